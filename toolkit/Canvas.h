@@ -1,0 +1,73 @@
+#pragma once
+// A drawing canvas in design pixels over an image that may have more device pixels.
+// Brush, pen, pen position and font live in the canvas and persist between paint passes;
+// the painter is opened on first use and closed by Release().
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+namespace tk {
+
+class Picture;
+class ImageItem;
+
+class Canvas {
+public:
+    Canvas() = default;
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Binds the canvas to an image, `scale` device pixels per design pixel.
+    void Bind(QImage* target, double scale);
+    QImage* Target() const { return target_; }
+    double Scale() const { return scale_; }
+
+    QColor BrushColor = Qt::white;
+    bool BrushClear = false;  // text without background
+    QColor PenColor = Qt::black;
+    int PenWidth = 1;
+    QFont Font;
+    QColor FontColor = Qt::black;
+
+    void FillRect(const QRect& r);
+    void FillRect(const QRect& r, const QColor& colour);
+    void MoveTo(int x, int y) { pen_ = {x, y}; }
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return pen_; }
+    // Text with its top-left corner at (x, y); with a background unless BrushClear.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    // A picture at its own size with its top-left at (x, y).
+    void Draw(int x, int y, const Picture& picture);
+    void StretchDraw(const QRect& target, const Picture& picture);
+    // Copies the source rectangle of a picture (design pixels) into the target rectangle.
+    void CopyRect(const QRect& target, const Picture& picture, const QRect& source);
+    // Copies a rectangle of another canvas (same design space) into this one.
+    void CopyRect(const QRect& target, const Canvas& source, const QRect& sourceRect);
+    void DrawPattern(const ImageItem& item, int pattern, int x, int y);
+    void SetClipRect(const QRect& r);
+    void ClearClip();
+
+    // Direct access for drawing the canvas ops do not cover; in design pixels.
+    QPainter& Painter();
+    // Ends the current paint pass (the state above stays).
+    void Release();
+
+private:
+    QImage* target_ = nullptr;
+    double scale_ = 1;
+    std::unique_ptr<QPainter> painter_;
+    QPoint pen_;
+    QRect clip_;
+    bool clipped_ = false;
+};
+
+}  // namespace tk

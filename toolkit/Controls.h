@@ -1,0 +1,30 @@
+#pragma once
+// Controls that Qt does not have as such.
+
+#include "Picture.h"
+
+#include <QWidget>
+
+namespace tk {
+
+// An image control: a picture at its own size from the top-left, or stretched to the box.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    void SetPicture(const Picture& picture);
+    const Picture& GetPicture() const { return picture_; }
+    bool Stretch = false;
+    bool Transparent = false;  // leaves the parent's pixels where the picture has none
+    // Design size of the box (scaling forms enlarge the widget, the picture follows).
+    void SetDesignSize(QSize s) { design_ = s; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+    QSize design_;
+};
+
+}  // namespace tk

@@ -1,0 +1,90 @@
+#pragma once
+// A form: a window whose children sit at their design rectangles with fixed pixel fonts.
+// A full-screen form scales its whole design to fit the screen, centred on black, and maps
+// mouse positions back to design pixels. A form that draws directly owns a persistent
+// canvas layer: handlers draw into it; a real repaint runs FormPaint into it first.
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace tk {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QSize designSize, QWidget* parent = nullptr);
+    ~Form() override;
+
+    QSize DesignSize() const { return design_; }
+    // Places a child at its design rectangle; a pixel-sized font set before is scaled with it.
+    void Place(QWidget* child, const QRect& designRect);
+    // Design pixels of a child's placement (as given to Place).
+    QRect DesignRect(const QWidget* child) const;
+
+    // Borderless, the whole screen, the design scaled to fit and centred on black.
+    void EnterFullScreen();
+    bool Scaled() const { return scaled_; }
+    double Scale() const { return scale_; }
+    QPointF Origin() const { return origin_; }
+    // Lays the design out for a window of `size` (tests and screenshots use it unshown).
+    void LayoutFor(QSize size);
+    // Widget pixels to design pixels (truncated), and back.
+    QPoint ToDesign(QPointF widgetPos) const;
+    QRectF ToWidget(const QRectF& designRect) const;
+
+    // The persistent canvas layer (design size; device pixels follow the scale).
+    void EnableCanvasLayer(const QColor& background = Qt::white);
+    Canvas& CanvasLayer();
+    const QImage& LayerImage() const { return layer_; }
+    // Marks the layer for a real repaint: FormPaint runs into it before it is shown.
+    void Invalidate();
+    // Runs a pending real repaint now (tests read the layer without showing the window).
+    void RepaintLayerNow();
+
+protected:
+    // Handlers of the form's own background, in design pixels.
+    virtual void FormPaint() {}
+    virtual void FormMouseMove(Qt::MouseButtons, int, int) {}
+    virtual void FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int, int) {}
+    virtual void FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int) {}
+    virtual void FormClose() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Placement {
+        QWidget* child;
+        QRect rect;
+        int fontPx;
+    };
+    void Relayout();
+    void EnsureLayer();
+    QSize design_;
+    bool scaled_ = false;
+    double scale_ = 1;
+    QPointF origin_;
+    std::vector<Placement> placements_;
+    bool hasLayer_ = false;
+    QColor layerBackground_;
+    QImage layer_;
+    Canvas layerCanvas_;
+    bool layerDirty_ = true;
+};
+
+// Small event hooks for child controls that forward to a form's handlers.
+void OnMouseMove(QWidget* w, std::function<void()> handler);
+void OnClick(QWidget* w, std::function<void()> handler);
+
+}  // namespace tk

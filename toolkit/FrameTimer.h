@@ -1,0 +1,42 @@
+#pragma once
+// The frame timer: calls OnTimer with the lag in milliseconds (at least 1, at most
+// kMaxFrameLagMs), paced to the display, only while the program is the active application.
+// The first frame after a pause does not count the paused time.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace tk {
+
+class FrameTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit FrameTimer(QObject* parent = nullptr);
+    ~FrameTimer() override;
+
+    std::function<void(int lag)> OnTimer;
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    // True while frames are actually being delivered.
+    bool Running() const { return timer_.isActive(); }
+
+    // Tests drive frames themselves: no frame timer of the process fires while frozen.
+    static void SetFrozen(bool frozen);
+    // Benchmarks and headless runs: fire even when the application is not active.
+    static void SetIgnoreActivation(bool ignore);
+
+    // How many frame timers exist (for leak checks).
+    static int LiveTimers();
+
+private:
+    void Tick();
+    void Update();
+    bool enabled_ = false;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace tk

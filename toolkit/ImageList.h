@@ -1,0 +1,57 @@
+#pragma once
+// Image list: named pictures cut into equal patterns, left to right, then top to bottom.
+
+#include "Picture.h"
+#include "SpriteEngine.h"
+
+#include <QColor>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace tk {
+
+class ImageItem : public SpriteImage {
+public:
+    // Pattern size 0 x 0 makes the whole picture one pattern.
+    ImageItem(QString name, Picture picture, int patternWidth, int patternHeight, bool transparent);
+
+    const QString& Name() const { return name_; }
+    const Picture& Picture_() const { return picture_; }
+    bool Transparent() const { return transparent_; }
+    int PatternWidth() const override { return pw_; }
+    int PatternHeight() const override { return ph_; }
+    int PatternCount() const override;
+    int Width() const { return picture_.Width(); }
+    int Height() const { return picture_.Height(); }
+    // Source rectangle of pattern k in picture pixels; empty when k is outside.
+    QRect PatternRect(int k) const;
+    // Draws pattern k with its top-left at (x, y) in painter units.
+    void Draw(QPainter& painter, int k, int x, int y) const;
+
+private:
+    QString name_;
+    Picture picture_;
+    int pw_, ph_;
+    bool transparent_;
+};
+
+class ImageList {
+public:
+    ImageItem& Add(const QString& name, const QString& path, int patternWidth = 0,
+                   int patternHeight = 0, bool transparent = false);
+    ImageItem& Add(const QString& name, const Picture& picture, int patternWidth = 0,
+                   int patternHeight = 0, bool transparent = false);
+    int Count() const { return int(items_.size()); }
+    ImageItem* Items(int index) const;
+    // Letter case ignored; nullptr when absent.
+    ImageItem* Find(const QString& name) const;
+    int IndexOf(const QString& name) const;
+
+private:
+    std::vector<std::unique_ptr<ImageItem>> items_;
+};
+
+}  // namespace tk

@@ -1,0 +1,35 @@
+#pragma once
+// Key states, sampled once a frame. A window binds keys to its action button; tests may
+// press and release keys directly. This platform offers no joystick.
+
+#include <QObject>
+#include <QSet>
+#include <vector>
+
+namespace tk {
+
+class Input : public QObject {
+    Q_OBJECT
+public:
+    explicit Input(QObject* parent = nullptr);
+    ~Input() override;
+
+    void BindButton1(std::vector<int> keys) { button1Keys_ = std::move(keys); }
+    // Samples the held keys into the states.
+    void Update();
+    bool Button1() const { return button1_; }
+
+    void Press(int key) { held_.insert(key); }
+    void Release(int key) { held_.remove(key); }
+    void ReleaseAll() { held_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<int> button1Keys_;
+    QSet<int> held_;
+    bool button1_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,82 @@
+#include "Picture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace tk {
+
+Picture::Picture(const QString& path) { Load(path); }
+
+Picture::Picture(const QImage& image) : size_(image.size()), raster_(image) {}
+
+Picture::~Picture() = default;
+
+Picture::Picture(const Picture& other) = default;
+
+Picture& Picture::operator=(const Picture& other) = default;
+
+void Picture::Load(const QString& path)
+{
+    path_ = path;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        auto svg = std::make_shared<QSvgRenderer>(path);
+        if (svg->isValid()) {
+            svg_ = std::move(svg);
+            size_ = svg_->defaultSize();
+        }
+        return;
+    }
+    raster_ = QImage(path);
+    size_ = raster_.size();
+}
+
+bool Picture::IsNull() const { return !svg_ && raster_.isNull(); }
+
+const QImage& Picture::At(double scale) const
+{
+    if (scale <= 0)
+        scale = 1;
+    if (!cache_.isNull() && std::abs(cacheScale_ - scale) < 1e-9)
+        return cache_;
+    const QSize px(std::max(1, int(std::lround(size_.width() * scale))),
+                   std::max(1, int(std::lround(size_.height() * scale))));
+    if (svg_) {
+        cache_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
+        QPainter p(&cache_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg_->render(&p, QRectF(0, 0, px.width(), px.height()));
+    } else if (std::abs(scale - 1.0) < 1e-9 || raster_.isNull()) {
+        cache_ = raster_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        cache_ = raster_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     .scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    cacheScale_ = scale;
+    return cache_;
+}
+
+void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& source) const
+{
+    if (IsNull() || size_.isEmpty())
+        return;
+    // Rasterise at the device scale of the target so that nothing is resampled twice.
+    const QTransform t = painter.deviceTransform();
+    const double sx = std::hypot(t.m11(), t.m12()) * target.width() / source.width();
+    const double sy = std::hypot(t.m21(), t.m22()) * target.height() / source.height();
+    const double scale = std::max(sx, sy);
+    const QImage& img = At(scale);
+    const double kx = img.width() / double(size_.width());
+    const double ky = img.height() / double(size_.height());
+    const QRectF src(source.x() * kx, source.y() * ky, source.width() * kx, source.height() * ky);
+    painter.drawImage(target, img, src);
+}
+
+void Picture::Paint(QPainter& painter, const QRectF& target) const
+{
+    Paint(painter, target, QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
+}  // namespace tk

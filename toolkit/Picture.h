@@ -1,0 +1,48 @@
+#pragma once
+// A picture from the resources: an SVG (rendered at whatever scale is asked) or a raster.
+// Its size is in design pixels.
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace tk {
+
+class Picture {
+public:
+    Picture() = default;
+    explicit Picture(const QString& path);
+    explicit Picture(const QImage& image);
+    ~Picture();
+    Picture(const Picture& other);
+    Picture& operator=(const Picture& other);
+
+    bool IsNull() const;
+    QSize Size() const { return size_; }
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
+    const QString& Path() const { return path_; }
+
+    // The whole picture rasterised at `scale` device pixels per design pixel; cached for
+    // the last scale asked.
+    const QImage& At(double scale) const;
+    // Paints the source rectangle (design pixels of the picture) into target (painter units).
+    void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
+    void Paint(QPainter& painter, const QRectF& target) const;
+
+private:
+    void Load(const QString& path);
+    QString path_;
+    QSize size_;
+    std::shared_ptr<QSvgRenderer> svg_;
+    QImage raster_;
+    mutable QImage cache_;
+    mutable double cacheScale_ = 0;
+};
+
+}  // namespace tk

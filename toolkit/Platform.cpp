@@ -1,0 +1,59 @@
+#include "Platform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace tk {
+
+namespace {
+Platform g_real;
+Platform* g_current = nullptr;
+}  // namespace
+
+Platform& platform() { return g_current ? *g_current : g_real; }
+
+void SetPlatform(Platform* p) { g_current = p; }
+
+MsgResult Platform::MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                               MsgButtons buttons, MsgIcon icon)
+{
+    QMessageBox box(icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                    caption, text,
+                    buttons == MsgButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                    : QMessageBox::Ok,
+                    parent);
+    return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+void Platform::OpenUrl(const QString& address)
+{
+    // Only web addresses go to the browser; anything else would be opened as a file or program.
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+        QDesktopServices::openUrl(url);
+}
+
+QSize Platform::ScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+QString Platform::ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+MsgResult FakePlatform::MessageBox(QWidget*, const QString& caption, const QString& text,
+                                   MsgButtons buttons, MsgIcon icon)
+{
+    boxes.push_back({caption, text, buttons, icon});
+    return buttons == MsgButtons::Ok ? MsgResult::Ok : answer;
+}
+
+}  // namespace tk

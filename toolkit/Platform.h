@@ -1,0 +1,64 @@
+#pragma once
+// Seams to the outside world: message boxes, the shell hand-over, the screen size and the
+// program folder. The real program uses Qt and the system; tests install their own.
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace tk {
+
+enum class MsgButtons { Ok, OkCancel };
+enum class MsgIcon { None, Information };
+enum class MsgResult { Ok, Cancel };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual MsgResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                 MsgButtons buttons, MsgIcon icon);
+    // Hands a web address to the desktop's browser; failures are not reported.
+    virtual void OpenUrl(const QString& address);
+    virtual QSize ScreenSize();
+    // The folder that holds the running program, with a trailing separator.
+    virtual QString ProgramFolder();
+};
+
+// The platform in force (the real one unless a test installed another).
+Platform& platform();
+// Installs p (not owned); nullptr restores the real platform.
+void SetPlatform(Platform* p);
+
+// Records what the program asked of the outside world and answers as told.
+class FakePlatform : public Platform {
+public:
+    struct Box {
+        QString caption, text;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+    MsgResult MessageBox(QWidget*, const QString& caption, const QString& text, MsgButtons buttons,
+                         MsgIcon icon) override;
+    void OpenUrl(const QString& address) override { urls.push_back(address); }
+    QSize ScreenSize() override { return screen; }
+    QString ProgramFolder() override { return folder; }
+
+    QSize screen{1024, 768};
+    QString folder;
+    MsgResult answer = MsgResult::Ok;
+    std::vector<Box> boxes;
+    std::vector<QString> urls;
+};
+
+// Installs a fake platform for the lifetime of a test scope.
+class ScopedPlatform {
+public:
+    explicit ScopedPlatform(Platform& p) { SetPlatform(&p); }
+    ~ScopedPlatform() { SetPlatform(nullptr); }
+    ScopedPlatform(const ScopedPlatform&) = delete;
+    ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+};
+
+}  // namespace tk

@@ -1,0 +1,228 @@
+#include "SpriteEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+namespace {
+long g_liveSprites = 0;
+}
+
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Sprite::Sprite(SpriteEngine& engine) : engine_(engine) { ++g_liveSprites; }
+
+Sprite::~Sprite() { --g_liveSprites; }
+
+void Sprite::SetZ(int z)
+{
+    if (z == z_)
+        return;
+    z_ = z;
+    engine_.Reorder(this);
+}
+
+Box Sprite::BoundsRect() const
+{
+    const int l = static_cast<int>(X);  // truncation toward zero
+    const int t = static_cast<int>(Y);
+    return {l, t, l + Width, t + Height};
+}
+
+void Sprite::Step(int) {}
+
+void Sprite::Collide(Sprite&, bool&) {}
+
+void Sprite::Render(SpriteCanvas&) {}
+
+int Sprite::Collision()
+{
+    if (dead_ || !Collisioned)
+        return 0;
+    int hits = 0;
+    bool done = false;
+    const Box mine = BoundsRect();
+    // Index loop: Collide may create sprites; those join the end and are tested too.
+    for (std::size_t i = 0; i < engine_.sprites_.size(); ++i) {
+        Sprite* other = engine_.sprites_[i].get();
+        if (other == this || !other->Collisioned || other->dead_)
+            continue;
+        if (!Overlap(mine, other->BoundsRect()))
+            continue;
+        ++hits;
+        Collide(*other, done);
+        if (done || dead_ || !Collisioned)
+            break;
+    }
+    return hits;
+}
+
+void Sprite::Dead() { dead_ = true; }
+
+ImageSprite::ImageSprite(SpriteEngine& engine) : Sprite(engine) {}
+
+void ImageSprite::SetImage(const SpriteImage* image)
+{
+    image_ = image;
+    if (image_) {
+        Width = image_->PatternWidth();
+        Height = image_->PatternHeight();
+        AnimCount = image_->PatternCount();
+    }
+}
+
+void ImageSprite::Step(int lag) { AnimStep(lag); }
+
+void ImageSprite::AnimStep(int lag)
+{
+    if (AnimCount <= 0)
+        return;
+    AnimPos += AnimSpeed * lag;
+    if (AnimLooped) {
+        AnimPos = std::fmod(AnimPos, static_cast<double>(AnimCount));
+        if (AnimPos < 0)
+            AnimPos += AnimCount;
+    } else if (AnimPos >= AnimCount - 1) {
+        AnimPos = AnimCount - 1;
+        AnimSpeed = 0;
+    }
+}
+
+void ImageSprite::Render(SpriteCanvas& canvas)
+{
+    if (!image_)
+        return;
+    const int pw = image_->PatternWidth();
+    const int ph = image_->PatternHeight();
+    const int x = static_cast<int>(X) + (Width - pw) / 2;
+    const int y = static_cast<int>(Y) + (Height - ph) / 2;
+    const Box drawn{x, y, x + pw, y + ph};
+    if (!Overlap(drawn, {0, 0, canvas.SurfaceWidth(), canvas.SurfaceHeight()}))
+        return;
+    canvas.DrawPattern(*image_, Pattern(), x, y);
+}
+
+BackgroundSprite::BackgroundSprite(SpriteEngine& engine) : Sprite(engine) { Collisioned = false; }
+
+void BackgroundSprite::SetMapSize(int columns, int rows)
+{
+    columns_ = std::max(columns, 0);
+    rows_ = std::max(rows, 0);
+    cells_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+}
+
+void BackgroundSprite::SetCell(int column, int row, int pattern)
+{
+    if (column >= 0 && column < columns_ && row >= 0 && row < rows_)
+        cells_[static_cast<std::size_t>(row) * columns_ + column] = pattern;
+}
+
+int BackgroundSprite::Cell(int column, int row) const
+{
+    if (column >= 0 && column < columns_ && row >= 0 && row < rows_)
+        return cells_[static_cast<std::size_t>(row) * columns_ + column];
+    return -1;
+}
+
+void BackgroundSprite::Render(SpriteCanvas& canvas)
+{
+    if (!image_)
+        return;
+    const int pw = image_->PatternWidth();
+    const int ph = image_->PatternHeight();
+    if (pw <= 0 || ph <= 0)
+        return;
+    const int x0 = static_cast<int>(X);
+    const int y0 = static_cast<int>(Y);
+    const int sw = canvas.SurfaceWidth();
+    const int sh = canvas.SurfaceHeight();
+    if (Tile) {
+        // Start at the first tile left of / above the surface so the grid stays anchored at (X, Y).
+        int sx = x0 % pw;
+        if (sx > 0)
+            sx -= pw;
+        int sy = y0 % ph;
+        if (sy > 0)
+            sy -= ph;
+        const int pattern = columns_ > 0 && rows_ > 0 ? cells_[0] : 0;
+        for (int y = sy; y < sh; y += ph)
+            for (int x = sx; x < sw; x += pw)
+                canvas.DrawPattern(*image_, pattern, x, y);
+        return;
+    }
+    for (int r = 0; r < rows_; ++r) {
+        const int y = y0 + r * ph;
+        if (y >= sh || y + ph <= 0)
+            continue;
+        for (int c = 0; c < columns_; ++c) {
+            const int x = x0 + c * pw;
+            if (x >= sw || x + pw <= 0)
+                continue;
+            canvas.DrawPattern(*image_, cells_[static_cast<std::size_t>(r) * columns_ + c], x, y);
+        }
+    }
+}
+
+SpriteEngine::~SpriteEngine() { Clear(); }
+
+long SpriteEngine::LiveSprites() { return g_liveSprites; }
+
+void SpriteEngine::Adopt(std::unique_ptr<Sprite> sprite)
+{
+    Sprite* raw = sprite.get();
+    sprites_.push_back(std::move(sprite));
+    // Join the depth beneath the sprites already in it.
+    auto at = std::find_if(drawOrder_.begin(), drawOrder_.end(),
+                           [raw](const Sprite* s) { return s->z_ >= raw->z_; });
+    drawOrder_.insert(at, raw);
+}
+
+void SpriteEngine::Reorder(Sprite* sprite)
+{
+    auto it = std::find(drawOrder_.begin(), drawOrder_.end(), sprite);
+    if (it == drawOrder_.end())
+        return;  // still being constructed: Adopt places it
+    drawOrder_.erase(it);
+    auto at = std::find_if(drawOrder_.begin(), drawOrder_.end(),
+                           [sprite](const Sprite* s) { return s->z_ >= sprite->z_; });
+    drawOrder_.insert(at, sprite);
+}
+
+void SpriteEngine::Dead()
+{
+    drawOrder_.erase(std::remove_if(drawOrder_.begin(), drawOrder_.end(),
+                                    [](const Sprite* s) { return s->dead_; }),
+                     drawOrder_.end());
+    sprites_.erase(std::remove_if(sprites_.begin(), sprites_.end(),
+                                  [](const std::unique_ptr<Sprite>& s) { return s->dead_; }),
+                   sprites_.end());
+}
+
+void SpriteEngine::Move(int lag)
+{
+    const std::size_t n = sprites_.size();
+    for (std::size_t i = 0; i < n && i < sprites_.size(); ++i) {
+        Sprite* s = sprites_[i].get();
+        if (s->Moved)
+            s->Step(lag);
+    }
+}
+
+void SpriteEngine::Draw(SpriteCanvas& canvas)
+{
+    for (Sprite* s : drawOrder_)
+        if (s->Visible)
+            s->Render(canvas);
+}
+
+void SpriteEngine::Clear()
+{
+    drawOrder_.clear();
+    sprites_.clear();
+}
+
+}  // namespace tk

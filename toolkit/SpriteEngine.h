@@ -1,0 +1,175 @@
+#pragma once
+// Sprite engine: sprites, the collision query, depth-ordered drawing, deferred freeing.
+// Pure C++: drawing goes through the SpriteCanvas interface, so the rules are testable
+// without a window.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace tk {
+
+// What a sprite needs to know of its picture.
+class SpriteImage {
+public:
+    virtual ~SpriteImage() = default;
+    virtual int PatternWidth() const = 0;
+    virtual int PatternHeight() const = 0;
+    virtual int PatternCount() const = 0;
+};
+
+// Where sprites are drawn, in surface pixels.
+class SpriteCanvas {
+public:
+    virtual ~SpriteCanvas() = default;
+    virtual int SurfaceWidth() const = 0;
+    virtual int SurfaceHeight() const = 0;
+    // Draws pattern `pattern` of `image` with its top-left at (x, y); an index outside
+    // the patterns draws nothing.
+    virtual void DrawPattern(const SpriteImage& image, int pattern, int x, int y) = 0;
+};
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Strict overlap: touching edges do not overlap; a 0 x 0 box overlaps a box that holds
+// its point strictly inside.
+bool Overlap(const Box& a, const Box& b);
+
+class SpriteEngine;
+
+class Sprite {
+public:
+    explicit Sprite(SpriteEngine& engine);
+    virtual ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    double X = 0, Y = 0;
+    int Width = 0, Height = 0;
+    bool Moved = true;
+    bool Visible = true;
+    bool Collisioned = true;
+
+    int Z() const { return z_; }
+    void SetZ(int z);
+
+    // Box at the truncated position.
+    Box BoundsRect() const;
+
+    // Per-frame move, called by the engine with the lag in milliseconds.
+    virtual void Step(int lag);
+    // Called by Collision() for each overlapping sprite; set done to end the query.
+    virtual void Collide(Sprite& other, bool& done);
+    virtual void Render(SpriteCanvas& canvas);
+
+    // Tests this sprite's box against every other colliding sprite in creation order;
+    // returns the number of overlaps reported.
+    int Collision();
+
+    // Marks the sprite; the engine frees it at its next Dead().
+    void Dead();
+    bool IsDead() const { return dead_; }
+
+    SpriteEngine& Engine() const { return engine_; }
+
+private:
+    friend class SpriteEngine;
+    SpriteEngine& engine_;
+    int z_ = 0;
+    bool dead_ = false;
+};
+
+class ImageSprite : public Sprite {
+public:
+    explicit ImageSprite(SpriteEngine& engine);
+
+    // Sets the picture and the box to one pattern; AnimCount to the picture's patterns.
+    void SetImage(const SpriteImage* image);
+    const SpriteImage* Image() const { return image_; }
+
+    int AnimCount = 0;
+    double AnimPos = 0;
+    double AnimSpeed = 0;  // patterns per millisecond
+    bool AnimLooped = false;
+
+    int Pattern() const { return static_cast<int>(AnimPos); }
+
+    void Step(int lag) override;
+    void Render(SpriteCanvas& canvas) override;
+
+protected:
+    // The toolkit's own animation step.
+    void AnimStep(int lag);
+
+private:
+    const SpriteImage* image_ = nullptr;
+};
+
+// A grid of cells each showing one pattern, or one picture tiled over the surface.
+// Never takes part in collisions.
+class BackgroundSprite : public Sprite {
+public:
+    explicit BackgroundSprite(SpriteEngine& engine);
+
+    void SetImage(const SpriteImage* image) { image_ = image; }
+    const SpriteImage* Image() const { return image_; }
+    void SetMapSize(int columns, int rows);  // all cells pattern 0
+    int MapWidth() const { return columns_; }
+    int MapHeight() const { return rows_; }
+    void SetCell(int column, int row, int pattern);
+    int Cell(int column, int row) const;
+    bool Tile = false;  // repeat over the whole surface from (X, Y)
+
+    void Render(SpriteCanvas& canvas) override;
+
+private:
+    const SpriteImage* image_ = nullptr;
+    int columns_ = 0, rows_ = 0;
+    std::vector<int> cells_;
+};
+
+class SpriteEngine {
+public:
+    SpriteEngine() = default;
+    ~SpriteEngine();
+    SpriteEngine(const SpriteEngine&) = delete;
+    SpriteEngine& operator=(const SpriteEngine&) = delete;
+
+    // Creates a sprite owned by the engine. It joins its depth beneath the sprites already there.
+    template <class T, class... Args>
+    T* Create(Args&&... args)
+    {
+        auto owned = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Adopt(std::move(owned));
+        return raw;
+    }
+
+    // Frees the sprites marked dead.
+    void Dead();
+    // Steps every moving sprite in creation order; sprites created during the pass move next time.
+    void Move(int lag);
+    // Draws in ascending depth.
+    void Draw(SpriteCanvas& canvas);
+    // Frees every sprite.
+    void Clear();
+
+    std::size_t Count() const { return sprites_.size(); }
+    Sprite* Item(std::size_t i) const { return sprites_[i].get(); }
+    // Sprites in drawing order, bottom first.
+    const std::vector<Sprite*>& DrawOrder() const { return drawOrder_; }
+
+    // Live sprite objects over all engines (for leak checks).
+    static long LiveSprites();
+
+private:
+    friend class Sprite;
+    void Adopt(std::unique_ptr<Sprite> sprite);
+    void Reorder(Sprite* sprite);
+    std::vector<std::unique_ptr<Sprite>> sprites_;  // creation order
+    std::vector<Sprite*> drawOrder_;
+};
+
+}  // namespace tk
