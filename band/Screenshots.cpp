@@ -1,0 +1,5 @@
+#include "Screenshots.h"
+
+namespace band {
+void Screenshots(const QString&) {}
+}

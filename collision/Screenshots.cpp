@@ -1,0 +1,5 @@
+#include "Screenshots.h"
+
+namespace collision {
+void Screenshots(const QString&) {}
+}

@@ -1,0 +1,5 @@
+#include "Screenshots.h"
+
+namespace quiz {
+void Screenshots(const QString&) {}
+}

@@ -1,0 +1,5 @@
+#include "Screenshots.h"
+
+namespace shell {
+void Screenshots(const QString&) {}
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Named states of this subsystem's windows, rendered to PNG files for review.
+
+#include <QString>
+
+namespace shell {
+void Screenshots(const QString& folder);
+}
