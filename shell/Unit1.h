@@ -1,0 +1,61 @@
+#pragma once
+// The main window: the textured menu with the three topics and the title frame.
+
+#include "Controls.h"
+#include "Form.h"
+#include "Unit2.h"
+
+#include <QPointer>
+#include <array>
+
+class Tmodul1 : public tk::Form {
+    Q_OBJECT
+public:
+    explicit Tmodul1(QWidget* parent = nullptr);
+
+    // Hidden holders that only lend their pictures.
+    tk::TImage* Image8;   // background texture
+    tk::TImage* Image9;   // topic button, unlit
+    tk::TImage* Image10;  // topic button, lit
+    tk::TImage* Image1;   // preview of topic 1
+    tk::TImage* Image11;  // preview of topic 2
+    tk::TImage* Image12;  // preview of topic 3
+    // Visible controls.
+    tk::TImage* Image4;  // heading plaque
+    tk::TImage* Image5;  // topic buttons
+    tk::TImage* Image6;
+    tk::TImage* Image7;
+    TFrame2* ramka1;
+
+    // One flag per topic: its button shows the lit picture.
+    std::array<bool, 3> Lit{};
+
+    // The screen was too small: the program ends once the message is dismissed.
+    bool Terminated() const { return terminated_; }
+
+    void FormCreate();
+    void Image5MouseMove() { LightTopic(0); }
+    void Image6MouseMove() { LightTopic(1); }
+    void Image7MouseMove() { LightTopic(2); }
+    void Image5Click();
+    void Image6Click();
+    void Image7Click();
+    // Moves over the window's or the frame's background.
+    void LeaveTopics();
+
+    QLabel* TitleLabel(int topic) const;
+    tk::TImage* TopicButton(int topic) const;
+
+protected:
+    void FormPaint() override;
+    void FormMouseMove(Qt::MouseButtons, int, int) override { LeaveTopics(); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void LightTopic(int topic);
+    void Place(int left, int top);
+    tk::Picture texture_;
+    bool terminated_ = false;
+};
+
+extern QPointer<Tmodul1> modul1;

@@ -1,0 +1,146 @@
+#include "Unit2.h"
+
+#include "Application.h"
+#include "Form.h"
+#include "MenuTexts.h"
+#include "Platform.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <algorithm>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace {
+
+struct Geometry {
+    int x, y, w, h;
+};
+
+// Frame controls, at their design rectangles (frame coordinates).
+constexpr Geometry kImage1{0, 0, 686, 10};
+constexpr Geometry kImage2{0, 9, 15, 510};
+constexpr Geometry kImage3{662, 9, 24, 524};
+constexpr Geometry kImage4{0, 519, 686, 30};
+constexpr Geometry kImage5{496, 24, 154, 42};
+constexpr Geometry kImage7{32, 16, 89, 73};
+constexpr Geometry kLabel3{64, 152, 564, 40};
+constexpr Geometry kLabel5{64, 248, 65, 40};
+constexpr Geometry kLabel1{136, 56, 295, 27};
+constexpr Geometry kLabel6{133, 55, 295, 27};
+constexpr Geometry kImage6{288, 256, 329, 217};
+constexpr Geometry kLabel2{64, 200, 276, 40};
+constexpr Geometry kLabel7{552, 96, 93, 19};
+constexpr Geometry kLabel4{504, 84, 139, 14};
+constexpr Geometry kLabel8{504, 520, 160, 13};
+constexpr Geometry kMemo1{48, 384, 233, 113};
+
+void Put(QWidget* w, const Geometry& g) { w->setGeometry(g.x, g.y, g.w, g.h); }
+
+// Children that take no part in hovering keep their moves to themselves.
+void Quiet(QWidget* w)
+{
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+tk::TImage* MakeImage(QWidget* parent, const Geometry& g, const QString& path, bool stretch)
+{
+    auto* img = new tk::TImage(parent);
+    Put(img, g);
+    if (!path.isEmpty())
+        img->SetPicture(tk::Picture(path));
+    img->Stretch = stretch;
+    Quiet(img);
+    return img;
+}
+
+QLabel* Label(QWidget* parent, const Geometry& g, const QString& text, const QFont& font,
+              const QColor& colour, bool transparent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    // Our faces' hinting can make a title a few pixels wider than its box: grow the box to the
+    // right rather than cut the last letter off.
+    const QFontMetrics fm(font);
+    l->setGeometry(g.x, g.y, std::max(g.w, fm.horizontalAdvance(text) + 2), std::max(g.h, fm.height()));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Window, Qt::white);
+    l->setPalette(pal);
+    l->setAutoFillBackground(!transparent);
+    Quiet(l);
+    return l;
+}
+
+}  // namespace
+
+TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
+{
+    resize(kFrameSize);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
+    setPalette(pal);
+    setMouseTracking(true);
+
+    using namespace tk;
+    const QFont topic = PixelFont(kSerifFace, kTopicFontPx, Bold);
+    const QFont title = PixelFont(kSerifFace, kTitleFontPx, Underline);
+
+    // Created in drawing order: later siblings lie over earlier ones.
+    Image1 = MakeImage(this, kImage1, QStringLiteral(":/shell/border_top.svg"), true);
+    Image2 = MakeImage(this, kImage2, QStringLiteral(":/shell/border_left.svg"), true);
+    Image3 = MakeImage(this, kImage3, QStringLiteral(":/shell/border_right.svg"), true);
+    Image4 = MakeImage(this, kImage4, QStringLiteral(":/shell/border_bottom.svg"), true);
+    Image5 = MakeImage(this, kImage5, QStringLiteral(":/shell/logo.svg"), true);
+    Image5->setCursor(Qt::PointingHandCursor);
+    Image7 = MakeImage(this, kImage7, QStringLiteral(":/shell/experiment.svg"), true);
+    Label3 = Label(this, kLabel3, kTopic1Title, topic, kNavy, false);
+    Label5 = Label(this, kLabel5, kTopic3Title, topic, kNavy, false);
+    Label1 = Label(this, kLabel1, kLessonTitle, title, kShadowGrey, true);
+    Label6 = Label(this, kLabel6, kLessonTitle, title, kMaroon, true);
+    Image6 = MakeImage(this, kImage6, QString(), true);
+    Label2 = Label(this, kLabel2, kTopic2Title, topic, kNavy, false);
+    Label7 = Label(this, kLabel7, QStringLiteral(PED_WEB_CAPTION),
+                   PixelFont(kSansFace, kWebFontPx, Bold | Underline), kNavy, false);
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label4 = Label(this, kLabel4, kOtherPrograms, PixelFont(kSansFace, kSmallFontPx), kPurple, false);
+    Label8 = Label(this, kLabel8, QStringLiteral(PED_CREDITS), PixelFont(kSansFace, kSmallFontPx),
+                   kSilver, false);
+
+    Memo1 = new QPlainTextEdit(this);
+    Put(Memo1, kMemo1);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameStyle(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFont(PixelFont(kSansFace, kMemoFontPx, Italic));
+    QPalette mp = Memo1->palette();
+    mp.setColor(QPalette::Base, palette().color(QPalette::Base));
+    mp.setColor(QPalette::Text, kDescriptionGrey);
+    Memo1->setPalette(mp);
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setPlainText(QString());  // one empty line
+    Quiet(Memo1);
+    Quiet(Memo1->viewport());
+
+    tk::OnClick(Label7, [this] { Label7Click(); });
+    tk::OnClick(Image5, [this] { Image5Click(); });
+}
+
+void TFrame2::Label7Click() { tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS)); }
+
+void TFrame2::Image5Click() { tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS)); }
+
+void TFrame2::mouseMoveEvent(QMouseEvent*)
+{
+    if (OnBackgroundMove)
+        OnBackgroundMove();
+}

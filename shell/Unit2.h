@@ -1,0 +1,43 @@
+#pragma once
+// The title frame of the menu: the white page in its textured border, the lesson title,
+// the three topic titles, the preview, the description, the publisher's logo and address.
+
+#include "Controls.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <functional>
+
+class TFrame2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrame2(QWidget* parent = nullptr);
+
+    // Border strips, logo, experiment drawing, preview.
+    tk::TImage* Image1;
+    tk::TImage* Image2;
+    tk::TImage* Image3;
+    tk::TImage* Image4;
+    tk::TImage* Image5;
+    tk::TImage* Image7;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label1;
+    QLabel* Label6;
+    tk::TImage* Image6;
+    QLabel* Label2;
+    QLabel* Label7;
+    QLabel* Label4;
+    QLabel* Label8;
+    QPlainTextEdit* Memo1;
+
+    // Moves over the frame's own background (the main window unlights the topics).
+    std::function<void()> OnBackgroundMove;
+
+    void Label7Click();
+    void Image5Click();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
