@@ -1,0 +1,321 @@
+// The sprite engine's rules, without a window.
+#include "FrameSteps.h"
+#include "SpriteEngine.h"
+
+#include <QtTest>
+#include <numeric>
+
+using namespace tk;
+
+namespace {
+
+struct FakeImage : SpriteImage {
+    FakeImage(int w, int h, int n) : w(w), h(h), n(n) {}
+    int PatternWidth() const override { return w; }
+    int PatternHeight() const override { return h; }
+    int PatternCount() const override { return n; }
+    int w, h, n;
+};
+
+struct Call {
+    const SpriteImage* image;
+    int pattern, x, y;
+};
+
+struct FakeCanvas : SpriteCanvas {
+    int SurfaceWidth() const override { return 800; }
+    int SurfaceHeight() const override { return 600; }
+    void DrawPattern(const SpriteImage& image, int pattern, int x, int y) override
+    {
+        calls.push_back({&image, pattern, x, y});
+    }
+    std::vector<Call> calls;
+};
+
+// Records what it meets and what happens to it.
+class Probe : public ImageSprite {
+public:
+    Probe(SpriteEngine& e, int id, std::vector<int>* log) : ImageSprite(e), id(id), log(log) {}
+    void Collide(Sprite& other, bool& done) override
+    {
+        log->push_back(static_cast<Probe&>(other).id);
+        if (stopAfter > 0 && int(log->size()) >= stopAfter)
+            done = true;
+        if (dieOnHit)
+            Dead();
+    }
+    void Step(int lag) override
+    {
+        steps += lag;
+        if (spawn) {
+            spawn = false;
+            Engine().Create<Probe>(100, log);
+        }
+    }
+    int id;
+    std::vector<int>* log;
+    int stopAfter = 0;
+    bool dieOnHit = false;
+    bool spawn = false;
+    int steps = 0;
+};
+
+Probe* Make(SpriteEngine& e, int id, std::vector<int>* log, double x, double y, int w, int h)
+{
+    Probe* p = e.Create<Probe>(id, log);
+    p->X = x;
+    p->Y = y;
+    p->Width = w;
+    p->Height = h;
+    return p;
+}
+
+}  // namespace
+
+class TestSprites : public QObject {
+    Q_OBJECT
+private slots:
+    void overlap_data()
+    {
+        QTest::addColumn<double>("ax");
+        QTest::addColumn<double>("ay");
+        QTest::addColumn<int>("aw");
+        QTest::addColumn<int>("ah");
+        QTest::addColumn<bool>("expected");
+        // Against a fixed 10 x 10 box at (10, 10).
+        QTest::newRow("touching left edge") << 0.0 << 10.0 << 10 << 10 << false;
+        QTest::newRow("touching bottom edge") << 10.0 << 20.0 << 10 << 10 << false;
+        QTest::newRow("one pixel in") << 1.0 << 10.0 << 10 << 10 << true;
+        QTest::newRow("fraction truncated away") << 0.99 << 10.0 << 10 << 10 << false;
+        QTest::newRow("negative truncates toward zero") << -0.5 << 10.0 << 11 << 10 << true;
+        QTest::newRow("point strictly inside") << 15.0 << 15.0 << 0 << 0 << true;
+        QTest::newRow("point on left edge") << 10.0 << 15.0 << 0 << 0 << false;
+        QTest::newRow("point on bottom edge") << 15.0 << 20.0 << 0 << 0 << false;
+        QTest::newRow("point at top-left corner") << 10.0 << 10.0 << 0 << 0 << false;
+        QTest::newRow("box around") << 0.0 << 0.0 << 40 << 40 << true;
+    }
+    void overlap()
+    {
+        QFETCH(double, ax);
+        QFETCH(double, ay);
+        QFETCH(int, aw);
+        QFETCH(int, ah);
+        QFETCH(bool, expected);
+        SpriteEngine e;
+        std::vector<int> log;
+        Probe* a = Make(e, 1, &log, ax, ay, aw, ah);
+        Make(e, 2, &log, 10, 10, 10, 10);
+        QCOMPARE(a->Collision() > 0, expected);
+        QCOMPARE(Overlap(a->BoundsRect(), e.Item(1)->BoundsRect()), expected);
+    }
+
+    void collisionQueryOrder_data()
+    {
+        QTest::addColumn<int>("stopAfter");
+        QTest::addColumn<bool>("dieOnHit");
+        QTest::addColumn<std::vector<int>>("expected");
+        QTest::newRow("all, in creation order") << 0 << false << std::vector<int>{2, 4, 5};
+        QTest::newRow("done flag ends it") << 2 << false << std::vector<int>{2, 4};
+        QTest::newRow("own death ends it") << 0 << true << std::vector<int>{2};
+    }
+    void collisionQueryOrder()
+    {
+        QFETCH(int, stopAfter);
+        QFETCH(bool, dieOnHit);
+        QFETCH(std::vector<int>, expected);
+        SpriteEngine e;
+        std::vector<int> log;
+        Make(e, 2, &log, 5, 5, 10, 10);
+        Probe* self = Make(e, 1, &log, 0, 0, 20, 20);
+        Make(e, 3, &log, 5, 5, 10, 10)->Collisioned = false;  // takes no part
+        Make(e, 4, &log, 5, 5, 10, 10);
+        Make(e, 6, &log, 50, 50, 10, 10);  // far away
+        Make(e, 5, &log, 19, 19, 10, 10);
+        self->stopAfter = stopAfter;
+        self->dieOnHit = dieOnHit;
+        self->Collision();
+        QCOMPARE(log, expected);
+    }
+
+    void drawOrderByDepth()
+    {
+        SpriteEngine e;
+        std::vector<int> log;
+        Probe* a = Make(e, 1, &log, 0, 0, 1, 1);
+        a->SetZ(-2);
+        Probe* b = Make(e, 2, &log, 0, 0, 1, 1);
+        b->SetZ(-1);
+        Probe* c = Make(e, 3, &log, 0, 0, 1, 1);
+        c->SetZ(-2);  // joins -2 beneath a
+        Probe* d = Make(e, 4, &log, 0, 0, 1, 1);
+        d->SetZ(-1);  // joins -1 beneath b
+        Probe* f = Make(e, 5, &log, 0, 0, 1, 1);  // depth 0, on top
+        const std::vector<Sprite*> expected{c, a, d, b, f};
+        QCOMPARE(e.DrawOrder(), expected);
+    }
+
+    void deadSpritesLiveUntilNextFree()
+    {
+        SpriteEngine e;
+        std::vector<int> log;
+        FakeImage img(4, 4, 1);
+        Probe* p = Make(e, 1, &log, 10, 10, 4, 4);
+        p->SetImage(&img);
+        p->Dead();
+        e.Move(7);
+        FakeCanvas canvas;
+        e.Draw(canvas);
+        QCOMPARE(p->steps, 7);
+        QCOMPARE(canvas.calls.size(), std::size_t(1));
+        // A dead sprite is no partner in collisions any more.
+        Probe* q = Make(e, 2, &log, 10, 10, 4, 4);
+        QCOMPARE(q->Collision(), 0);
+        const long before = SpriteEngine::LiveSprites();
+        e.Dead();
+        QCOMPARE(e.Count(), std::size_t(1));
+        QCOMPARE(SpriteEngine::LiveSprites(), before - 1);
+    }
+
+    void spritesCreatedDuringMoveWaitForNextFrame()
+    {
+        SpriteEngine e;
+        std::vector<int> log;
+        Probe* p = Make(e, 1, &log, 0, 0, 1, 1);
+        p->spawn = true;
+        e.Move(5);
+        QCOMPARE(e.Count(), std::size_t(2));
+        auto* child = static_cast<Probe*>(e.Item(1));
+        QCOMPARE(child->steps, 0);
+        e.Move(5);
+        QCOMPARE(child->steps, 5);
+    }
+
+    void animation_data()
+    {
+        QTest::addColumn<bool>("looped");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<int>("lag");
+        QTest::addColumn<double>("pos");
+        QTest::addColumn<double>("speedAfter");
+        QTest::newRow("looped advances") << true << 0.01 << 150 << 1.5 << 0.01;
+        QTest::newRow("looped wraps") << true << 0.01 << 450 << 0.5 << 0.01;
+        QTest::newRow("one-shot advances") << false << 0.01 << 150 << 1.5 << 0.01;
+        QTest::newRow("one-shot stops on last") << false << 0.01 << 450 << 3.0 << 0.0;
+    }
+    void animation()
+    {
+        QFETCH(bool, looped);
+        QFETCH(double, speed);
+        QFETCH(int, lag);
+        QFETCH(double, pos);
+        QFETCH(double, speedAfter);
+        SpriteEngine e;
+        FakeImage img(10, 10, 4);
+        auto* s = e.Create<ImageSprite>();
+        s->SetImage(&img);
+        s->AnimLooped = looped;
+        s->AnimSpeed = speed;
+        e.Move(lag);
+        QVERIFY(qAbs(s->AnimPos - pos) < 1e-9);
+        QCOMPARE(s->AnimSpeed, speedAfter);
+        QCOMPARE(s->Pattern(), int(pos));
+    }
+
+    void centredInBox_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("boxW");
+        QTest::addColumn<int>("patternW");
+        QTest::addColumn<int>("drawnX");
+        QTest::newRow("box of one pattern") << 20.7 << 8 << 8 << 20;
+        QTest::newRow("wider box, odd difference") << 20.0 << 11 << 4 << 23;
+        QTest::newRow("0 x 0 box, odd pattern truncates toward zero") << 20.0 << 0 << 5 << 18;
+    }
+    void centredInBox()
+    {
+        QFETCH(double, x);
+        QFETCH(int, boxW);
+        QFETCH(int, patternW);
+        QFETCH(int, drawnX);
+        SpriteEngine e;
+        FakeImage img(patternW, patternW, 1);
+        auto* s = e.Create<ImageSprite>();
+        s->SetImage(&img);
+        s->X = x;
+        s->Y = 30;
+        s->Width = boxW;
+        s->Height = boxW;
+        FakeCanvas canvas;
+        e.Draw(canvas);
+        QCOMPARE(canvas.calls.size(), std::size_t(1));
+        QCOMPARE(canvas.calls[0].x, drawnX);
+        QCOMPARE(canvas.calls[0].y, 30 + (boxW - patternW) / 2);
+    }
+
+    void offSurfaceNotDrawn()
+    {
+        SpriteEngine e;
+        FakeImage img(10, 10, 1);
+        auto* s = e.Create<ImageSprite>();
+        s->SetImage(&img);
+        s->X = 800;
+        FakeCanvas canvas;
+        e.Draw(canvas);
+        QVERIFY(canvas.calls.empty());
+    }
+
+    void backgroundTilesAndTakesNoPart()
+    {
+        SpriteEngine e;
+        FakeImage img(80, 60, 1);
+        auto* bg = e.Create<BackgroundSprite>();
+        bg->SetImage(&img);
+        bg->SetMapSize(1, 1);
+        bg->Tile = true;
+        std::vector<int> log;
+        Probe* p = Make(e, 1, &log, 0, 0, 800, 600);
+        QCOMPARE(p->Collision(), 0);
+        FakeCanvas canvas;
+        e.Draw(canvas);
+        QCOMPARE(canvas.calls.size(), std::size_t(10 * 10));
+        auto* strip = e.Create<BackgroundSprite>();
+        strip->SetImage(&img);
+        strip->SetMapSize(3, 1);
+        strip->SetCell(2, 0, 5);
+        strip->X = 10;
+        strip->Y = 20;
+        canvas.calls.clear();
+        strip->Render(canvas);
+        QCOMPARE(canvas.calls.size(), std::size_t(3));
+        QCOMPARE(canvas.calls[2].x, 170);
+        QCOMPARE(canvas.calls[2].pattern, 5);
+    }
+
+    void lagSteps_data()
+    {
+        QTest::addColumn<int>("lag");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("count");
+        QTest::newRow("zero becomes one") << 0 << 1 << 1;
+        QTest::newRow("one frame at 60 Hz") << 17 << 17 << 1;
+        QTest::newRow("exactly the step") << 20 << 20 << 1;
+        QTest::newRow("just over") << 21 << 21 << 2;
+        QTest::newRow("the cap") << 250 << 250 << 13;
+        QTest::newRow("five seconds capped") << 5000 << 250 << 13;
+    }
+    void lagSteps()
+    {
+        QFETCH(int, lag);
+        QFETCH(int, total);
+        QFETCH(int, count);
+        const std::vector<int> steps = SplitLag(lag);
+        QCOMPARE(int(steps.size()), count);
+        QCOMPARE(std::accumulate(steps.begin(), steps.end(), 0), total);
+        const auto [lo, hi] = std::minmax_element(steps.begin(), steps.end());
+        QVERIFY(*hi <= kMaxStepMs);
+        QVERIFY(*hi - *lo <= 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSprites)
+#include "tst_sprites.moc"
