@@ -1,0 +1,277 @@
+// The topic menu: start-up checks, placement, hovering, opening the topics.
+#include "Application.h"
+#include "FrameTimer.h"
+#include "MenuTexts.h"
+#include "PedDosUnit1.h"
+#include "PedUnit1.h"
+#include "Platform.h"
+#include "Testerek2_modul3Unit1.h"
+#include "Unit1.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Points of the main window's client area, by what lies there.
+QWidget* Target(Tmodul1& m, const QString& what, QPoint* at)
+{
+    struct Spot {
+        const char* name;
+        QWidget* widget;
+    };
+    const Spot spots[] = {
+        {"b1", m.Image5},          {"b2", m.Image6},         {"b3", m.Image7},
+        {"l1", m.ramka1->Label3},  {"l2", m.ramka1->Label2}, {"l3", m.ramka1->Label5},
+        {"preview", m.ramka1->Image6}, {"memo", m.ramka1->Memo1->viewport()},
+        {"plaque", m.Image4},      {"title", m.ramka1->Label6}, {"logo", m.ramka1->Image5},
+    };
+    for (const Spot& s : spots)
+        if (what == QLatin1String(s.name)) {
+            *at = QPoint(s.widget->width() / 3, s.widget->height() / 2);
+            return s.widget;
+        }
+    if (what == QLatin1String("bg")) {
+        *at = QPoint(50, 420);  // the texture under the buttons
+        return &m;
+    }
+    *at = QPoint(450, 120);  // "fbg": the frame's white page
+    return m.ramka1;
+}
+
+void MoveOver(Tmodul1& m, const QString& what)
+{
+    QPoint at;
+    QWidget* w = Target(m, what, &at);
+    QTest::mouseMove(w, at);
+    QCoreApplication::processEvents();
+}
+
+QString Colours(Tmodul1& m)
+{
+    QString s;
+    for (int k = 0; k < 3; ++k) {
+        const QColor c = m.TitleLabel(k)->palette().color(QPalette::WindowText);
+        s += c == kLitBlue ? QLatin1Char('B') : c == kNavy ? QLatin1Char('N') : QLatin1Char('?');
+    }
+    return s;
+}
+
+QString LitFlags(Tmodul1& m)
+{
+    QString s;
+    for (int k = 0; k < 3; ++k)
+        s += m.Lit[k] ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
+}
+
+}  // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tk::InitApplication(*qApp);
+        tk::FrameTimer::SetFrozen(true);
+    }
+
+    void cleanup()
+    {
+        delete PedDosForm1;
+        delete PedForm1;
+        delete TesterekForm1;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void resolutionCheck_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("800 x 600 passes") << QSize(800, 600) << false;
+        QTest::newRow("799 x 600") << QSize(799, 600) << true;
+        QTest::newRow("800 x 599") << QSize(800, 599) << true;
+        QTest::newRow("1920 x 1080 passes") << QSize(1920, 1080) << false;
+    }
+    void resolutionCheck()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, refused);
+        tk::FakePlatform fake;
+        fake.screen = screen;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        QCOMPARE(menu.Terminated(), refused);
+        QCOMPARE(fake.boxes.size(), std::size_t(refused ? 1 : 0));
+        if (refused) {
+            QCOMPARE(fake.boxes[0].caption, QStringLiteral("Problem z uruchomieniem aplikacji"));
+            QCOMPARE(fake.boxes[0].text,
+                     QStringLiteral("Program wymaga większej rozdzielczości! Nie można uruchomić aplikacji."));
+            QCOMPARE(fake.boxes[0].buttons, tk::MsgButtons::Ok);
+            QCOMPARE(fake.boxes[0].icon, tk::MsgIcon::None);
+        }
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(112, 84);
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QPoint(240, 212);
+        QTest::newRow("odd sizes divide down") << QSize(1025, 769) << QPoint(112, 84);
+    }
+    void placement()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, topLeft);
+        tk::FakePlatform fake;
+        fake.screen = screen;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        QCOMPARE(menu.frameGeometry().topLeft(), topLeft);
+        QCOMPARE(menu.ramka1->geometry(), QRect(100, 20, 686, 549));
+        QCOMPARE(LitFlags(menu), QStringLiteral("000"));
+    }
+
+    void hover_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("lit");
+        QTest::addColumn<QString>("colours");
+        QTest::addColumn<int>("shown");  // topic whose preview and text are shown, -1 none
+        QTest::newRow("nothing yet") << "bg" << "000" << "NNN" << -1;
+        QTest::newRow("button lights its topic") << "b1" << "100" << "BNN" << 0;
+        QTest::newRow("title label lights its topic") << "l3" << "001" << "NNB" << 2;
+        QTest::newRow("preview and text box change nothing") << "b2 preview memo" << "010" << "NBN" << 1;
+        QTest::newRow("plaque, title and logo change nothing") << "l2 plaque title logo" << "010" << "NBN" << 1;
+        QTest::newRow("frame background unlights, content stays") << "b2 fbg" << "000" << "NNN" << 1;
+        QTest::newRow("window background unlights") << "l2 preview bg" << "000" << "NNN" << 1;
+        QTest::newRow("label to label keeps both lit") << "l1 l2" << "110" << "NBN" << 1;
+        QTest::newRow("next background move unlights both") << "l1 l2 fbg" << "000" << "NNN" << 1;
+        QTest::newRow("button to other label") << "b3 l1" << "101" << "BNN" << 0;
+        QTest::newRow("back to a lit one changes nothing") << "b1 l2 b1" << "110" << "NBN" << 1;
+    }
+    void hover()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, lit);
+        QFETCH(QString, colours);
+        QFETCH(int, shown);
+        Tmodul1 menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        for (const QString& step : path.split(QLatin1Char(' ')))
+            MoveOver(menu, step);
+        QCOMPARE(LitFlags(menu), lit);
+        QCOMPARE(Colours(menu), colours);
+        for (int k = 0; k < 3; ++k) {
+            const QString want = menu.Lit[k] ? QStringLiteral(":/shell/button_lit.svg")
+                                             : QStringLiteral(":/shell/button_unlit.svg");
+            QCOMPARE(menu.TopicButton(k)->GetPicture().Path(), want);
+        }
+        const QString texts[] = {kTopic1Text, kTopic2Text, kTopic3Text};
+        const tk::TImage* previews[] = {menu.Image1, menu.Image11, menu.Image12};
+        QCOMPARE(menu.ramka1->Memo1->toPlainText(), shown < 0 ? QString() : texts[shown]);
+        QCOMPARE(menu.ramka1->Image6->GetPicture().Path(),
+                 shown < 0 ? QString() : previews[shown]->GetPicture().Path());
+    }
+
+    void litTopicIsNotRefilled()
+    {
+        Tmodul1 menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        int changes = 0;
+        connect(menu.ramka1->Memo1, &QPlainTextEdit::textChanged, this, [&] { ++changes; });
+        MoveOver(menu, QStringLiteral("b2"));
+        const int afterFirst = changes;
+        QVERIFY(afterFirst > 0);
+        for (int i = 0; i < 5; ++i) {
+            MoveOver(menu, QStringLiteral("b2"));
+            MoveOver(menu, QStringLiteral("l2"));
+        }
+        QCOMPARE(changes, afterFirst);
+    }
+
+    void experimentClicksGiveFreshWindows_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("recoil") << 0;
+        QTest::newRow("collision") << 1;
+    }
+    void experimentClicksGiveFreshWindows()
+    {
+        QFETCH(int, topic);
+        Tmodul1 menu;
+        auto click = [&] { topic == 0 ? menu.Image5Click() : menu.Image6Click(); };
+        auto current = [&]() -> QWidget* {
+            return topic == 0 ? static_cast<QWidget*>(PedDosForm1.data())
+                              : static_cast<QWidget*>(PedForm1.data());
+        };
+        click();
+        QPointer<QWidget> first = current();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        click();
+        QVERIFY(current());
+        QVERIFY(current() != first.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);  // the older window closed and freed itself: never two at once
+        current()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!current());
+        click();  // after closing, a fresh one again
+        QVERIFY(current());
+    }
+
+    void testWindowFollowsTheMenu()
+    {
+        Tmodul1 menu;
+        TesterekForm1 = new TTesterekForm1;
+        menu.Image7Click();
+        QCOMPARE(TesterekForm1->geometry(),
+                 QRect(menu.frameGeometry().topLeft() + QPoint(140, 130), QSize(610, 403)));
+        QVERIFY(TesterekForm1->isVisible());
+        menu.move(300, 200);
+        menu.Image7Click();
+        QCOMPARE(TesterekForm1->geometry().topLeft(), QPoint(440, 330));
+        QCOMPARE(TesterekForm1->size(), QSize(610, 403));
+    }
+
+    void webAddressGoesToTheBrowser_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("address label") << "address";
+        QTest::newRow("logo") << "logo";
+    }
+    void webAddressGoesToTheBrowser()
+    {
+        QFETCH(QString, target);
+        tk::FakePlatform fake;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QWidget* w = target == QLatin1String("logo") ? static_cast<QWidget*>(menu.ramka1->Image5)
+                                                     : menu.ramka1->Label7;
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(fake.urls, std::vector<QString>{QStringLiteral(PED_WEB_ADDRESS)});
+        QCOMPARE(LitFlags(menu), QStringLiteral("000"));
+    }
+
+    void topicClickLeavesHoverAlone()
+    {
+        Tmodul1 menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        TesterekForm1 = new TTesterekForm1;
+        MoveOver(menu, QStringLiteral("l3"));
+        QTest::mouseClick(menu.ramka1->Label5, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(TesterekForm1->isVisible());
+        QCOMPARE(LitFlags(menu), QStringLiteral("001"));
+        QCOMPARE(menu.ramka1->Memo1->toPlainText(), kTopic3Text);
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
