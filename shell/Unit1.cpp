@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWindow>
 
 QPointer<Tmodul1> modul1;
@@ -211,4 +212,15 @@ void Tmodul1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QApplication::quit();  // closing the menu ends the program
+}
+
+void Tmodul1::showEvent(QShowEvent* event)
+{
+    tk::Form::showEvent(event);
+    // The window manager's frame is known only once the window is mapped: keep the outer
+    // rectangle at 800 x 600 where it was placed.
+    QTimer::singleShot(0, this, [this] {
+        const QPoint outer = frameGeometry().topLeft();
+        Place(outer.x(), outer.y());
+    });
 }

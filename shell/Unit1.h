@@ -50,6 +50,7 @@ protected:
     void FormPaint() override;
     void FormMouseMove(Qt::MouseButtons, int, int) override { LeaveTopics(); }
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LightTopic(int topic);
