@@ -2,4 +2,4 @@
 
 namespace quiz {
 void Screenshots(const QString&) {}
-}
+} // namespace quiz
