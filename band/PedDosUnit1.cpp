@@ -1,25 +1,438 @@
 #include "PedDosUnit1.h"
 
+#include "Application.h"
+#include "Controls.h"
+#include "TGuma.h"
+#include "TLinijka.h"
+#include "TSpeedButton.h"
+#include "TWozek.h"
+#include "TZapalka.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QLabel>
+#include <QRadioButton>
 
 QPointer<TPedDosForm1> PedDosForm1;
 
-TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(QSize(800, 600), parent)
+using namespace PedDos;
+namespace img = PedDosImages;
+
+namespace {
+
+const QColor kPanelColour(255, 255, 225); // the tooltip background
+const QColor kMaroon(128, 0, 0);
+constexpr int kPanelFontPx = 13;
+constexpr QSize kDesignSize(800, 600);
+
+const QRect kDXDraw1Rect(0, 0, kSurfaceWidth, kSurfaceHeight);
+const QRect kImage1Rect(0, 384, 800, 33);
+const QRect kImage3Rect(531, 486, 243, 40);
+const QRect kLabel2Rect(16, 424, 181, 16);
+const QRect kLabel1Rect(440, 446, 183, 16);
+const QRect kRadioGroup2Rect(24, 464, 165, 101);
+const QRect kRadioGroup1Rect(230, 464, 165, 101);
+constexpr int kSpeedButtonX = 440, kSpeedButtonY = 465, kSpeedButtonW = 33, kSpeedButtonH = 101;
+
+// Picture buttons: places on the window, faces on the sheet.
+constexpr int kStartX = 635, kEndX = 715, kButtonsY = 525;
+constexpr int kFaceW = 59, kFaceH = 39;
+constexpr int kStartLeft = 0, kStartLitLeft = 61, kEndLeft = 122, kEndLitLeft = 183;
+
+// Match and ruler on the surface.
+constexpr int kMatchW = 30, kMatchH = 71;
+constexpr int kMatchMinX = 10, kMatchMaxX = 760, kMatchMinY = 10, kMatchMaxY = 300;
+constexpr int kRulerW = 210, kRulerH = 24;
+constexpr int kRulerMinY = 220, kRulerMaxY = 360;
+
+const char* const kLabel2Text = " Krople spadają co 1 sekundę.";
+const char* const kLabel1Text = "Masa pustego wózka : m=200g";
+
+// Point in a rectangle, all four edges included.
+bool Inside(int x, int y, int left, int top, int width, int height)
+{
+    return left <= x && x <= left + width && top <= y && y <= top + height;
+}
+
+QString Path(const char* name)
+{
+    return QStringLiteral(":/band/%1.svg").arg(QLatin1String(name));
+}
+
+band::TRadioGroup MakeRadioGroup(tk::Form* form, const QRect& r, const QString& caption,
+                                 const QStringList& items, int chosen)
+{
+    band::TRadioGroup g;
+    g.Box = new QGroupBox(caption, form);
+    g.Box->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
+    form->Place(g.Box, r);
+    g.Group = new QButtonGroup(form);
+    // Items share the space under the caption evenly, as a radio group lays them out.
+    constexpr int kCaption = 16, kInset = 9, kItemH = 20;
+    const int slot = (r.height() - kCaption - 4) / int(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items[i], form);
+        item->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
+        item->setFocusPolicy(Qt::NoFocus);
+        const int top = r.top() + kCaption + slot * i + (slot - kItemH) / 2;
+        form->Place(item, QRect(r.left() + kInset, top, r.width() - 2 * kInset, kItemH));
+        g.Group->addButton(item, i);
+        g.Items.push_back(item);
+    }
+    g.SetItemIndex(chosen);
+    return g;
+}
+
+} // namespace
+
+namespace band {
+int TRadioGroup::ItemIndex() const
+{
+    return Group ? Group->checkedId() : -1;
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index >= 0 && index < int(Items.size()))
+        Items[index]->setChecked(true);
+}
+} // namespace band
+
+TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Dynamiczne skutki oddziaływania ciał"));
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanelColour);
+    setPalette(pal);
+    setFont(tk::PixelFont(tk::kSansFace, 11));
+    EnableCanvasLayer(kPanelColour);
+
+    for (const img::Item& item : img::kItems)
+        DXImageList1.Add(QLatin1String(item.name), Path(item.name), item.patternWidth,
+                         item.patternHeight, item.transparent);
+
+    Image1 = new tk::TImage(this);
+    Image1->Stretch = true;
+    Image1->SetPicture(tk::Picture(QStringLiteral(":/band/Image1.svg")));
+    Place(Image1, kImage1Rect);
+
+    DXDraw1 = new tk::DXDraw(QSize(kSurfaceWidth, kSurfaceHeight), this);
+    Place(DXDraw1, kDXDraw1Rect);
+    DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
+    DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
+    DXDraw1->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
+        DXDraw1MouseDown(b, held, x, y);
+    };
+    DXDraw1->OnMouseMove = [this](Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
+        DXDraw1MouseMove(held, x, y);
+    };
+    DXDraw1->OnMouseUp = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
+        DXDraw1MouseUp(b, held, x, y);
+    };
+    DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
+
+    Label2 = new QLabel(QString::fromUtf8(kLabel2Text), this);
+    Label2->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
+    QPalette maroon = Label2->palette();
+    maroon.setColor(QPalette::WindowText, kMaroon);
+    Label2->setPalette(maroon);
+    Place(Label2, kLabel2Rect);
+
+    RadioGroup2 =
+        MakeRadioGroup(this, kRadioGroup2Rect, QStringLiteral("Doświadczenie"),
+                       {QStringLiteral("z jednym wózkiem"), QStringLiteral("z dwoma wózkami")}, 1);
+    connect(RadioGroup2.Group, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
+    RadioGroup1 = MakeRadioGroup(this, kRadioGroup1Rect, QStringLiteral("Ustaw masę dla wózka"),
+                                 {QStringLiteral("lewego"), QStringLiteral("prawego")}, 0);
+    connect(RadioGroup1.Group, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+
+    Label1 = new QLabel(QString::fromUtf8(kLabel1Text), this);
+    Label1->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
+    Place(Label1, kLabel1Rect);
+
+    SpeedButtonGroup = new QButtonGroup(this);
+    SpeedButtonGroup->setExclusive(true);
+    for (int n = 1; n <= int(SpeedButtons.size()); ++n) {
+        auto* b =
+            new band::TSpeedButton(tk::Picture(QStringLiteral(":/band/SpeedButton%1.svg").arg(n)),
+                                   QSize(kSpeedButtonW, kSpeedButtonH), this);
+        Place(b, QRect(kSpeedButtonX + kSpeedButtonW * (n - 1), kSpeedButtonY, kSpeedButtonW,
+                       kSpeedButtonH));
+        SpeedButtonGroup->addButton(b, n);
+        SpeedButtons[n - 1] = b;
+    }
+    connect(SpeedButtonGroup, &QButtonGroup::idClicked, this,
+            [this](int n) { SpeedButtonClick(n); });
+
+    Image3 = new tk::TImage(this);
+    Image3->SetPicture(tk::Picture(QStringLiteral(":/band/Image3.svg")));
+    Place(Image3, kImage3Rect);
+    Image3->hide();
+
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1.setInterval(int(kTimer1Ms));
+
+    FormCreate();
+}
+
+TPedDosForm1::~TPedDosForm1()
+{
+    DXTimer1.SetEnabled(false);
+    Timer1.stop();
+}
+
+void TPedDosForm1::FormCreate()
+{
+    MatchDragging = 0;
+    CreateButtons();
+    TwoCarts = 1;
+    BlotCountL = 0;
+    BlotCountP = 0;
+    if (DXDraw1->Initialized())
+        DXDraw1->Finalize();
     EnterFullScreen();
+    DXDraw1->Initialize();
+    SetTimer1Enabled(true);
+    BuildScene();
+    CreateCarts();
+}
+
+const tk::SpriteImage* TPedDosForm1::Image(int index) const
+{
+    return DXImageList1.Items(index);
+}
+
+void TPedDosForm1::SetTimer1Enabled(bool enabled)
+{
+    TPedDosScene::SetTimer1Enabled(enabled);
+    if (enabled && !Timer1.isActive())
+        Timer1.start();
+    else if (!enabled)
+        Timer1.stop();
+}
+
+void TPedDosForm1::DXDraw1Initialize()
+{
+    DXTimer1.SetEnabled(true);
+}
+
+void TPedDosForm1::DXDraw1Finalize()
+{
+    DXTimer1.SetEnabled(false);
+}
+
+void TPedDosForm1::DXTimer1Timer(int lag)
+{
+    if (!DXDraw1->CanDraw())
+        return;
+    MoveFrame(lag);
+    DrawScene();
+}
+
+void TPedDosForm1::Redraw()
+{
+    if (!DXDraw1->CanDraw())
+        return;
+    CartL->AnimPos = PedDosUnit1::SpringTableL[CartL->SpringStep];
+    CartP->AnimPos = PedDosUnit1::SpringTableP[CartP->SpringStep];
+    DrawScene();
+}
+
+void TPedDosForm1::DrawScene()
+{
+    DXSpriteEngine1.Draw(*DXDraw1);
+    const tk::ImageItem* weights = DXImageList1.Items(img::Ciezarki);
+    DXDraw1->DrawPattern(*weights, CartL->WeightPattern, int(CartL->X) + kWeightsLX,
+                         int(CartL->Y) + kWeightsY);
+    DXDraw1->DrawPattern(*weights, CartP->WeightPattern, int(CartP->X) + kWeightsPX,
+                         int(CartP->Y) + kWeightsY);
+    DXDraw1->Flip();
+}
+
+// --- Panel -------------------------------------------------------------------------------------
+
+void TPedDosForm1::RadioGroup2Click()
+{
+    CartL->Moving = 0;
+    CartP->Moving = 0;
+    switch (RadioGroup2.ItemIndex()) {
+    case 0:
+        TwoCarts = 0;
+        break;
+    case 1:
+        TwoCarts = 1;
+        break;
+    default:
+        return;
+    }
+    ResetExperiment();
+}
+
+void TPedDosForm1::RadioGroup1Click()
+{
+    TWozek* cart = nullptr;
+    switch (RadioGroup1.ItemIndex()) {
+    case 0:
+        cart = CartL;
+        break;
+    case 1:
+        cart = CartP;
+        break;
+    default:
+        return;
+    }
+    for (std::size_t k = 0; k < kMasses.size(); ++k)
+        if (cart->Mass == kMasses[k]) {
+            SpeedButtons[k]->setChecked(true);
+            cart->WeightPattern = std::uint8_t(k);
+        }
+}
+
+void TPedDosForm1::SpeedButtonClick(int n)
+{
+    if (n < 1 || n > int(kMasses.size()))
+        return;
+    const auto m = std::uint16_t(kMasses[n - 1]);
+    if (RadioGroup1.ItemIndex() == 0)
+        CartL->Mass = m;
+    else if (RadioGroup1.ItemIndex() == 1)
+        CartP->Mass = m;
+    UpdateWeightPatterns();
+}
+
+// --- Picture buttons ---------------------------------------------------------------------------
+
+void TPedDosForm1::CutButton(int x, int y, band::TPrzycisk& button, const tk::Picture& sheet,
+                             int top, int left, int height, int width)
+{
+    button.Selected = 0;
+    button.Lit = 0;
+    button.Shown = 0;
+    button.X = x;
+    button.Y = y;
+    button.Picture =
+        std::make_unique<band::Face>(band::Face{sheet, QRect(left, top, width, height)});
+}
+
+void TPedDosForm1::CreateButtons()
+{
+    const tk::Picture& sheet = Image3->GetPicture();
+    CutButton(kStartX, kButtonsY, StartButton, sheet, 0, kStartLeft, kFaceH, kFaceW);
+    CutButton(kStartX, kButtonsY, StartButtonLit, sheet, 0, kStartLitLeft, kFaceH, kFaceW);
+    CutButton(kEndX, kButtonsY, EndButton, sheet, 0, kEndLeft, kFaceH, kFaceW);
+    CutButton(kEndX, kButtonsY, EndButtonLit, sheet, 0, kEndLitLeft, kFaceH, kFaceW);
+}
+
+void TPedDosForm1::DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit)
+{
+    const band::TPrzycisk& face = lit.Lit == 1 ? lit : normal;
+    if (!face.Picture)
+        return;
+    tk::Canvas& c = CanvasLayer();
+    const QRect target(face.X, face.Y, face.Picture->Width(), face.Picture->Height());
+    c.FillRect(target, kPanelColour); // a face is an opaque bitmap
+    c.CopyRect(target, face.Picture->sheet, face.Picture->source);
+    c.Release();
+    update(ToWidget(QRectF(target)).toAlignedRect());
+}
+
+void TPedDosForm1::FormPaint()
+{
+    CanvasLayer().FillRect(QRect(QPoint(0, 0), DesignSize()), kPanelColour);
+    DrawButton(StartButton, StartButtonLit);
+    DrawButton(EndButton, EndButtonLit);
+}
+
+void TPedDosForm1::FormMouseMove(Qt::MouseButtons, int x, int y)
+{
+    const auto hover = [&](band::TPrzycisk& normal, band::TPrzycisk& lit) {
+        if (!lit.Picture)
+            return;
+        const int x0 = lit.X, y0 = lit.Y;
+        lit.Lit = x0 < x && x < x0 + kFaceW && y0 < y && y < y0 + kFaceH ? 1 : 0;
+        DrawButton(normal, lit);
+    };
+    hover(StartButton, StartButtonLit);
+    hover(EndButton, EndButtonLit);
+}
+
+void TPedDosForm1::FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int x, int y)
+{
+    if (Inside(x, y, StartButtonLit.X, StartButtonLit.Y, kFaceW, kFaceH))
+        ResetExperiment();
+    if (Inside(x, y, EndButtonLit.X, EndButtonLit.Y, kFaceW, kFaceH))
+        close();
+}
+
+void TPedDosForm1::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        close();
 }
 
 void TPedDosForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        close();
+    if (event->key() == Qt::Key_Escape) {
+        FormKeyDown(event->key());
+        return;
+    }
+    tk::Form::keyPressEvent(event);
 }
 
-void TPedDosForm1::paintEvent(QPaintEvent*)
+void TPedDosForm1::FormClose()
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.fillRect(ToWidget(QRectF(0, 0, 800, 600)), QColor(255, 255, 225));
+    for (band::TPrzycisk* b : {&StartButton, &StartButtonLit, &EndButton, &EndButtonLit})
+        b->Picture.reset();
+    Timer1.stop();
+    DXDraw1->Finalize();
+}
+
+// --- Pointer on the scene ----------------------------------------------------------------------
+
+void TPedDosForm1::DXDraw1MouseDown(Qt::MouseButton, Qt::MouseButtons shift, int x, int y)
+{
+    if (Inside(x, y, int(Match->X), int(Match->Y), kMatchW, kMatchH) && (shift & Qt::LeftButton))
+        MatchDragging = 1;
+    if (Inside(x, y, int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH)) {
+        RulerGrabX = x - int(Ruler->X);
+        RulerGrabY = y - int(Ruler->Y);
+    }
+}
+
+void TPedDosForm1::DXDraw1MouseMove(Qt::MouseButtons shift, int x, int y)
+{
+    DragRuler(x, y, shift);
+    if (MatchDragging == 1) {
+        Match->X = x - kMatchW / 2;
+        Match->Y = y - kMatchH / 2;
+        if (Match->Y > kMatchMaxY)
+            Match->Y = kMatchMaxY;
+        if (Match->Y < kMatchMinY)
+            Match->Y = kMatchMinY;
+        if (Match->X < kMatchMinX)
+            Match->X = kMatchMinX;
+        if (Match->X > kMatchMaxX)
+            Match->X = kMatchMaxX;
+    }
+}
+
+void TPedDosForm1::DragRuler(int x, int y, Qt::MouseButtons shift)
+{
+    if (!Inside(x, y, int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH) || !(shift & Qt::LeftButton))
+        return;
+    Ruler->X = x - RulerGrabX;
+    Ruler->Y = y - RulerGrabY;
+    if (Ruler->Y < kRulerMinY)
+        Ruler->Y = kRulerMinY;
+    if (Ruler->Y > kRulerMaxY)
+        Ruler->Y = kRulerMaxY;
+}
+
+void TPedDosForm1::DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons, int, int)
+{
+    if (button == Qt::RightButton)
+        MatchDragging = 0;
 }

@@ -1,18 +1,94 @@
 #pragma once
-// The recoil experiment window (placeholder until the experiment lands).
+// The window of the experiment "Dynamiczne skutki oddziaływania ciał": the air-track scene on
+// a drawing surface above, the panel of controls below, full screen.
 
+#include "DXDraw.h"
 #include "Form.h"
+#include "FrameTimer.h"
+#include "ImageList.h"
+#include "PedDosScene.h"
+#include "Przycisk.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <array>
 
-class TPedDosForm1 : public tk::Form {
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace tk {
+class TImage;
+}
+namespace band {
+class TSpeedButton;
+
+// A captioned group of radio items; one item chosen.
+struct TRadioGroup {
+    QGroupBox* Box = nullptr;
+    QButtonGroup* Group = nullptr;
+    std::vector<QRadioButton*> Items;
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+};
+} // namespace band
+
+class TPedDosForm1 : public tk::Form, public TPedDosScene {
     Q_OBJECT
 public:
     explicit TPedDosForm1(QWidget* parent = nullptr);
+    ~TPedDosForm1() override;
+
+    // Controls, with the names of the form's design.
+    tk::DXDraw* DXDraw1 = nullptr;
+    tk::ImageList DXImageList1;
+    tk::FrameTimer DXTimer1;
+    QTimer Timer1;
+    tk::TImage* Image1 = nullptr;
+    tk::TImage* Image3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    band::TRadioGroup RadioGroup1, RadioGroup2;
+    std::array<band::TSpeedButton*, 5> SpeedButtons{}; // SpeedButton1..SpeedButton5
+    QButtonGroup* SpeedButtonGroup = nullptr;
+
+    band::TPrzycisk EndButton, EndButtonLit, StartButton, StartButtonLit;
+
+    const tk::SpriteImage* Image(int index) const override;
+    void SetTimer1Enabled(bool enabled) override;
+
+    // Handlers.
+    void FormCreate();
+    void DXDraw1Initialize();
+    void DXDraw1Finalize();
+    void DXTimer1Timer(int lag);
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void SpeedButtonClick(int n); // SpeedButton1Click .. SpeedButton5Click
+    void FormMouseMove(Qt::MouseButtons shift, int x, int y) override;
+    void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons shift, int x, int y) override;
+    void FormKeyDown(int key);
+    void DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons shift, int x, int y);
+    void DXDraw1MouseMove(Qt::MouseButtons shift, int x, int y);
+    void DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons shift, int x, int y);
+
+    void CreateButtons();
+    void CutButton(int x, int y, band::TPrzycisk& button, const tk::Picture& sheet, int top,
+                   int left, int height, int width);
+    void DragRuler(int x, int y, Qt::MouseButtons shift);
+
+    // Draws the frame's picture without moving anything (screenshots).
+    void Redraw();
 
 protected:
+    void FormPaint() override;
+    void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit);
+    void DrawScene();
 };
 
 // The most recently created window of this kind.
