@@ -1,25 +1,616 @@
 #include "PedUnit1.h"
 
-#include <QKeyEvent>
-#include <QPainter>
+#include "Application.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 QPointer<TPedForm1> PedForm1;
 
-TPedForm1::TPedForm1(QWidget* parent) : tk::Form(QSize(800, 600), parent)
+namespace {
+
+constexpr QSize kSurface(800, 600);
+
+// Hit areas, both edges included.
+struct Area {
+    int left, top, right, bottom;
+    bool Contains(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+    bool Contains(QPoint p) const { return Contains(p.x(), p.y()); }
+};
+constexpr Area kKoniecArea{698, 558, 748, 581};
+constexpr Area kStartArea{375, 293, 425, 316};
+constexpr Area kLeftCartBox{210, 44, 222, 56};
+constexpr Area kRightCartBox{579, 44, 591, 56};
+constexpr Area kLauncherBox{311, 80, 323, 92};
+constexpr Area kMiddleBox{427, 80, 439, 92};
+constexpr Area kWeightArea{380, 30, 402, 58};
+constexpr Area kLeftSlider{6, 295, 86, 309};
+constexpr Area kRightSlider{710, 295, 790, 309};
+
+// The image list, in index order.
+struct ImageSpec {
+    const char* name;
+    int patternWidth, patternHeight;
+    bool transparent;
+};
+constexpr ImageSpec kImages[] = {
+    {"tlo", 80, 60, false},
+    {"duzyWozek", 109, 55, true},
+    {"OknoParametrowWozka", 195, 112, true},
+    {"TabliczkiNazwWozkow", 62, 18, false},
+    {"InstrukcjaParametrow", 410, 112, false},
+    {"ptaszek", 12, 12, false},
+    {"200g", 22, 28, true},
+    {"malyOdwaznik", 11, 14, true},
+    {"TekstDodajOdwaznik", 81, 38, true},
+    {"wozki", 53, 25, true},
+    {"Droga", 40, 2, false},
+    {"WyrzutniaL", 61, 19, true},
+    {"WyrzutniaP", 61, 19, true},
+    {"PanelPredkosci", 800, 56, true},
+    {"pion", 5, 144, false},
+    {"Suwak", 7, 14, false},
+    {"DolnyPanel", 800, 78, false},
+    {"Start", 50, 23, false},
+    {"Koniec", 50, 23, false},
+};
+enum ImageIndex { kPtaszek = 5, k200g = 6, kTekstDodajOdwaznik = 8, kStart = 17, kKoniec = 18 };
+
+constexpr int kLowerZ = -2;
+constexpr int kUpperZ = -1;
+
+// Scene places.
+constexpr int kKnobY = 295;
+constexpr int kLeftKnobBase = 3; // knob x = base + setting
+constexpr int kRightKnobBase = 707;
+constexpr int kKnobHalf = 3; // the knob, 7 px wide, centred on the pointer
+constexpr int kLauncherPattern = 7;
+constexpr int kCartTickY = 44;
+constexpr int kPositionTickY = 80;
+constexpr QPoint kSmallWeightLeft(185, 70), kSmallWeightRight(520, 70);
+constexpr int kSmallWeightStep = 14;
+constexpr QPoint kBigWeightLeft(41, 38), kBigWeightRight(645, 38);
+constexpr int kBigWeightStep = 16;
+constexpr QPoint kWeightHintAt(410, 25);
+constexpr QPoint kStartLitAt(375, 293);
+constexpr QPoint kKoniecLitAt(699, 558);
+
+// Graphs.
+constexpr int kPosX0 = 450, kPosY0 = 500, kPosW = 320, kPosH = 180;
+constexpr double kPosMax = 1.0;
+constexpr int kVelX0 = 50, kVelY0 = 430, kVelW = 320, kVelH = 80;
+constexpr double kVelMax = 4.0;
+constexpr int kTimeAxisMargin = 30; // the time ticks fill the width less this
+constexpr int kThinPen = 1;         // the one-pixel line of a pen of width 0
+constexpr int kLinePen = 2;
+const QColor kLeftColour(255, 0, 0), kRightColour(0, 0, 255), kAfterColour(0, 128, 0);
+const QColor kTextRed(255, 0, 0);
+
+// Fonts by the faces they stand for: "Arial" 8 pt and "Smal Font" 7 pt.
+QFont ArialFont()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    return tk::PixelFont(tk::kSansFace, 11);
+}
+QFont SmallFont()
+{
+    return tk::PixelFont(tk::kSansFace, 9);
+}
+
+QString Num2(double v)
+{
+    return QString::fromStdString(prediction::Fixed2(v));
+}
+
+// Truncation toward zero, kept within what a painter can take.
+int Trunc(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    constexpr double kLimit = 1e6;
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+}
+
+void Line(tk::Canvas& c, int x1, int y1, int x2, int y2)
+{
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+}
+
+} // namespace
+
+TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
+{
+    DXDraw1 = new tk::DXDraw(kSurface, this);
+    Place(DXDraw1, QRect(QPoint(0, 0), kSurface));
+    DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
+    DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
+    DXDraw1->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
+        DXDraw1MouseDown(b, held, x, y);
+    };
+    DXDraw1->OnMouseMove = [this](Qt::MouseButton, Qt::MouseButtons held, int x, int y) {
+        DXDraw1MouseMove(held, x, y);
+    };
+    DXDraw1->OnMouseUp = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
+        DXDraw1MouseUp(b, held, x, y);
+    };
+    DXInput1 = new tk::Input(this);
+    DXInput1->BindButton1({Qt::Key_S, Qt::Key_Space});
+    DXTimer1 = new tk::FrameTimer(this);
+    DXTimer1->OnTimer = [this](int lag) { DXTimer1Timer(lag); };
+    for (const ImageSpec& s : kImages)
+        DXImageList1.Add(QString::fromLatin1(s.name),
+                         QStringLiteral(":/collision/%1.svg").arg(QString::fromLatin1(s.name)),
+                         s.patternWidth, s.patternHeight, s.transparent);
+    PedForm1 = this;
+    FormCreate();
+}
+
+TPedForm1::~TPedForm1()
+{
+    DXDraw1->Finalize();
+    DXDraw1->OnInitialize = nullptr;
+    DXDraw1->OnFinalize = nullptr;
+    DXDraw1->OnMouseDown = DXDraw1->OnMouseMove = DXDraw1->OnMouseUp = nullptr;
+    DXTimer1->OnTimer = nullptr;
+    DXSpriteEngine1.Clear();
+}
+
+void TPedForm1::FormCreate()
+{
+    StartRequested = 0;
+    Collided = 0;
+    LeftSelected = 1;
+    TimeSpan = 2.0;
+    CreateCarts();
+    Running = 0;
+    CreateScene();
+    StopCarts(LeftSelected);
     EnterFullScreen();
+    DXDraw1->Initialize();
 }
 
-void TPedForm1::keyPressEvent(QKeyEvent* event)
+void TPedForm1::DXDraw1Initialize()
 {
-    if (event->key() == Qt::Key_Escape)
+    DXDraw1->Surface().FontColor = Qt::black;
+    DXDraw1->Surface().BrushClear = true;
+    DXTimer1->SetEnabled(true);
+}
+
+void TPedForm1::DXDraw1Finalize()
+{
+    DXTimer1->SetEnabled(false);
+}
+
+void TPedForm1::FormClose()
+{
+    deleteLater();
+}
+
+tk::ImageSprite* TPedForm1::CreateImageSprite(const QString& name, int pattern, int x, int y, int z)
+{
+    auto* s = DXSpriteEngine1.Create<tk::ImageSprite>();
+    s->SetImage(DXImageList1.Find(name));
+    s->AnimPos = pattern;
+    s->X = x;
+    s->Y = y;
+    s->SetZ(z);
+    return s;
+}
+
+tk::BackgroundSprite* TPedForm1::CreateBackground(const QString& name, int pattern, int x, int y,
+                                                  int columns, int rows)
+{
+    auto* s = DXSpriteEngine1.Create<tk::BackgroundSprite>();
+    s->SetImage(DXImageList1.Find(name));
+    s->SetMapSize(columns, rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            s->SetCell(c, r, pattern);
+    s->X = x;
+    s->Y = y;
+    s->SetZ(kLowerZ);
+    return s;
+}
+
+void TPedForm1::CreateCarts()
+{
+    const tk::ImageItem* wozki = DXImageList1.Find(QStringLiteral("wozki"));
+    LeftCart = DXSpriteEngine1.Create<TWozek_L>(*this);
+    RightCart = DXSpriteEngine1.Create<TWozek_P>(*this);
+    LeftCart->X = carts::kLeftStartX;
+    LeftCart->StartX = carts::kLeftStartX;
+    LeftCart->Velocity = carts::SettingVelocity(carts::kDefaultSpeedSetting, false);
+    RightCart->X = carts::kRightStartX;
+    RightCart->StartX = carts::kRightStartX;
+    RightCart->Velocity = carts::SettingVelocity(carts::kDefaultSpeedSetting, true);
+    for (tk::ImageSprite* cart :
+         {static_cast<tk::ImageSprite*>(LeftCart), static_cast<tk::ImageSprite*>(RightCart)}) {
+        cart->SetImage(wozki);
+        cart->Y = carts::kCartY;
+        cart->AnimPos = 0;
+        cart->SetZ(carts::kCartZ);
+    }
+    LeftKnob = CreateImageSprite(QStringLiteral("Suwak"), 0, kLeftKnobBase + LeftCart->SpeedSetting,
+                                 kKnobY, kLowerZ);
+    RightKnob = CreateImageSprite(QStringLiteral("Suwak"), 0,
+                                  kRightKnobBase + RightCart->SpeedSetting, kKnobY, kLowerZ);
+}
+
+void TPedForm1::CreateScene()
+{
+    LeftLauncher =
+        CreateImageSprite(QStringLiteral("WyrzutniaL"), kLauncherPattern, 7, 260, kUpperZ);
+    RightLauncher =
+        CreateImageSprite(QStringLiteral("WyrzutniaP"), kLauncherPattern, 732, 260, kUpperZ);
+    WeightButton =
+        CreateImageSprite(QStringLiteral("200g"), 0, kWeightArea.left, kWeightArea.top, kUpperZ);
+    CartTick =
+        CreateImageSprite(QStringLiteral("Ptaszek"), 0, kLeftCartBox.left, kCartTickY, kLowerZ);
+    PositionTick =
+        CreateImageSprite(QStringLiteral("Ptaszek"), 0, kLauncherBox.left, kPositionTickY, kLowerZ);
+    CreateBackground(QStringLiteral("PanelPredkosci"), 0, 0, 277, 1, 1);
+    CreateBackground(QStringLiteral("droga"), 0, 0, 275, 20, 1);
+    LeftBigCart = CreateImageSprite(QStringLiteral("duzyWozek"), 0, 45, 50, kLowerZ);
+    RightBigCart = CreateImageSprite(QStringLiteral("duzyWozek"), 0, 650, 50, kLowerZ);
+    CreateBackground(QStringLiteral("TabliczkiNazwWozkow"), 1, 670, 4, 1, 1);
+    CreateBackground(QStringLiteral("TabliczkiNazwWozkow"), 0, 70, 4, 1, 1);
+    CreateBackground(QStringLiteral("OknoParametrowWozka"), 0, 605, 0, 1, 1);
+    CreateBackground(QStringLiteral("OknoParametrowWozka"), 0, 0, 0, 1, 1);
+    CreateBackground(QStringLiteral("DolnyPAnel"), 0, 0, 522, 1, 1);
+    CreateBackground(QStringLiteral("Pion"), 0, 795, 110, 1, 3);
+    CreateBackground(QStringLiteral("Pion"), 0, 0, 110, 1, 3);
+    CreateBackground(QStringLiteral("InstrukcjaParametrow"), 0, 195, 0, 1, 1);
+    tk::BackgroundSprite* tlo = CreateBackground(QStringLiteral("tlo"), 0, 0, 0, 1, 1);
+    tlo->Tile = true;
+}
+
+void TPedForm1::StopCarts(std::uint8_t LeftChosen)
+{
+    Running = 0;
+    LeftCart->Moving = 0;
+    RightCart->Moving = 0;
+    CartTick->X = LeftChosen == 1 ? kLeftCartBox.left : kRightCartBox.left;
+    const std::uint8_t atMiddle = LeftChosen == 1 ? LeftCart->AtMiddle : RightCart->AtMiddle;
+    PositionTick->X = atMiddle == 0 ? kLauncherBox.left : kMiddleBox.left;
+}
+
+void TPedForm1::DXTimer1Timer(int lag)
+{
+    if (!DXDraw1->CanDraw())
+        return;
+    DXInput1->Update();
+    if (DXInput1->Button1() || StartRequested == 1) {
+        const bool leftHome = LeftCart->X <= LeftCart->StartX && RightCart->X >= carts::kMiddleX;
+        const bool rightHome = RightCart->X >= RightCart->StartX && LeftCart->X <= carts::kMiddleX;
+        if (leftHome || rightHome) {
+            LeftCart->Moving = 1;
+            RightCart->Moving = 1;
+            TimeSpan = PredictRun();
+            Running = 1;
+        }
+        StartRequested = 0;
+    }
+    carts::MoveFrame(DXSpriteEngine1, lag);
+    DXSpriteEngine1.Dead();
+    DrawFrame();
+}
+
+void TPedForm1::DrawFrame()
+{
+    DXDraw1->Fill(Qt::black);
+    DXSpriteEngine1.Draw(*DXDraw1);
+    DrawCheckHints();
+    DrawWeightHint();
+    DrawLitButtons();
+    DrawGraphs();
+    DrawTexts();
+    DXDraw1->Flip();
+}
+
+// Controls ------------------------------------------------------------------------------------
+
+void TPedForm1::SetLeftHome()
+{
+    LeftCart->AtMiddle = 0;
+    LeftCart->X = carts::kLeftStartX;
+    LeftKnob->X = kLeftKnobBase + carts::kDefaultSpeedSetting;
+    LeftCart->SpeedSetting = Trunc(LeftKnob->X - kLeftKnobBase);
+    LeftCart->Velocity = carts::SettingVelocity(LeftCart->SpeedSetting, false);
+}
+
+void TPedForm1::SetLeftMiddle()
+{
+    LeftCart->AtMiddle = 1;
+    LeftCart->X = carts::kMiddleX;
+    LeftKnob->X = kLeftKnobBase;
+    LeftCart->SpeedSetting = 0;
+    LeftCart->Velocity = 0;
+}
+
+void TPedForm1::SetRightHome()
+{
+    RightCart->AtMiddle = 0;
+    RightCart->X = carts::kRightStartX;
+    RightKnob->X = kRightKnobBase + carts::kDefaultSpeedSetting;
+    RightCart->SpeedSetting = Trunc(RightKnob->X - kRightKnobBase);
+    RightCart->Velocity = carts::SettingVelocity(RightCart->SpeedSetting, true);
+}
+
+void TPedForm1::SetRightMiddle()
+{
+    RightCart->AtMiddle = 1;
+    RightCart->X = carts::kMiddleX;
+    RightKnob->X = kRightKnobBase;
+    RightCart->SpeedSetting = 0;
+    RightCart->Velocity = 0;
+}
+
+void TPedForm1::DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons, int x, int y)
+{
+    pointer_ = {x, y};
+    const bool left = button == Qt::LeftButton;
+    if (kKoniecArea.Contains(x, y) && left)
         close();
+    if (kStartArea.Contains(x, y) && left)
+        StartRequested = 1;
+    if (kLeftCartBox.Contains(x, y)) {
+        LeftSelected = 1;
+        Collided = 0;
+    }
+    if (kRightCartBox.Contains(x, y)) {
+        LeftSelected = 0;
+        Collided = 0;
+    }
+    if (kLauncherBox.Contains(x, y) && LeftSelected == 1) {
+        SetLeftHome();
+        Collided = 0;
+    }
+    if (kMiddleBox.Contains(x, y) && LeftSelected == 1) {
+        SetLeftMiddle();
+        SetRightHome();
+        Collided = 0;
+    }
+    if (kLauncherBox.Contains(x, y) && LeftSelected == 0) {
+        SetRightHome();
+        Collided = 0;
+    }
+    if (kMiddleBox.Contains(x, y) && LeftSelected == 0) {
+        SetRightMiddle();
+        SetLeftHome();
+        Collided = 0;
+    }
+    StopCarts(LeftSelected);
 }
 
-void TPedForm1::paintEvent(QPaintEvent*)
+void TPedForm1::DXDraw1MouseMove(Qt::MouseButtons held, int x, int y)
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.fillRect(ToWidget(QRectF(0, 0, 800, 600)), QColor(255, 250, 200));
+    pointer_ = {x, y};
+    const bool dragging = held & Qt::LeftButton;
+    if (kLeftSlider.Contains(x, y) && LeftCart->AtMiddle == 0) {
+        LeftKnob->AnimPos = 1;
+        if (dragging) {
+            LeftKnob->X = x - kKnobHalf;
+            LeftCart->SpeedSetting = Trunc(LeftKnob->X - kLeftKnobBase);
+            LeftCart->Velocity = carts::SettingVelocity(LeftCart->SpeedSetting, false);
+        }
+    } else {
+        LeftKnob->AnimPos = 0;
+    }
+    if (kRightSlider.Contains(x, y) && RightCart->AtMiddle == 0) {
+        RightKnob->AnimPos = 1;
+        if (dragging) {
+            RightKnob->X = x - kKnobHalf;
+            RightCart->SpeedSetting = Trunc(RightKnob->X - kRightKnobBase);
+            RightCart->Velocity = carts::SettingVelocity(RightCart->SpeedSetting, true);
+        }
+    } else {
+        RightKnob->AnimPos = 0;
+    }
+}
+
+void TPedForm1::DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons, int x, int y)
+{
+    pointer_ = {x, y};
+    ChangeWeights(button);
+}
+
+void TPedForm1::ChangeWeights(Qt::MouseButton button)
+{
+    if (!kWeightArea.Contains(pointer_))
+        return;
+    const bool left = LeftSelected == 1;
+    tk::ImageSprite* cart =
+        left ? static_cast<tk::ImageSprite*>(LeftCart) : static_cast<tk::ImageSprite*>(RightCart);
+    std::uint8_t& n = left ? LeftCart->WeightCount : RightCart->WeightCount;
+    auto& small = left ? LeftSmallWeights : RightSmallWeights;
+    auto& big = left ? LeftBigWeights : RightBigWeights;
+    const QPoint smallAt = left ? kSmallWeightLeft : kSmallWeightRight;
+    const QPoint bigAt = left ? kBigWeightLeft : kBigWeightRight;
+    if (n < carts::kMaxWeights && button == Qt::LeftButton) {
+        ++n;
+        small[n] = CreateImageSprite(QStringLiteral("malyOdwaznik"), 0,
+                                     smallAt.x() + kSmallWeightStep * n, smallAt.y(), kUpperZ);
+        big[n] = CreateImageSprite(QStringLiteral("200g"), 0, bigAt.x() + kBigWeightStep * n,
+                                   bigAt.y(), kUpperZ);
+    } else if (n > 0 && button == Qt::RightButton) {
+        small[n]->Dead();
+        big[n]->Dead();
+        small[n] = nullptr;
+        big[n] = nullptr;
+        --n;
+    }
+    cart->AnimPos = n;
+}
+
+// Prediction and graphs -----------------------------------------------------------------------
+
+double TPedForm1::PredictRun()
+{
+    TRunStart start;
+    start.LeftVelocity = LeftCart->Velocity;
+    start.RightVelocity = RightCart->Velocity;
+    start.LeftWeights = LeftCart->WeightCount;
+    start.RightWeights = RightCart->WeightCount;
+    start.LeftAtMiddle = LeftCart->AtMiddle == 1;
+    start.RightAtMiddle = RightCart->AtMiddle == 1;
+    return prediction::PredictRun(start, Run);
+}
+
+void TPedForm1::DrawAxes(int x0, int y0, int width, int height, double tMax, double yMax,
+                         const QString& hLabel, const QString& vLabel, tk::Canvas& canvas,
+                         bool symmetric)
+{
+    Run.ScaleT = (width - kTimeAxisMargin) / tMax;
+    Run.ScaleY = height / yMax;
+    canvas.PenColor = Qt::black;
+    Line(canvas, x0 - 10, y0, x0 + width, y0);
+    Line(canvas, x0 + width, y0, x0 + width - 7, y0 + 3);
+    Line(canvas, x0 + width, y0, x0 + width - 7, y0 - 3);
+    canvas.TextOut(x0 + width - 5, y0 - 15, hLabel);
+    const int top = y0 - height - 10;
+    Line(canvas, x0, top, x0, symmetric ? y0 + height + 10 : y0 + 10);
+    Line(canvas, x0, top, x0 - 3, y0 - height - 3);
+    Line(canvas, x0, top, x0 + 3, y0 - height - 3);
+    canvas.TextOut(x0 + 3, y0 - height - 11, vLabel);
+    for (int i = 0; i <= 15; ++i) {
+        const double p = i * tMax * Run.ScaleT / 10;
+        if (p < width) {
+            const int x = x0 + Trunc(p);
+            Line(canvas, x, y0, x, y0 + 4);
+            if (i >= 1)
+                canvas.TextOut(x - 8, y0 + 4, Num2(i * tMax / 10));
+        }
+    }
+    for (int i = symmetric ? -4 : 1; i <= 4; ++i) {
+        if (i == 0)
+            continue;
+        const int y = y0 - Trunc(i * yMax * Run.ScaleY / 4);
+        Line(canvas, x0 - 2, y, x0 + 2, y);
+        canvas.TextOut(x0 - 20, y - 6, Num2(i * yMax / 4));
+    }
+}
+
+void TPedForm1::DrawGraphs()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    // A start that predicts no time keeps the last axis with a length and draws no lines.
+    const bool hasSpan = std::isfinite(TimeSpan) && TimeSpan > 0;
+    if (hasSpan)
+        axisSpan_ = TimeSpan;
+    const bool lines = Running == 1 && hasSpan;
+    const QString t = QStringLiteral("t(s)");
+
+    c.PenWidth = kThinPen;
+    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, axisSpan_, kPosMax, t, QStringLiteral("x(m)"), c, false);
+    const int impactX = Trunc(Run.ImpactTime * Run.ScaleT);
+    if (lines) {
+        c.PenWidth = kLinePen;
+        double s = LeftCart->AtMiddle == 0 ? 0.0 : 0.5;
+        c.PenColor = kLeftColour;
+        Line(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), kPosX0 + impactX,
+             kPosY0 - Trunc(Run.VLeft * Run.ImpactTime * Run.ScaleY) - Trunc(s * Run.ScaleY));
+        s = RightCart->AtMiddle == 0 ? 1.0 : 0.5;
+        c.PenColor = kRightColour;
+        const QPoint e(kPosX0 + impactX, kPosY0 - Trunc(Run.VRight * Run.ImpactTime * Run.ScaleY) -
+                                             Trunc(s * Run.ScaleY));
+        Line(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), e.x(), e.y());
+        c.PenColor = kAfterColour;
+        const int endX = kPosX0 + Trunc(Run.ImpactTime * Run.ScaleT + Run.AfterTime * Run.ScaleT);
+        if (Run.VCommon > 0)
+            Line(c, e.x(), e.y(), endX, kPosY0 - Trunc(kPosMax * Run.ScaleY));
+        else if (Run.VCommon < 0)
+            Line(c, e.x(), e.y(), endX, kPosY0);
+    }
+
+    c.PenWidth = kThinPen;
+    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, axisSpan_, kVelMax, t, QStringLiteral("v(m/s)"), c,
+             true);
+    if (lines) {
+        c.PenWidth = kLinePen;
+        const int impact = Trunc(Run.ImpactTime * Run.ScaleT);
+        int y = kVelY0 - Trunc(Run.VLeft * Run.ScaleY);
+        c.PenColor = kLeftColour;
+        Line(c, kVelX0, y, kVelX0 + impact, y);
+        y = kVelY0 - Trunc(Run.VRight * Run.ScaleY);
+        c.PenColor = kRightColour;
+        Line(c, kVelX0, y, kVelX0 + impact, y);
+        y = kVelY0 - Trunc(Run.VCommon * Run.ScaleY);
+        c.PenColor = kAfterColour;
+        Line(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT), y);
+    }
+}
+
+// Hover feedback and texts --------------------------------------------------------------------
+
+void TPedForm1::DrawCheckHints()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    const tk::ImageItem& tick = *DXImageList1.Items(kPtaszek);
+    const std::uint8_t atMiddle = LeftSelected == 1 ? LeftCart->AtMiddle : RightCart->AtMiddle;
+    if (kLeftCartBox.Contains(pointer_) && LeftSelected == 0)
+        c.DrawPattern(tick, 1, kLeftCartBox.left, kLeftCartBox.top);
+    if (kRightCartBox.Contains(pointer_) && LeftSelected == 1)
+        c.DrawPattern(tick, 1, kRightCartBox.left, kRightCartBox.top);
+    if (kLauncherBox.Contains(pointer_) && atMiddle == 1)
+        c.DrawPattern(tick, 1, kLauncherBox.left, kLauncherBox.top);
+    if (kMiddleBox.Contains(pointer_) && atMiddle == 0)
+        c.DrawPattern(tick, 1, kMiddleBox.left, kMiddleBox.top);
+}
+
+void TPedForm1::DrawWeightHint()
+{
+    const bool over = kWeightArea.Contains(pointer_);
+    if (over) {
+        tk::Canvas& c = DXDraw1->Surface();
+        c.DrawPattern(*DXImageList1.Items(k200g), 1, kWeightArea.left, kWeightArea.top);
+        c.DrawPattern(*DXImageList1.Items(kTekstDodajOdwaznik), 0, kWeightHintAt.x(),
+                      kWeightHintAt.y());
+    }
+    DXDraw1->SetHandCursor(over);
+}
+
+void TPedForm1::DrawLitButtons()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    if (kStartArea.Contains(pointer_))
+        c.DrawPattern(*DXImageList1.Items(kStart), 0, kStartLitAt.x(), kStartLitAt.y());
+    if (kKoniecArea.Contains(pointer_))
+        c.DrawPattern(*DXImageList1.Items(kKoniec), 0, kKoniecLitAt.x(), kKoniecLitAt.y());
+}
+
+void TPedForm1::DrawTexts()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    c.BrushClear = true;
+    const int nL = LeftCart->WeightCount;
+    const int nP = RightCart->WeightCount;
+    constexpr int kWeightGrams = 200;
+    c.Font = ArialFont();
+    c.FontColor = Qt::black;
+    if (nL > 0)
+        c.TextOut(198, 90, QStringLiteral("+%1g").arg(kWeightGrams * nL));
+    if (nP > 0)
+        c.TextOut(562, 90, QStringLiteral("+%1g").arg(kWeightGrams * nP));
+    c.FontColor = kTextRed;
+    c.TextOut(10, 10, QStringLiteral("M1=%1g").arg(kWeightGrams * nL + kWeightGrams));
+    c.TextOut(612, 10, QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams));
+    c.Font = SmallFont();
+    const double perSetting = 1.0 / carts::kSettingsPerMetrePerSecond;
+    c.TextOut(30, 317, Num2(LeftCart->SpeedSetting * perSetting) + QStringLiteral(" m/s"));
+    c.TextOut(734, 317, Num2(RightCart->SpeedSetting * perSetting) + QStringLiteral(" m/s"));
+    if (Collided == 1) {
+        const double pL = (0.2 * nL + 0.2) * Run.VLeft;
+        const double pP = (0.2 * nP + 0.2) * Run.VRight;
+        c.TextOut(20, 130,
+                  QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(pL) +
+                      QStringLiteral(" kgm/s"));
+        c.TextOut(20, 144,
+                  QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(pP) +
+                      QStringLiteral(" kgm/s"));
+        c.TextOut(20, 158,
+                  QStringLiteral("pęd wózków po zderzeniu =") + Num2(pL + pP) +
+                      QStringLiteral(" kgm/s"));
+    }
 }

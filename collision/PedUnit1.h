@@ -1,18 +1,98 @@
 #pragma once
-// The collision experiment window (placeholder until the experiment lands).
+// The collision experiment window: two carts on a track, their masses, starting places and
+// speeds set with controls drawn on the surface, the predicted run's graphs and the momenta.
 
+#include "DXDraw.h"
 #include "Form.h"
+#include "FrameTimer.h"
+#include "ImageList.h"
+#include "Input.h"
+#include "Prediction.h"
+#include "SpriteEngine.h"
+#include "typyDX_Ped2.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
 
-class TPedForm1 : public tk::Form {
+class TPedForm1 : public tk::Form, public TWozekWindow {
     Q_OBJECT
 public:
     explicit TPedForm1(QWidget* parent = nullptr);
+    ~TPedForm1() override;
+
+    // Components.
+    tk::DXDraw* DXDraw1 = nullptr;
+    tk::ImageList DXImageList1;
+    tk::Input* DXInput1 = nullptr;
+    tk::SpriteEngine DXSpriteEngine1;
+    tk::FrameTimer* DXTimer1 = nullptr;
+
+    // State.
+    std::uint8_t StartRequested = 0;
+    double TimeSpan = 2.0;
+    std::uint8_t LeftSelected = 1;
+    // Slot k (1..5) holds the k-th weight's sprites; slot 0 is unused.
+    std::array<tk::ImageSprite*, 6> LeftSmallWeights{}, RightSmallWeights{}, LeftBigWeights{},
+        RightBigWeights{};
+    tk::ImageSprite *LeftBigCart = nullptr, *RightBigCart = nullptr, *CartTick = nullptr,
+                    *PositionTick = nullptr, *WeightButton = nullptr, *LeftLauncher = nullptr,
+                    *RightLauncher = nullptr, *LeftKnob = nullptr, *RightKnob = nullptr;
+    std::uint8_t Running = 0;
+    TRunRecord Run;
+    std::uint8_t Collided = 0;
+    TWozek_L* LeftCart = nullptr;
+    TWozek_P* RightCart = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    void DXDraw1Initialize();
+    void DXDraw1Finalize();
+    void DXTimer1Timer(int lag);
+    void DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
+    void DXDraw1MouseMove(Qt::MouseButtons held, int x, int y);
+    void DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
+
+    // The window's own operations.
+    void CreateCarts();
+    void CreateScene();
+    void StopCarts(std::uint8_t LeftChosen);
+    void ChangeWeights(Qt::MouseButton button);
+    double PredictRun();
+    void DrawAxes(int x0, int y0, int width, int height, double tMax, double yMax,
+                  const QString& hLabel, const QString& vLabel, tk::Canvas& canvas, bool symmetric);
+    void DrawGraphs();
+    void DrawCheckHints();
+    void DrawWeightHint();
+    void DrawLitButtons();
+    void DrawTexts();
+    // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown.
+    void DrawFrame();
+
+    // The pointer's last position on the surface (hover feedback reads it every frame).
+    QPoint PointerPos() const { return pointer_; }
+
+    // TWozekWindow
+    TWozek_L& LeftCartRef() override { return *LeftCart; }
+    TWozek_P& RightCartRef() override { return *RightCart; }
+    void SetCollided(std::uint8_t value) override { Collided = value; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void FormClose() override;
+
+private:
+    tk::ImageSprite* CreateImageSprite(const QString& name, int pattern, int x, int y, int z);
+    tk::BackgroundSprite* CreateBackground(const QString& name, int pattern, int x, int y,
+                                           int columns, int rows);
+    void SetLeftHome();
+    void SetLeftMiddle();
+    void SetRightHome();
+    void SetRightMiddle();
+    QPoint pointer_{-1, -1};
+    // The last time axis that had a length, kept for a start that predicts none.
+    double axisSpan_ = 2.0;
 };
 
 // The most recently created window of this kind.

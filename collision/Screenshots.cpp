@@ -1,5 +1,72 @@
 #include "Screenshots.h"
 
+#include "PedUnit1.h"
+#include "Screenshot.h"
+
+#include <QApplication>
+
 namespace collision {
-void Screenshots(const QString&) {}
+
+namespace {
+
+constexpr int kFrameMs = 17;
+
+void Shoot(TPedForm1& w, const QString& folder, const QString& name)
+{
+    for (QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        w.LayoutFor(size);
+        QApplication::processEvents();
+        w.DrawFrame();
+        const QString suffix = size.width() == 800 ? QString() : QStringLiteral("-1920x1080");
+        tk::SaveScreenshot(&w, size, folder, QStringLiteral("collision-") + name + suffix);
+    }
+    w.LayoutFor(QSize(800, 600));
+    QApplication::processEvents();
 }
+
+void Click(TPedForm1& w, int x, int y, Qt::MouseButton b = Qt::LeftButton)
+{
+    w.DXDraw1MouseDown(b, b, x, y);
+    w.DXDraw1MouseUp(b, Qt::NoButton, x, y);
+}
+
+} // namespace
+
+void Screenshots(const QString& folder)
+{
+    {
+        TPedForm1 w;
+        w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("open"));
+
+        // The default run, a few frames after the carts have met.
+        Click(w, 400, 300);
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        int after = -1;
+        for (int i = 0; i < 1000 && after < 4; ++i) {
+            w.DXTimer1Timer(kFrameMs);
+            if (w.Collided == 1)
+                ++after;
+        }
+        Shoot(w, folder, QStringLiteral("impact"));
+    }
+    {
+        TPedForm1 w;
+        for (int i = 0; i < 5; ++i)
+            Click(w, 390, 40);
+        Click(w, 400, 300);
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        for (int i = 0; i < 600; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("five-weights"));
+    }
+    {
+        TPedForm1 w;
+        Click(w, 390, 40);
+        w.DXDraw1MouseMove(Qt::NoButton, 391, 44);
+        w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("weight-hint"));
+    }
+}
+
+} // namespace collision

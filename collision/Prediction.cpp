@@ -1,0 +1,50 @@
+#include "Prediction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace prediction {
+
+double PredictRun(const TRunStart& start, TRunRecord& run)
+{
+    run.VLeft = 0.01 * start.LeftVelocity;
+    run.VRight = 0.01 * start.RightVelocity;
+    const bool middle = start.LeftAtMiddle || start.RightAtMiddle;
+    const double gap = middle ? kMiddleMetres : kTrackMetres;
+    const double nL = start.LeftWeights + 1.0;
+    const double nP = start.RightWeights + 1.0;
+    run.VCommon = (nL * run.VLeft + nP * run.VRight) / (nL + nP);
+    const double closing = run.VLeft - run.VRight;
+    run.ImpactTime = closing != 0 ? std::abs(gap / closing) : 0;
+    if (run.VCommon != 0) {
+        // Where the carts meet on the nominal track; the pair then rolls to the end it heads for.
+        const double from = start.LeftAtMiddle ? kMiddleMetres : 0.0;
+        const double impact = std::clamp(from + run.VLeft * run.ImpactTime, 0.0, kTrackMetres);
+        run.AfterTime =
+            run.VCommon > 0 ? (kTrackMetres - impact) / run.VCommon : impact / -run.VCommon;
+    }
+    return run.ImpactTime + run.AfterTime;
+}
+
+std::string Fixed2(double value)
+{
+    if (!std::isfinite(value))
+        return "0.00";
+    if (std::abs(value) > 1e12) {
+        char big[64];
+        std::snprintf(big, sizeof big, "%.2f", value);
+        return big;
+    }
+    // A hair of slack so that a decimal half stored just below it still rounds away from zero.
+    const double scaled = value * 100.0;
+    const double nudged = scaled + std::copysign(1e-7 * std::max(1.0, std::abs(scaled)), scaled);
+    long long cents = std::llround(std::trunc(std::abs(nudged) + 0.5));
+    const bool negative = value < 0 && cents != 0;
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", negative ? "-" : "", cents / 100,
+                  cents % 100);
+    return text;
+}
+
+} // namespace prediction
