@@ -26,11 +26,6 @@ void Form::Place(QWidget* child, const QRect& designRect)
         *it = {child, designRect, px > 0 ? px : it->fontPx};
     else
         placements_.push_back({child, designRect, px});
-    QObject::connect(child, &QObject::destroyed, this, [this, child] {
-        placements_.erase(std::remove_if(placements_.begin(), placements_.end(),
-                                         [child](const Placement& p) { return p.child == child; }),
-                          placements_.end());
-    });
     Relayout();
 }
 
@@ -69,6 +64,9 @@ void Form::Relayout()
         scale_ = 1;
         origin_ = {};
     }
+    placements_.erase(std::remove_if(placements_.begin(), placements_.end(),
+                                     [](const Placement& p) { return p.child.isNull(); }),
+                      placements_.end());
     for (const Placement& p : placements_) {
         const QRectF r = ToWidget(QRectF(p.rect));
         p.child->setGeometry(QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),

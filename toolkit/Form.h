@@ -7,6 +7,7 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -65,7 +66,7 @@ protected:
 
 private:
     struct Placement {
-        QWidget* child;
+        QPointer<QWidget> child;  // a child may be deleted before the form
         QRect rect;
         int fontPx;
     };
