@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegion>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -53,6 +54,8 @@ constexpr QRect kLabel4(8, 136, 13, 20);
 constexpr QRect kLabel6(216, 136, 14, 20);
 constexpr QRect kLabel7(416, 136, 14, 20);
 constexpr QRect kLabel8(624, 128, 15, 20);
+
+constexpr QRect kBallD(500, 290, 37, 37);
 
 const QColor kRichText(89, 56, 43);
 const QColor kRichBack(244, 242, 240);
@@ -222,6 +225,9 @@ TTesterekForm1::TTesterekForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     Label2 = label(kLabel2, 11, tk::Plain, Qt::white);
     SetCaption(Label2, QStringLiteral("Twoje odpowiedzi"));
+    // The window draws its buttons over the caption; keep the caption off ball D's place.
+    Label2->setMask(QRegion(0, 0, Label2->width(), Label2->height()) -
+                    QRegion(kBallD.translated(-kLabel2.topLeft())));
     Label3 = label(kLabel3, 16, tk::Bold, kPositionText);
     Label5 = label(kLabel5, 19, tk::Bold, kFieldText);
 
