@@ -580,37 +580,58 @@ void TPedForm1::DrawLitButtons()
         c.DrawPattern(*DXImageList1.Items(kKoniec), 0, kKoniecLitAt.x(), kKoniecLitAt.y());
 }
 
-void TPedForm1::DrawTexts()
+std::vector<TPedForm1::TextItem> TPedForm1::Texts() const
 {
-    tk::Canvas& c = DXDraw1->Surface();
-    c.BrushClear = true;
+    std::vector<TextItem> t;
     const int nL = LeftCart->WeightCount;
     const int nP = RightCart->WeightCount;
     constexpr int kWeightGrams = 200;
-    c.Font = ArialFont();
-    c.FontColor = Qt::black;
+    const QFont arial = ArialFont();
+    const QFont small = SmallFont();
     if (nL > 0)
-        c.TextOut(198, 90, QStringLiteral("+%1g").arg(kWeightGrams * nL));
+        t.push_back({{198, 90}, QStringLiteral("+%1g").arg(kWeightGrams * nL), arial, Qt::black});
     if (nP > 0)
-        c.TextOut(562, 90, QStringLiteral("+%1g").arg(kWeightGrams * nP));
-    c.FontColor = kTextRed;
-    c.TextOut(10, 10, QStringLiteral("M1=%1g").arg(kWeightGrams * nL + kWeightGrams));
-    c.TextOut(612, 10, QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams));
-    c.Font = SmallFont();
+        t.push_back({{562, 90}, QStringLiteral("+%1g").arg(kWeightGrams * nP), arial, Qt::black});
+    t.push_back({{10, 10},
+                 QStringLiteral("M1=%1g").arg(kWeightGrams * nL + kWeightGrams),
+                 arial,
+                 kTextRed});
+    t.push_back({{612, 10},
+                 QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams),
+                 arial,
+                 kTextRed});
     const double perSetting = 1.0 / carts::kSettingsPerMetrePerSecond;
-    c.TextOut(30, 317, Num2(LeftCart->SpeedSetting * perSetting) + QStringLiteral(" m/s"));
-    c.TextOut(734, 317, Num2(RightCart->SpeedSetting * perSetting) + QStringLiteral(" m/s"));
+    const QString ms = QStringLiteral(" m/s");
+    t.push_back({{30, 317}, Num2(LeftCart->SpeedSetting * perSetting) + ms, small, kTextRed});
+    t.push_back({{734, 317}, Num2(RightCart->SpeedSetting * perSetting) + ms, small, kTextRed});
     if (Collided == 1) {
-        const double pL = (0.2 * nL + 0.2) * Run.VLeft;
-        const double pP = (0.2 * nP + 0.2) * Run.VRight;
-        c.TextOut(20, 130,
-                  QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(pL) +
-                      QStringLiteral(" kgm/s"));
-        c.TextOut(20, 144,
-                  QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(pP) +
-                      QStringLiteral(" kgm/s"));
-        c.TextOut(20, 158,
-                  QStringLiteral("pęd wózków po zderzeniu =") + Num2(pL + pP) +
-                      QStringLiteral(" kgm/s"));
+        // Masses as they are now, velocities as the prediction recorded them at the start.
+        constexpr double kWeightKg = 0.2;
+        const double pL = (kWeightKg * nL + kWeightKg) * Run.VLeft;
+        const double pP = (kWeightKg * nP + kWeightKg) * Run.VRight;
+        const QString unit = QStringLiteral(" kgm/s");
+        t.push_back({{20, 130},
+                     QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(pL) + unit,
+                     small,
+                     kTextRed});
+        t.push_back({{20, 144},
+                     QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(pP) + unit,
+                     small,
+                     kTextRed});
+        t.push_back({{20, 158},
+                     QStringLiteral("pęd wózków po zderzeniu =") + Num2(pL + pP) + unit,
+                     small,
+                     kTextRed});
+    }
+    return t;
+}
+
+void TPedForm1::DrawTexts()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    for (const TextItem& item : Texts()) {
+        c.Font = item.font;
+        c.FontColor = item.colour;
+        c.TextOut(item.at.x(), item.at.y(), item.text);
     }
 }

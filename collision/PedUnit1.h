@@ -11,11 +11,14 @@
 #include "SpriteEngine.h"
 #include "typyDX_Ped2.h"
 
+#include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TPedForm1 : public tk::Form, public TWozekWindow {
     Q_OBJECT
@@ -68,6 +71,14 @@ public:
     void DrawWeightHint();
     void DrawLitButtons();
     void DrawTexts();
+    // What DrawTexts writes this frame, in drawing order.
+    struct TextItem {
+        QPoint at;
+        QString text;
+        QFont font;
+        QColor colour;
+    };
+    std::vector<TextItem> Texts() const;
     // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown.
     void DrawFrame();
 

@@ -17,7 +17,7 @@ void Shoot(TPedForm1& w, const QString& folder, const QString& name)
         w.LayoutFor(size);
         QApplication::processEvents();
         w.DrawFrame();
-        const QString suffix = size.width() == 800 ? QString() : QStringLiteral("-1920x1080");
+        const QString suffix = size.width() == 800 ? QString() : QStringLiteral("-1920");
         tk::SaveScreenshot(&w, size, folder, QStringLiteral("collision-") + name + suffix);
     }
     w.LayoutFor(QSize(800, 600));

@@ -1,0 +1,362 @@
+// The carts, their impact and end stops, long frames, the prediction and number texts,
+// without a window.
+#include "Prediction.h"
+#include "typyDX_Ped2.h"
+
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Pattern : tk::SpriteImage {
+    Pattern(int w, int h, int n) : w_(w), h_(h), n_(n) {}
+    int PatternWidth() const override { return w_; }
+    int PatternHeight() const override { return h_; }
+    int PatternCount() const override { return n_; }
+    int w_, h_, n_;
+};
+
+// The track as the window builds it: the carts first, then the two launchers.
+struct Track : TWozekWindow {
+    Pattern cartImage{53, 25, 6};
+    Pattern launcherImage{61, 19, 8};
+    tk::SpriteEngine engine;
+    TWozek_L* left = nullptr;
+    TWozek_P* right = nullptr;
+    std::uint8_t collided = 0;
+
+    Track()
+    {
+        left = engine.Create<TWozek_L>(*this);
+        right = engine.Create<TWozek_P>(*this);
+        left->SetImage(&cartImage);
+        right->SetImage(&cartImage);
+        left->X = 60;
+        right->X = 686;
+        left->Y = right->Y = 250;
+        left->Velocity = 200;
+        right->Velocity = -200;
+        for (int x : {7, 732}) {
+            auto* l = engine.Create<tk::ImageSprite>();
+            l->SetImage(&launcherImage);
+            l->AnimPos = 7;
+            l->X = x;
+            l->Y = 260;
+        }
+    }
+    TWozek_L& LeftCartRef() override { return *left; }
+    TWozek_P& RightCartRef() override { return *right; }
+    void SetCollided(std::uint8_t v) override { collided = v; }
+
+    void SetSpeeds(double vl, double vr)
+    {
+        left->Velocity = vl;
+        right->Velocity = vr;
+    }
+    void Go() { left->Moving = right->Moving = 1; }
+    void Frame(int lag) { carts::MoveFrame(engine, lag); }
+    bool AtRest() const { return left->Velocity == 0 && right->Velocity == 0; }
+};
+
+} // namespace
+
+class TestCollisionModel : public QObject {
+    Q_OBJECT
+private slots:
+    void impacts_data();
+    void impacts();
+    void rightEndStopLetsTheLeftCartMoveOneMoreFrame();
+    void leftEndStopActsBeforeEitherCartMoves();
+    void cartsAtHomeChangeNothing();
+    void standingStillStillCollides();
+    void longFramesNeverPassThrough_data();
+    void longFramesNeverPassThrough();
+    void shortFramesAreSingleSteps();
+    void prediction_data();
+    void prediction();
+    void predictionKeepsAfterTimeWithoutCommonVelocity();
+    void fixed2_data();
+    void fixed2();
+};
+
+void TestCollisionModel::impacts_data()
+{
+    QTest::addColumn<int>("weightsL");
+    QTest::addColumn<double>("vL");
+    QTest::addColumn<double>("xR");
+    QTest::addColumn<double>("vR");
+    QTest::addColumn<double>("common");
+    QTest::newRow("equal masses and speeds stop") << 0 << 200.0 << 686.0 << -200.0 << 0.0;
+    QTest::newRow("2.00 m/s into an equal cart at rest") << 0 << 200.0 << 370.0 << 0.0 << 100.0;
+    QTest::newRow("five weights at 2.00 m/s into an empty cart at rest")
+        << 5 << 200.0 << 370.0 << 0.0 << 1200.0 / 7;
+    QTest::newRow("five weights against an empty cart")
+        << 5 << 200.0 << 686.0 << -200.0 << 1000.0 / 7;
+}
+
+void TestCollisionModel::impacts()
+{
+    QFETCH(int, weightsL);
+    QFETCH(double, vL);
+    QFETCH(double, xR);
+    QFETCH(double, vR);
+    QFETCH(double, common);
+    Track t;
+    t.left->WeightCount = std::uint8_t(weightsL);
+    t.right->X = xR;
+    t.SetSpeeds(vL, vR);
+    t.Go();
+    int frames = 0;
+    while (t.collided == 0 && frames++ < 1000)
+        t.Frame(17);
+    QCOMPARE(t.collided, std::uint8_t(1));
+    QVERIFY(std::abs(t.left->Velocity - common) < 1e-9);
+    QVERIFY(std::abs(t.right->Velocity - common) < 1e-9);
+    // Coupled: they keep overlapping and the rule keeps giving the same velocity.
+    const double gap = t.right->X - t.left->X;
+    t.Frame(17);
+    QVERIFY(std::abs(t.left->Velocity - common) < 1e-9);
+    QVERIFY(std::abs((t.right->X - t.left->X) - gap) < 1e-9);
+    if (common == 0) {
+        const double at = t.left->X;
+        for (int i = 0; i < 10; ++i)
+            t.Frame(17);
+        QCOMPARE(t.left->X, at);
+    }
+}
+
+void TestCollisionModel::rightEndStopLetsTheLeftCartMoveOneMoreFrame()
+{
+    Track t;
+    t.left->X = 630;
+    t.right->X = 670; // coupled, rolling right at 1 m/s
+    t.SetSpeeds(100, 100);
+    t.Go();
+    double leftBefore = 0, rightBefore = 0;
+    int frames = 0;
+    while (!t.AtRest() && frames++ < 100) {
+        leftBefore = t.left->X;
+        rightBefore = t.right->X;
+        t.Frame(17);
+    }
+    QVERIFY(t.AtRest());
+    QVERIFY(rightBefore > 688.0);
+    // The left cart had already moved in the stopping frame; the right one had not.
+    QCOMPARE(t.left->X, leftBefore + 100 * 17 / 1000.0);
+    QCOMPARE(t.right->X, rightBefore);
+    const double leftStop = t.left->X;
+    t.Frame(17);
+    QCOMPARE(t.left->X, leftStop);
+    QCOMPARE(t.collided, std::uint8_t(1)); // the coupling, not the stop
+}
+
+void TestCollisionModel::leftEndStopActsBeforeEitherCartMoves()
+{
+    Track t;
+    t.left->X = 58.5;
+    t.right->X = 100;
+    t.SetSpeeds(-100, -100);
+    t.Go();
+    t.Frame(17);
+    QVERIFY(t.left->X < 58.0);
+    const double l = t.left->X, r = t.right->X;
+    t.collided = 0;
+    t.Frame(17);
+    QVERIFY(t.AtRest());
+    QCOMPARE(t.left->X, l);
+    QCOMPARE(t.right->X, r);
+    QCOMPARE(t.collided, std::uint8_t(1));
+}
+
+void TestCollisionModel::cartsAtHomeChangeNothing()
+{
+    Track t; // both overlap their launchers, Moving 0
+    for (int i = 0; i < 20; ++i)
+        t.Frame(17);
+    QCOMPARE(t.left->Velocity, 200.0);
+    QCOMPARE(t.right->Velocity, -200.0);
+    QCOMPARE(t.left->X, 60.0);
+    QCOMPARE(t.right->X, 686.0);
+    QCOMPARE(t.collided, std::uint8_t(0));
+    QCOMPARE(t.left->Pattern(), 0);
+}
+
+void TestCollisionModel::standingStillStillCollides()
+{
+    Track t;
+    t.left->X = 360;
+    t.right->X = 370; // overlapping, not moving
+    t.Frame(17);
+    QCOMPARE(t.left->Velocity, 0.0);
+    QCOMPARE(t.collided, std::uint8_t(1));
+    QCOMPARE(t.left->X, 360.0);
+}
+
+void TestCollisionModel::longFramesNeverPassThrough_data()
+{
+    QTest::addColumn<int>("lag");
+    for (int lag : {1, 16, 20, 21, 33, 100, 249, 250, 251, 1000, 5000})
+        QTest::newRow(qPrintable(QString::number(lag) + " ms")) << lag;
+}
+
+void TestCollisionModel::longFramesNeverPassThrough()
+{
+    QFETCH(int, lag);
+    for (int sl : {0, 20, 40, 61, 80})
+        for (int sr : {0, 17, 40, 80})
+            for (int weights : {0, 5})
+                for (int middle : {0, 1, 2}) {
+                    Track t;
+                    t.left->WeightCount = std::uint8_t(weights);
+                    double vl = 5.0 * sl, vr = -5.0 * sr;
+                    if (middle == 1) {
+                        t.left->X = carts::kMiddleX;
+                        vl = 0;
+                    } else if (middle == 2) {
+                        t.right->X = carts::kMiddleX;
+                        vr = 0;
+                    }
+                    t.SetSpeeds(vl, vr);
+                    t.Go();
+                    // Up to 40 s of lesson time, whatever the frames.
+                    const int frames = 40000 / std::min(lag, 250);
+                    for (int f = 0; f < frames && !(t.collided && t.AtRest()); ++f) {
+                        t.Frame(lag);
+                        const QString where = QStringLiteral("speeds %1/%2 weights %3 middle %4 "
+                                                             "frame %5: left %6 right %7")
+                                                  .arg(sl)
+                                                  .arg(sr)
+                                                  .arg(weights)
+                                                  .arg(middle)
+                                                  .arg(f)
+                                                  .arg(t.left->X)
+                                                  .arg(t.right->X);
+                        // Never through each other: the left cart stays left of the right one.
+                        QVERIFY2(t.left->X < t.right->X, qPrintable(where));
+                        // Never past an end: at most one short step beyond either stop.
+                        QVERIFY2(t.left->X > 58.0 - 8.5, qPrintable(where));
+                        QVERIFY2(t.right->X < 688.0 + 8.5, qPrintable(where));
+                    }
+                    if (vl != 0 || vr != 0)
+                        QVERIFY2(
+                            t.collided == 1 && t.AtRest(),
+                            qPrintable(
+                                QStringLiteral("speeds %1/%2 did not finish").arg(sl).arg(sr)));
+                }
+}
+
+void TestCollisionModel::shortFramesAreSingleSteps()
+{
+    // At 20 ms or less a frame is one step: the left cart's move in the frame that finds the
+    // right end stop is the whole frame's, as described.
+    for (int lag : {1, 13, 20}) {
+        Track t;
+        t.left->X = 640;
+        t.right->X = 688.0 - 0.5 * 100.0 * lag / 1000.0;
+        t.SetSpeeds(100, 100);
+        t.Go();
+        t.Frame(lag); // the right cart passes 688
+        QVERIFY(t.right->X > 688.0);
+        const double l = t.left->X;
+        t.Frame(lag);
+        QVERIFY(t.AtRest());
+        QCOMPARE(t.left->X, l + 100.0 * lag / 1000.0);
+    }
+}
+
+void TestCollisionModel::prediction_data()
+{
+    QTest::addColumn<double>("vL");
+    QTest::addColumn<double>("vR");
+    QTest::addColumn<int>("nL");
+    QTest::addColumn<int>("nP");
+    QTest::addColumn<bool>("leftMiddle");
+    QTest::addColumn<bool>("rightMiddle");
+    QTest::addColumn<double>("common");
+    QTest::addColumn<double>("impact");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<double>("span");
+    QTest::newRow("default") << 200.0 << -200.0 << 0 << 0 << false << false << 0.0 << 0.25 << 0.0
+                             << 0.25;
+    QTest::newRow("right cart waits in the middle")
+        << 200.0 << 0.0 << 0 << 0 << false << true << 1.0 << 0.25 << 0.5 << 0.75;
+    QTest::newRow("left cart waits in the middle")
+        << 0.0 << -200.0 << 0 << 0 << true << false << -1.0 << 0.25 << 0.5 << 0.75;
+    QTest::newRow("five weights against an empty cart")
+        << 200.0 << -200.0 << 5 << 0 << false << false << 10.0 / 7 << 0.25 << 0.35 << 0.6;
+    QTest::newRow("slow left, fast right")
+        << 100.0 << -300.0 << 0 << 0 << false << false << -1.0 << 0.25 << 0.25 << 0.5;
+    QTest::newRow("both at rest") << 0.0 << 0.0 << 0 << 0 << false << false << 0.0 << 0.0 << 0.0
+                                  << 0.0;
+}
+
+void TestCollisionModel::prediction()
+{
+    QFETCH(double, vL);
+    QFETCH(double, vR);
+    QFETCH(int, nL);
+    QFETCH(int, nP);
+    QFETCH(bool, leftMiddle);
+    QFETCH(bool, rightMiddle);
+    QFETCH(double, common);
+    QFETCH(double, impact);
+    QFETCH(double, after);
+    QFETCH(double, span);
+    TRunRecord run;
+    const double got = prediction::PredictRun({vL, vR, nL, nP, leftMiddle, rightMiddle}, run);
+    QVERIFY(std::abs(run.VLeft - vL / 100) < 1e-12);
+    QVERIFY(std::abs(run.VRight - vR / 100) < 1e-12);
+    QVERIFY(std::abs(run.VCommon - common) < 1e-12);
+    QVERIFY(std::abs(run.ImpactTime - impact) < 1e-12);
+    QVERIFY(std::abs(run.AfterTime - after) < 1e-12);
+    QVERIFY(std::abs(got - span) < 1e-12);
+    // The pair covers the rest of the nominal metre at the common velocity.
+    if (common != 0) {
+        const double start = leftMiddle ? 0.5 : 0.0;
+        const double meet = start + run.VLeft * run.ImpactTime;
+        const double end = common > 0 ? 1.0 : 0.0;
+        QVERIFY(std::abs(meet + common * run.AfterTime - end) < 1e-12);
+    }
+}
+
+void TestCollisionModel::predictionKeepsAfterTimeWithoutCommonVelocity()
+{
+    TRunRecord run;
+    prediction::PredictRun({200, 0, 0, 0, false, true}, run);
+    QCOMPARE(run.AfterTime, 0.5);
+    // Equal momenta from opposite sides: no common velocity, the earlier time stays.
+    const double span = prediction::PredictRun({100, -200, 1, 0, false, false}, run);
+    QCOMPARE(run.VCommon, 0.0);
+    QCOMPARE(run.AfterTime, 0.5);
+    QVERIFY(std::abs(span - (1.0 / 3 + 0.5)) < 1e-12);
+}
+
+void TestCollisionModel::fixed2_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << 2.0 << "2.00";
+    QTest::newRow("43/20") << 43 / 20.0 << "2.15";
+    QTest::newRow("-0.4") << -0.4 << "-0.40";
+    QTest::newRow("half up") << 0.125 << "0.13";
+    QTest::newRow("half away from zero") << -0.125 << "-0.13";
+    QTest::newRow("0.025") << 0.025 << "0.03";
+    QTest::newRow("1.005") << 1.005 << "1.01";
+    QTest::newRow("2.675") << 2.675 << "2.68";
+    QTest::newRow("10/7") << 10.0 / 7 << "1.43";
+    QTest::newRow("tiny negative") << -0.001 << "0.00";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("large") << 1234.567 << "1234.57";
+    QTest::newRow("nan") << std::nan("") << "0.00";
+}
+
+void TestCollisionModel::fixed2()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(prediction::Fixed2(value)), text);
+}
+
+QTEST_APPLESS_MAIN(TestCollisionModel)
+#include "tst_model.moc"
