@@ -1,6 +1,7 @@
 #include "PedDosUnit1.h"
 
 #include "Application.h"
+#include "BandSurface.h"
 #include "Controls.h"
 #include "TGuma.h"
 #include "TLinijka.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 
 QPointer<TPedDosForm1> PedDosForm1;
 
@@ -24,6 +26,7 @@ namespace {
 const QColor kPanelColour(255, 255, 225); // the tooltip background
 const QColor kMaroon(128, 0, 0);
 constexpr int kPanelFontPx = 13;
+constexpr int kRadioMarkPx = 13;
 constexpr QSize kDesignSize(800, 600);
 
 const QRect kDXDraw1Rect(0, 0, kSurfaceWidth, kSurfaceHeight);
@@ -121,6 +124,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     DXDraw1 = new tk::DXDraw(QSize(kSurfaceWidth, kSurfaceHeight), this);
     Place(DXDraw1, kDXDraw1Rect);
+    Surface_ = std::make_unique<band::BandSurface>(*DXDraw1);
     DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
     DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
     DXDraw1->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
@@ -243,12 +247,13 @@ void TPedDosForm1::Redraw()
 
 void TPedDosForm1::DrawScene()
 {
-    DXSpriteEngine1.Draw(*DXDraw1);
+    // Nothing deeper than the fixed scene moves, so its layer is drawn from a cache.
+    Surface_->DrawSprites(DXSpriteEngine1, kDepthBack);
     const tk::ImageItem* weights = DXImageList1.Items(img::Ciezarki);
-    DXDraw1->DrawPattern(*weights, CartL->WeightPattern, int(CartL->X) + kWeightsLX,
-                         int(CartL->Y) + kWeightsY);
-    DXDraw1->DrawPattern(*weights, CartP->WeightPattern, int(CartP->X) + kWeightsPX,
-                         int(CartP->Y) + kWeightsY);
+    Surface_->DrawPattern(*weights, CartL->WeightPattern, int(CartL->X) + kWeightsLX,
+                          int(CartL->Y) + kWeightsY);
+    Surface_->DrawPattern(*weights, CartP->WeightPattern, int(CartP->X) + kWeightsPX,
+                          int(CartP->Y) + kWeightsY);
     DXDraw1->Flip();
 }
 
@@ -380,6 +385,18 @@ void TPedDosForm1::keyPressEvent(QKeyEvent* event)
         return;
     }
     tk::Form::keyPressEvent(event);
+}
+
+void TPedDosForm1::resizeEvent(QResizeEvent* event)
+{
+    tk::Form::resizeEvent(event);
+    // The radio marks grow with the panel's letters.
+    const int mark = std::max(1, int(std::lround(kRadioMarkPx * Scale())));
+    const QString sheet =
+        QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark);
+    for (const band::TRadioGroup* g : {&RadioGroup1, &RadioGroup2})
+        for (QRadioButton* item : g->Items)
+            item->setStyleSheet(sheet);
 }
 
 void TPedDosForm1::FormClose()

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QGroupBox;
@@ -22,6 +23,7 @@ namespace tk {
 class TImage;
 }
 namespace band {
+class BandSurface;
 class TSpeedButton;
 
 // A captioned group of radio items; one item chosen.
@@ -85,8 +87,10 @@ protected:
     void FormPaint() override;
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::unique_ptr<band::BandSurface> Surface_;
     void DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit);
     void DrawScene();
 };

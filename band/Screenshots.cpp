@@ -3,6 +3,7 @@
 #include "PedDosUnit1.h"
 #include "Screenshot.h"
 #include "TLinijka.h"
+#include "TObiekt.h"
 #include "TSpeedButton.h"
 #include "TWozek.h"
 #include "TZapalka.h"
@@ -47,8 +48,6 @@ void Burn(TPedDosForm1& w)
     w.Match->X = 355;
     w.Match->Y = 100;
     Play(w, kFrameMs);
-    w.Match->X = 430;
-    w.Match->Y = 60;
 }
 
 } // namespace
@@ -71,14 +70,15 @@ void Screenshots(const QString& folder)
         w->RadioGroup1Click();
         w->SpeedButtons[4]->setChecked(true);
         w->SpeedButtonClick(5); // right sled 400 g
+        w->DropClockP = 400;    // the right sled's drops out of step with the left one's
         Burn(*w);
-        w->DropClockP = 400; // the right sled's drops out of step with the left one's
         Play(*w, 1700);
         Shoot(*w, folder, QStringLiteral("running"));
 
         Play(*w, 6000);
-        w->Ruler->X = 120;
-        w->Ruler->Y = 262;
+        // the ruler's zero on the leftmost red blot, its edge through the blots' centres
+        w->Ruler->X = w->BlotsL[w->BlotCountL]->X - 2;
+        w->Ruler->Y = 270;
         Play(*w, 100);
         Shoot(*w, folder, QStringLiteral("finished"));
         w->close();
