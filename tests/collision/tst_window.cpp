@@ -1,4 +1,858 @@
-int main()
+// The collision window driven through its handlers, read through its fields and the pixels
+// of the frames it shows.
+#include "Application.h"
+#include "FrameTimer.h"
+#include "PedUnit1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kFrame = 17;
+
+bool IsColour(const QColor& c, int r, int g, int b, int tolerance = 40)
 {
-    return 0;
+    return std::abs(c.red() - r) <= tolerance && std::abs(c.green() - g) <= tolerance &&
+           std::abs(c.blue() - b) <= tolerance;
 }
+bool IsRed(const QColor& c)
+{
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+bool IsBlue(const QColor& c)
+{
+    return c.blue() > 200 && c.red() < 60 && c.green() < 60;
+}
+bool IsGreen(const QColor& c)
+{
+    return c.green() > 90 && c.red() < 60 && c.blue() < 60;
+}
+bool IsBlack(const QColor& c)
+{
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
+
+// Pixels of a colour in a surface rectangle.
+std::vector<QPoint> Find(const TPedForm1& w, const QRect& r, bool (*test)(const QColor&))
+{
+    std::vector<QPoint> found;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (test(w.DXDraw1->Pixel(x, y)))
+                found.push_back({x, y});
+    return found;
+}
+
+const QRect kPositionGraph(441, 300, 335, 215);
+// The graphs' plotting areas without the red labels of the axes.
+const QRect kPositionPlot(452, 330, 300, 168); // below the right speed readout
+const QRect kVelocityPlot(60, 352, 300, 76);   // above the time axis and its labels
+constexpr double kPositionScale = 180;         // px per metre
+
+} // namespace
+
+class TestCollisionWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensAsDescribed();
+    void imageList_data();
+    void imageList();
+    void drawingOrder();
+    void freshAxes();
+    void defaultRunGraphs();
+    void mendedAfterTime_data();
+    void mendedAfterTime();
+    void zeroTimeAxisKeepsRunning();
+    void heldKeyStartsOnce();
+    void noStartAfterMeetingUntilPutBack();
+    void pressHaltsRunInPlace();
+    void startWithOtherButtonsOnlyStops();
+    void areaEdges_data();
+    void areaEdges();
+    void sliders_data();
+    void sliders();
+    void waitingCartsSliderIsDead();
+    void weightsUpAndDown();
+    void middleSendsOtherHome_data();
+    void middleSendsOtherHome();
+    void collidedClearedOnlyByBoxes_data();
+    void collidedClearedOnlyByBoxes();
+    void readouts();
+    void momentumFollowsCurrentMass();
+    void hoverFeedback();
+    void koniecCloses();
+    void longFramesOnTheWindow();
+
+private:
+    void Frame(int lag = kFrame) { w->DXTimer1Timer(lag); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+    void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton)
+    {
+        w->DXDraw1MouseDown(b, b, x, y);
+    }
+    void Click(int x, int y, Qt::MouseButton b = Qt::LeftButton)
+    {
+        Press(x, y, b);
+        w->DXDraw1MouseUp(b, Qt::NoButton, x, y);
+    }
+    void Drag(int x, int y) { w->DXDraw1MouseMove(Qt::LeftButton, x, y); }
+    void Start()
+    {
+        Click(400, 300);
+        Frame();
+    }
+    void RunUntilCollided()
+    {
+        for (int i = 0; i < 1000 && w->Collided == 0; ++i)
+            Frame();
+    }
+    QStringList TextsAt(QPoint p) const
+    {
+        QStringList t;
+        for (const auto& item : w->Texts())
+            if (item.at == p)
+                t << item.text;
+        return t;
+    }
+    QPointer<TPedForm1> w;
+};
+
+void TestCollisionWindow::initTestCase()
+{
+    tk::InitApplication(*qApp);
+    tk::FrameTimer::SetFrozen(true);
+}
+
+void TestCollisionWindow::init()
+{
+    w = new TPedForm1;
+    w->DXDraw1MouseMove(Qt::NoButton, 300, 200); // the pointer over nothing
+}
+
+void TestCollisionWindow::cleanup()
+{
+    delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCollisionWindow::opensAsDescribed()
+{
+    QCOMPARE(PedForm1.data(), w.data());
+    QVERIFY(w->Scaled());
+    QVERIFY(w->isFullScreen());
+    QVERIFY(w->DXDraw1->CanDraw());
+    QVERIFY(w->DXTimer1->Enabled());
+    QCOMPARE(w->StartRequested, 0);
+    QCOMPARE(w->Collided, 0);
+    QCOMPARE(w->LeftSelected, 1);
+    QCOMPARE(w->Running, 0);
+    QCOMPARE(w->TimeSpan, 2.0);
+    QCOMPARE(w->LeftCart->X, 60.0);
+    QCOMPARE(w->RightCart->X, 686.0);
+    QCOMPARE(w->LeftCart->Y, 250.0);
+    QCOMPARE(w->LeftCart->Velocity, 200.0);
+    QCOMPARE(w->RightCart->Velocity, -200.0);
+    QCOMPARE(w->LeftCart->SpeedSetting, 40);
+    QCOMPARE(w->LeftCart->Width, 53);
+    QCOMPARE(w->LeftCart->Height, 25);
+    QCOMPARE(w->LeftCart->Z(), -2);
+    QCOMPARE(w->LeftKnob->X, 43.0);
+    QCOMPARE(w->RightKnob->X, 747.0);
+    QCOMPARE(w->CartTick->X, 210.0);
+    QCOMPARE(w->PositionTick->X, 311.0);
+    QCOMPARE(w->DXSpriteEngine1.Count(), std::size_t(22));
+    // Creation order: the carts step first, the left one before the right one.
+    QCOMPARE(w->DXSpriteEngine1.Item(0), static_cast<tk::Sprite*>(w->LeftCart));
+    QCOMPARE(w->DXSpriteEngine1.Item(1), static_cast<tk::Sprite*>(w->RightCart));
+}
+
+void TestCollisionWindow::imageList_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pw");
+    QTest::addColumn<int>("ph");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("transparent");
+    const struct {
+        const char* name;
+        int pw, ph, count;
+        bool transparent;
+    } items[] = {
+        {"tlo", 80, 60, 1, false},
+        {"duzyWozek", 109, 55, 1, true},
+        {"OknoParametrowWozka", 195, 112, 1, true},
+        {"TabliczkiNazwWozkow", 62, 18, 2, false},
+        {"InstrukcjaParametrow", 410, 112, 1, false},
+        {"ptaszek", 12, 12, 2, false},
+        {"200g", 22, 28, 2, true},
+        {"malyOdwaznik", 11, 14, 1, true},
+        {"TekstDodajOdwaznik", 81, 38, 1, true},
+        {"wozki", 53, 25, 6, true},
+        {"Droga", 40, 2, 1, false},
+        {"WyrzutniaL", 61, 19, 8, true},
+        {"WyrzutniaP", 61, 19, 8, true},
+        {"PanelPredkosci", 800, 56, 1, true},
+        {"pion", 5, 144, 1, false},
+        {"Suwak", 7, 14, 2, false},
+        {"DolnyPanel", 800, 78, 1, false},
+        {"Start", 50, 23, 1, false},
+        {"Koniec", 50, 23, 1, false},
+    };
+    int i = 0;
+    for (const auto& it : items) {
+        QTest::newRow(it.name) << i << QString::fromLatin1(it.name) << it.pw << it.ph << it.count
+                               << it.transparent;
+        ++i;
+    }
+}
+
+void TestCollisionWindow::imageList()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(int, pw);
+    QFETCH(int, ph);
+    QFETCH(int, count);
+    QFETCH(bool, transparent);
+    QCOMPARE(w->DXImageList1.Count(), 19);
+    const tk::ImageItem* item = w->DXImageList1.Items(index);
+    QVERIFY(item);
+    QCOMPARE(item->Name(), name);
+    QVERIFY2(!item->Picture_().IsNull(), "picture missing");
+    QCOMPARE(item->PatternWidth(), pw);
+    QCOMPARE(item->PatternHeight(), ph);
+    QCOMPARE(item->PatternCount(), count);
+    QCOMPARE(item->Transparent(), transparent);
+    // The picture is exactly its pattern grid.
+    QCOMPARE(item->Width() % pw, 0);
+    QCOMPARE(item->Height() % ph, 0);
+    QCOMPARE(w->DXImageList1.Find(name.toUpper()), item);
+    // An opaque picture has no see-through pixel; a transparent one has some.
+    const QImage img = item->Picture_().At(1.0);
+    bool seeThrough = false;
+    for (int y = 0; y < img.height() && !seeThrough; ++y)
+        for (int x = 0; x < img.width() && !seeThrough; ++x)
+            seeThrough = qAlpha(img.pixel(x, y)) < 255;
+    QCOMPARE(seeThrough, transparent);
+}
+
+void TestCollisionWindow::drawingOrder()
+{
+    QStringList names;
+    for (const tk::Sprite* s : w->DXSpriteEngine1.DrawOrder()) {
+        const tk::SpriteImage* image = nullptr;
+        if (auto* is = dynamic_cast<const tk::ImageSprite*>(s))
+            image = is->Image();
+        else if (auto* bs = dynamic_cast<const tk::BackgroundSprite*>(s))
+            image = bs->Image();
+        names << static_cast<const tk::ImageItem*>(image)->Name();
+    }
+    const QStringList expected = {"tlo",
+                                  "InstrukcjaParametrow",
+                                  "pion",
+                                  "pion",
+                                  "DolnyPanel",
+                                  "OknoParametrowWozka",
+                                  "OknoParametrowWozka",
+                                  "TabliczkiNazwWozkow",
+                                  "TabliczkiNazwWozkow",
+                                  "duzyWozek",
+                                  "duzyWozek",
+                                  "Droga",
+                                  "PanelPredkosci",
+                                  "ptaszek",
+                                  "ptaszek",
+                                  "Suwak",
+                                  "Suwak",
+                                  "wozki",
+                                  "wozki",
+                                  "200g",
+                                  "WyrzutniaP",
+                                  "WyrzutniaL"};
+    QCOMPARE(names, expected);
+    const auto& order = w->DXSpriteEngine1.DrawOrder();
+    QCOMPARE(order[9], static_cast<tk::Sprite*>(w->RightBigCart));
+    QCOMPARE(order[13], static_cast<tk::Sprite*>(w->PositionTick));
+    QCOMPARE(order[15], static_cast<tk::Sprite*>(w->RightKnob));
+    QCOMPARE(order[17], static_cast<tk::Sprite*>(w->RightCart));
+    QCOMPARE(order[18], static_cast<tk::Sprite*>(w->LeftCart));
+    // Added weights: above the carts, newest first, beneath the weight button.
+    Click(390, 40);
+    Click(390, 40);
+    const auto& now = w->DXSpriteEngine1.DrawOrder();
+    QCOMPARE(now[19], static_cast<tk::Sprite*>(w->LeftBigWeights[2]));
+    QCOMPARE(now[20], static_cast<tk::Sprite*>(w->LeftSmallWeights[2]));
+    QCOMPARE(now[21], static_cast<tk::Sprite*>(w->LeftBigWeights[1]));
+    QCOMPARE(now[22], static_cast<tk::Sprite*>(w->LeftSmallWeights[1]));
+    QCOMPARE(now[23], static_cast<tk::Sprite*>(w->WeightButton));
+}
+
+void TestCollisionWindow::freshAxes()
+{
+    Frames(2); // the second frame's labels use the font the first frame's texts left
+    for (int i = 0; i <= 11; ++i) {
+        const QString where = QStringLiteral("tick %1").arg(i);
+        QVERIFY2(IsBlack(w->DXDraw1->Pixel(450 + 29 * i, 502)), qPrintable(where));
+        QVERIFY2(IsBlack(w->DXDraw1->Pixel(50 + 29 * i, 432)), qPrintable(where));
+        QVERIFY2(!IsBlack(w->DXDraw1->Pixel(450 + 29 * i + 14, 502)), qPrintable(where));
+        if (i >= 1) {
+            // Each label, red, starting 8 px left of its tick.
+            const QRect label(450 + 29 * i - 8, 504, 22, 12);
+            QVERIFY2(!Find(*w, label, IsRed).empty(), qPrintable(where));
+        }
+    }
+    // No tick 12: it would lie past the axis' width.
+    QVERIFY(!IsBlack(w->DXDraw1->Pixel(450 + 348, 502)));
+    // Value ticks of the position graph at 45 px, of the velocity graph at 20 px both ways.
+    for (int i = 1; i <= 4; ++i) {
+        QVERIFY(IsBlack(w->DXDraw1->Pixel(448, 500 - 45 * i)));
+        QVERIFY(IsBlack(w->DXDraw1->Pixel(48, 430 - 20 * i)));
+        QVERIFY(IsBlack(w->DXDraw1->Pixel(48, 430 + 20 * i)));
+    }
+    QVERIFY(Find(*w, kPositionGraph, IsBlue).empty());
+    QVERIFY(Find(*w, kPositionGraph, IsGreen).empty());
+    QCOMPARE(w->Run.ScaleT, 145.0);
+}
+
+void TestCollisionWindow::defaultRunGraphs()
+{
+    Start();
+    QCOMPARE(w->Running, 1);
+    QCOMPARE(w->LeftCart->Moving, 1);
+    QCOMPARE(w->TimeSpan, 0.25);
+    QCOMPARE(w->Run.VLeft, 2.0);
+    QCOMPARE(w->Run.VRight, -2.0);
+    QCOMPARE(w->Run.VCommon, 0.0);
+    QCOMPARE(w->Run.ImpactTime, 0.25);
+    Frame();
+    // Red rises from (450, 500), blue falls from (450, 320), both end at (740, 410).
+    QVERIFY(IsRed(w->DXDraw1->Pixel(450 + 145, 500 - 45)));
+    QVERIFY(IsBlue(w->DXDraw1->Pixel(450 + 145, 320 + 45)));
+    const auto blue = Find(*w, kPositionPlot, IsBlue);
+    const auto red = Find(*w, kPositionPlot, IsRed);
+    QVERIFY(!blue.empty() && !red.empty());
+    int rightmost = 0;
+    for (QPoint p : blue)
+        rightmost = std::max(rightmost, p.x());
+    for (QPoint p : red)
+        rightmost = std::max(rightmost, p.x());
+    QVERIFY2(std::abs(rightmost - 740) <= 1, qPrintable(QString::number(rightmost)));
+    QVERIFY(IsBlue(w->DXDraw1->Pixel(739, 410)) || IsRed(w->DXDraw1->Pixel(739, 410)));
+    QVERIFY(Find(*w, kPositionGraph, IsGreen).empty());
+    // Velocity graph: flat lines at +2 and -2 m/s to the impact.
+    QVERIFY(IsRed(w->DXDraw1->Pixel(200, 390)));
+    QVERIFY(IsBlue(w->DXDraw1->Pixel(200, 470)));
+}
+
+void TestCollisionWindow::mendedAfterTime_data()
+{
+    QTest::addColumn<bool>("rightInMiddle");
+    QTest::addColumn<int>("weights");
+    QTest::addColumn<double>("common");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<double>("span");
+    QTest::newRow("against a cart waiting in the middle") << true << 0 << 1.0 << 0.5 << 0.75;
+    QTest::newRow("five weights against an empty cart") << false << 5 << 10.0 / 7 << 0.35 << 0.6;
+}
+
+void TestCollisionWindow::mendedAfterTime()
+{
+    QFETCH(bool, rightInMiddle);
+    QFETCH(int, weights);
+    QFETCH(double, common);
+    QFETCH(double, after);
+    QFETCH(double, span);
+    if (rightInMiddle) {
+        Click(585, 50); // the right cart
+        Click(433, 86); // in the middle
+        Click(216, 50); // back to the left cart
+    }
+    for (int i = 0; i < weights; ++i)
+        Click(390, 40);
+    Start();
+    QVERIFY(std::abs(w->Run.VCommon - common) < 1e-12);
+    QVERIFY(std::abs(w->Run.AfterTime - after) < 1e-12);
+    QVERIFY(std::abs(w->TimeSpan - span) < 1e-12);
+    Frame();
+    // The green line climbs to 1 m at the end of the time axis...
+    const auto green = Find(*w, kPositionGraph, IsGreen);
+    QVERIFY(!green.empty());
+    QPoint first = green.front(), last = green.front();
+    for (QPoint p : green) {
+        if (p.x() < first.x())
+            first = p;
+        if (p.x() > last.x())
+            last = p;
+    }
+    QVERIFY(std::abs(last.x() - 740) <= 1);
+    QVERIFY(std::abs(last.y() - 320) <= 2);
+    // ... with the slope of the common velocity.
+    const double metres = (first.y() - last.y()) / kPositionScale;
+    const double seconds = (last.x() - first.x()) / w->Run.ScaleT;
+    QVERIFY2(std::abs(metres / seconds - common) < 0.05 * common,
+             qPrintable(QStringLiteral("slope %1 m/s").arg(metres / seconds)));
+}
+
+void TestCollisionWindow::zeroTimeAxisKeepsRunning()
+{
+    Drag(6, 300);   // left cart 0.00 m/s
+    Drag(710, 300); // right cart 0.00 m/s
+    QCOMPARE(w->LeftCart->Velocity, 0.0);
+    QCOMPARE(w->RightCart->Velocity, -0.0);
+    Start();
+    QCOMPARE(w->Running, 1);
+    QCOMPARE(w->TimeSpan, 0.0);
+    Frames(10);
+    QVERIFY(std::isfinite(w->Run.ScaleT));
+    QCOMPARE(w->Run.ScaleT, 145.0); // the last axis with a length: 2 s
+    QVERIFY(IsBlack(w->DXDraw1->Pixel(450 + 29, 502)));
+    QVERIFY(IsBlack(w->DXDraw1->Pixel(50 + 29 * 11, 432)));
+    for (auto test : {IsBlue, IsGreen})
+        QVERIFY(Find(*w, kPositionGraph, test).empty());
+    QVERIFY(Find(*w, kVelocityPlot, IsRed).empty());
+    QVERIFY(Find(*w, kVelocityPlot, IsBlue).empty());
+    QVERIFY(Find(*w, kPositionPlot, IsRed).empty());
+}
+
+void TestCollisionWindow::heldKeyStartsOnce()
+{
+    w->DXInput1->Press(Qt::Key_S);
+    Frame();
+    QCOMPARE(w->Running, 1);
+    RunUntilCollided();
+    Frames(20);
+    // Had the held key started again after the carts met, the record would read their rest.
+    QCOMPARE(w->Run.VLeft, 2.0);
+    QCOMPARE(w->TimeSpan, 0.25);
+    QCOMPARE(w->Running, 1); // keys never stop a run
+    w->DXInput1->Release(Qt::Key_S);
+    // Space is the other key of the action button.
+    Press(300, 200);
+    w->DXInput1->Press(Qt::Key_Space);
+    Frame();
+    QCOMPARE(w->Running, 0); // met already
+    w->DXInput1->Release(Qt::Key_Space);
+}
+
+void TestCollisionWindow::noStartAfterMeetingUntilPutBack()
+{
+    Start();
+    RunUntilCollided();
+    Press(300, 200);
+    QCOMPARE(w->Running, 0);
+    Start();
+    QCOMPARE(w->Running, 0);
+    QCOMPARE(w->StartRequested, 0);
+    Click(317, 86); // the left cart back to its launcher
+    QCOMPARE(w->LeftCart->X, 60.0);
+    QCOMPARE(w->LeftCart->Velocity, 200.0);
+    Start();
+    QCOMPARE(w->Running, 1);
+    QCOMPARE(w->Run.VRight, 0.0); // the right cart still rests where they met
+}
+
+void TestCollisionWindow::pressHaltsRunInPlace()
+{
+    Drag(710, 300); // the right cart rests at its launcher
+    Start();
+    Frames(20);
+    const double l = w->LeftCart->X, r = w->RightCart->X;
+    QVERIFY(l > 60);
+    Press(300, 200, Qt::RightButton);
+    QCOMPARE(w->Running, 0);
+    QCOMPARE(w->LeftCart->Moving, 0);
+    Frames(10);
+    QCOMPARE(w->LeftCart->X, l);
+    QCOMPARE(w->RightCart->X, r);
+    QCOMPARE(w->LeftCart->Velocity, 200.0); // velocities kept
+    // Before the impact a halted run starts again where the rule still holds.
+    Start();
+    QCOMPARE(w->Running, 1);
+    Frame();
+    QVERIFY(w->LeftCart->X > l);
+    QCOMPARE(w->RightCart->X, r);
+}
+
+void TestCollisionWindow::startWithOtherButtonsOnlyStops()
+{
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        Click(400, 300, b);
+        QCOMPARE(w->StartRequested, 0);
+        Frame();
+        QCOMPARE(w->Running, 0);
+    }
+}
+
+void TestCollisionWindow::areaEdges_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QRect>("rect");
+    const struct {
+        const char* name;
+        int l, t, r, b;
+    } areas[] = {
+        {"Koniec", 698, 558, 748, 581},       {"Start", 375, 293, 425, 316},
+        {"left cart", 210, 44, 222, 56},      {"right cart", 579, 44, 591, 56},
+        {"launcher", 311, 80, 323, 92},       {"middle", 427, 80, 439, 92},
+        {"weight", 380, 30, 402, 58},         {"left slider", 6, 295, 86, 309},
+        {"right slider", 710, 295, 790, 309},
+    };
+    for (const auto& a : areas)
+        QTest::newRow(a.name) << QString::fromLatin1(a.name)
+                              << QRect(QPoint(a.l, a.t), QPoint(a.r, a.b));
+}
+
+void TestCollisionWindow::areaEdges()
+{
+    QFETCH(QString, area);
+    QFETCH(QRect, rect);
+    // Does an action on (x, y) have the area's effect? Each probe starts from a fresh window.
+    auto hits = [&](int x, int y) {
+        delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = new TPedForm1;
+        if (area == "Koniec") {
+            Press(x, y);
+            return !w->isVisible();
+        }
+        if (area == "Start") {
+            Press(x, y);
+            return w->StartRequested == 1;
+        }
+        if (area == "left cart") {
+            w->LeftSelected = 0;
+            Press(x, y);
+            return w->LeftSelected == 1;
+        }
+        if (area == "right cart") {
+            Press(x, y);
+            return w->LeftSelected == 0;
+        }
+        if (area == "launcher") {
+            w->LeftCart->AtMiddle = 1;
+            Press(x, y);
+            return w->LeftCart->AtMiddle == 0;
+        }
+        if (area == "middle") {
+            Press(x, y);
+            return w->LeftCart->AtMiddle == 1;
+        }
+        if (area == "weight") {
+            w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, x, y);
+            return w->LeftCart->WeightCount == 1;
+        }
+        if (area == "left slider") {
+            Drag(x, y);
+            return w->LeftKnob->Pattern() == 1 && w->LeftKnob->X == x - 3;
+        }
+        Drag(x, y);
+        return w->RightKnob->Pattern() == 1 && w->RightKnob->X == x - 3;
+    };
+    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+    for (QPoint p : {QPoint(l, t), QPoint(r, b), QPoint(l, b), QPoint(r, t)})
+        QVERIFY2(hits(p.x(), p.y()),
+                 qPrintable(QStringLiteral("(%1, %2) inside").arg(p.x()).arg(p.y())));
+    for (QPoint p : {QPoint(l - 1, t), QPoint(r + 1, b), QPoint(l, t - 1), QPoint(r, b + 1)})
+        QVERIFY2(!hits(p.x(), p.y()),
+                 qPrintable(QStringLiteral("(%1, %2) outside").arg(p.x()).arg(p.y())));
+}
+
+void TestCollisionWindow::sliders_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<QString>("readout");
+    QTest::newRow("left at 6") << 6 << true << 0 << 0.0 << "0.00 m/s";
+    QTest::newRow("left at 86") << 86 << true << 80 << 400.0 << "4.00 m/s";
+    QTest::newRow("left at 49") << 49 << true << 43 << 215.0 << "2.15 m/s";
+    QTest::newRow("right at 710") << 710 << false << 0 << 0.0 << "0.00 m/s";
+    QTest::newRow("right at 790") << 790 << false << 80 << -400.0 << "4.00 m/s";
+    QTest::newRow("right at 753") << 753 << false << 43 << -215.0 << "2.15 m/s";
+}
+
+void TestCollisionWindow::sliders()
+{
+    QFETCH(int, x);
+    QFETCH(bool, left);
+    QFETCH(int, setting);
+    QFETCH(double, velocity);
+    QFETCH(QString, readout);
+    Start();
+    Frame();
+    w->Collided = 1;
+    Drag(x, 300);
+    // Moving a slider neither stops nor starts anything, and leaves Collided alone.
+    QCOMPARE(w->Running, 1);
+    QCOMPARE(w->Collided, 1);
+    const int got = left ? w->LeftCart->SpeedSetting : w->RightCart->SpeedSetting;
+    const double v = left ? w->LeftCart->Velocity : w->RightCart->Velocity;
+    QCOMPARE(got, setting);
+    QCOMPARE(v, velocity);
+    QCOMPARE((left ? w->LeftKnob : w->RightKnob)->X, double(x - 3));
+    QCOMPARE(TextsAt(left ? QPoint(30, 317) : QPoint(734, 317)), QStringList{readout});
+    // A move with no button only lights the knob; leaving the area puts it out.
+    w->DXDraw1MouseMove(Qt::NoButton, left ? 20 : 720, 300);
+    QCOMPARE((left ? w->LeftCart->SpeedSetting : w->RightCart->SpeedSetting), setting);
+    QCOMPARE((left ? w->LeftKnob : w->RightKnob)->Pattern(), 1);
+    w->DXDraw1MouseMove(Qt::LeftButton, 400, 200);
+    QCOMPARE((left ? w->LeftKnob : w->RightKnob)->Pattern(), 0);
+}
+
+void TestCollisionWindow::waitingCartsSliderIsDead()
+{
+    Click(433, 86); // left cart in the middle
+    QCOMPARE(w->LeftCart->AtMiddle, 1);
+    QCOMPARE(TextsAt({30, 317}), QStringList{"0.00 m/s"});
+    Drag(60, 300);
+    QCOMPARE(w->LeftCart->SpeedSetting, 0);
+    QCOMPARE(w->LeftKnob->X, 3.0);
+    QCOMPARE(w->LeftKnob->Pattern(), 0);
+}
+
+void TestCollisionWindow::weightsUpAndDown()
+{
+    const std::size_t base = w->DXSpriteEngine1.Count();
+    for (int n = 1; n <= 6; ++n) {
+        Click(390, 40);
+        const int expect = std::min(n, 5);
+        QCOMPARE(int(w->LeftCart->WeightCount), expect);
+        QCOMPARE(w->LeftCart->Pattern(), expect);
+        QCOMPARE(w->LeftSmallWeights[expect]->X, double(185 + 14 * expect));
+        QCOMPARE(w->LeftSmallWeights[expect]->Y, 70.0);
+        QCOMPARE(w->LeftBigWeights[expect]->X, double(41 + 16 * expect));
+        QCOMPARE(w->LeftBigWeights[expect]->Y, 38.0);
+        QCOMPARE(w->LeftBigWeights[expect]->Z(), -1);
+    }
+    QCOMPARE(w->DXSpriteEngine1.Count(), base + 10);
+    Click(390, 40, Qt::MiddleButton);
+    QCOMPARE(int(w->LeftCart->WeightCount), 5);
+    Frame();
+    QCOMPARE(TextsAt({10, 10}), QStringList{"M1=1200g"});
+    for (int n = 4; n >= -1; --n) {
+        Click(390, 40, Qt::RightButton);
+        QCOMPARE(int(w->LeftCart->WeightCount), std::max(n, 0));
+        QCOMPARE(w->LeftCart->Pattern(), std::max(n, 0));
+        Frame(); // frees the marked sprites before drawing
+        QCOMPARE(w->DXSpriteEngine1.Count(), base + 2 * std::max(n, 0));
+    }
+    // The right cart when it is chosen.
+    Click(585, 50);
+    Click(390, 40);
+    QCOMPARE(int(w->RightCart->WeightCount), 1);
+    QCOMPARE(int(w->LeftCart->WeightCount), 0);
+    QCOMPARE(w->RightSmallWeights[1]->X, 534.0);
+    QCOMPARE(w->RightBigWeights[1]->X, 661.0);
+    // A release away from the weight does nothing.
+    Click(300, 200);
+    QCOMPARE(int(w->RightCart->WeightCount), 1);
+}
+
+void TestCollisionWindow::middleSendsOtherHome_data()
+{
+    QTest::addColumn<bool>("leftFirst");
+    QTest::newRow("left to the middle, right sent home") << true;
+    QTest::newRow("right to the middle, left sent home") << false;
+}
+
+void TestCollisionWindow::middleSendsOtherHome()
+{
+    QFETCH(bool, leftFirst);
+    // First the other cart waits in the middle...
+    Click(leftFirst ? 585 : 216, 50);
+    Click(433, 86);
+    // ... then the chosen one goes there.
+    Click(leftFirst ? 216 : 585, 50);
+    Click(433, 86);
+    TWozek_L& l = *w->LeftCart;
+    TWozek_P& r = *w->RightCart;
+    if (leftFirst) {
+        QCOMPARE(l.AtMiddle, 1);
+        QCOMPARE(l.X, 370.0);
+        QCOMPARE(l.Velocity, 0.0);
+        QCOMPARE(w->LeftKnob->X, 3.0);
+        QCOMPARE(r.AtMiddle, 0);
+        QCOMPARE(r.X, 686.0);
+        QCOMPARE(r.Velocity, -200.0);
+        QCOMPARE(r.SpeedSetting, 40);
+        QCOMPARE(w->RightKnob->X, 747.0);
+    } else {
+        QCOMPARE(r.AtMiddle, 1);
+        QCOMPARE(r.X, 370.0);
+        QCOMPARE(r.Velocity, 0.0);
+        QCOMPARE(w->RightKnob->X, 707.0);
+        QCOMPARE(l.AtMiddle, 0);
+        QCOMPARE(l.X, 60.0);
+        QCOMPARE(l.Velocity, 200.0);
+        QCOMPARE(w->LeftKnob->X, 43.0);
+    }
+    QCOMPARE(w->PositionTick->X, 427.0);
+    QCOMPARE(w->CartTick->X, leftFirst ? 210.0 : 579.0);
+    // The launcher box puts the chosen cart back at 2.00 m/s.
+    Click(317, 86);
+    QCOMPARE(w->PositionTick->X, 311.0);
+    QCOMPARE(leftFirst ? w->LeftCart->Velocity : w->RightCart->Velocity,
+             leftFirst ? 200.0 : -200.0);
+}
+
+void TestCollisionWindow::collidedClearedOnlyByBoxes_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("drag");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("left cart box") << QPoint(216, 50) << false << true;
+    QTest::newRow("right cart box") << QPoint(585, 50) << false << true;
+    QTest::newRow("launcher box") << QPoint(317, 86) << false << true;
+    QTest::newRow("middle box") << QPoint(433, 86) << false << true;
+    QTest::newRow("weight") << QPoint(390, 40) << false << false;
+    QTest::newRow("slider") << QPoint(40, 300) << true << false;
+    QTest::newRow("Start") << QPoint(400, 300) << false << false;
+    QTest::newRow("elsewhere") << QPoint(300, 200) << false << false;
+}
+
+void TestCollisionWindow::collidedClearedOnlyByBoxes()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, drag);
+    QFETCH(bool, cleared);
+    Start();
+    RunUntilCollided();
+    QCOMPARE(w->Collided, 1);
+    if (drag)
+        Drag(at.x(), at.y());
+    else
+        Click(at.x(), at.y());
+    QCOMPARE(w->Collided, cleared ? 0 : 1);
+}
+
+void TestCollisionWindow::readouts()
+{
+    Frame();
+    QCOMPARE(TextsAt({10, 10}), QStringList{"M1=200g"});
+    QCOMPARE(TextsAt({612, 10}), QStringList{"M2=200g"});
+    QVERIFY(TextsAt({198, 90}).isEmpty());
+    QVERIFY(TextsAt({562, 90}).isEmpty());
+    QVERIFY(TextsAt({20, 130}).isEmpty());
+    for (int i = 0; i < 5; ++i)
+        Click(390, 40);
+    QCOMPARE(TextsAt({10, 10}), QStringList{"M1=1200g"});
+    QCOMPARE(TextsAt({198, 90}), QStringList{"+1000g"});
+    QVERIFY(TextsAt({562, 90}).isEmpty());
+    Start();
+    RunUntilCollided();
+    Frame();
+    QCOMPARE(TextsAt({20, 130}), QStringList{"pęd wózka lewego przed zderzeniem =2.40 kgm/s"});
+    QCOMPARE(TextsAt({20, 144}), QStringList{"pęd wózka prawego przed zderzeniem =-0.40 kgm/s"});
+    QCOMPARE(TextsAt({20, 158}), QStringList{"pęd wózków po zderzeniu =2.00 kgm/s"});
+    // Drawn: red ink where the readouts and the mass stand.
+    QVERIFY(!Find(*w, QRect(20, 130, 200, 10), IsRed).empty());
+    QVERIFY(!Find(*w, QRect(10, 10, 50, 12), IsRed).empty());
+    QVERIFY(!Find(*w, QRect(198, 90, 40, 12), IsBlack).empty());
+    // The speed readouts keep the sliders' values after the impact changed the velocities.
+    QCOMPARE(TextsAt({30, 317}), QStringList{"2.00 m/s"});
+    for (const auto& t : w->Texts())
+        QVERIFY2(!t.text.contains(' ') || !t.text.contains("= "), qPrintable(t.text));
+}
+
+void TestCollisionWindow::momentumFollowsCurrentMass()
+{
+    Start();
+    RunUntilCollided();
+    Click(585, 50); // the right cart; this clears Collided...
+    QCOMPARE(w->Collided, 0);
+    w->Collided = 1; // ... so bring the readouts back as an impact would
+    Click(390, 40);
+    QCOMPARE(TextsAt({20, 144}), QStringList{"pęd wózka prawego przed zderzeniem =-0.80 kgm/s"});
+    QCOMPARE(w->Run.VRight, -2.0);
+}
+
+void TestCollisionWindow::hoverFeedback()
+{
+    Frame();
+    const QColor plain = w->DXDraw1->Pixel(450, 40);
+    QCOMPARE(w->DXDraw1->cursor().shape(), Qt::ArrowCursor);
+    w->DXDraw1MouseMove(Qt::NoButton, 391, 44);
+    Frame();
+    QCOMPARE(w->DXDraw1->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(w->DXDraw1->Pixel(450, 40) != plain); // the hint box over the panel
+    QVERIFY(IsColour(w->DXDraw1->Pixel(450, 40), 255, 255, 225, 8));
+    // Pale check marks only over boxes that carry no red one.
+    const auto drawnOver = [&](QPoint at, QRect box) {
+        w->DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        Frame();
+        const QImage before = w->DXDraw1->FrontBuffer().copy(box);
+        w->DXDraw1MouseMove(Qt::NoButton, at.x(), at.y());
+        Frame();
+        return w->DXDraw1->FrontBuffer().copy(box) != before;
+    };
+    QVERIFY(drawnOver({585, 50}, QRect(579, 44, 12, 12)));
+    QCOMPARE(w->DXDraw1->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!drawnOver({216, 50}, QRect(210, 44, 12, 12)));
+    QVERIFY(drawnOver({433, 86}, QRect(427, 80, 12, 12)));
+    QVERIFY(!drawnOver({317, 86}, QRect(311, 80, 12, 12)));
+    Click(433, 86); // the left cart waits in the middle: the hints swap
+    QVERIFY(drawnOver({317, 86}, QRect(311, 80, 12, 12)));
+    QVERIFY(!drawnOver({433, 86}, QRect(427, 80, 12, 12)));
+    Click(585, 50); // the right cart, at its launcher
+    QVERIFY(drawnOver({433, 86}, QRect(427, 80, 12, 12)));
+    QVERIFY(drawnOver({216, 50}, QRect(210, 44, 12, 12)));
+    QVERIFY(!drawnOver({585, 50}, QRect(579, 44, 12, 12)));
+    w->DXDraw1MouseMove(Qt::NoButton, 300, 200);
+    Frame();
+    // Lit Koniec, one pixel right of the area's edge, also with the pointer on that edge.
+    const QColor unlit = w->DXDraw1->Pixel(724, 575);
+    w->DXDraw1MouseMove(Qt::NoButton, 748, 581);
+    Frame();
+    const QColor lit = w->DXDraw1->Pixel(724, 575);
+    QVERIFY(lit != unlit);
+    QVERIFY(lit.red() > 240 && lit.blue() < 150);
+    w->DXDraw1MouseMove(Qt::NoButton, 400, 300);
+    Frame();
+    QVERIFY(w->DXDraw1->Pixel(400, 312).blue() < 150); // lit START
+}
+
+void TestCollisionWindow::koniecCloses()
+{
+    Press(748, 581, Qt::RightButton);
+    QVERIFY(w->isVisible());
+    Press(748, 581);
+    QVERIFY(!w->isVisible());
+    QVERIFY(w); // freed once its handlers have returned
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+    QVERIFY(!PedForm1);
+    QCOMPARE(tk::FrameTimer::LiveTimers(), 0);
+}
+
+void TestCollisionWindow::longFramesOnTheWindow()
+{
+    for (int lag : {250, 1000, 5000}) {
+        delete w.data();
+        w = new TPedForm1;
+        Drag(86, 300);
+        Drag(790, 300);
+        Start();
+        for (int i = 0; i < 40; ++i) {
+            Frame(lag);
+            QVERIFY(w->LeftCart->X < w->RightCart->X);
+            QVERIFY(w->LeftCart->X > 49.5 && w->RightCart->X < 696.5);
+        }
+        QCOMPARE(w->Collided, 1);
+    }
+}
+
+QTEST_MAIN(TestCollisionWindow)
+#include "tst_window.moc"
