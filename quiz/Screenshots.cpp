@@ -92,9 +92,8 @@ void Screenshots(const QString& folder)
         if (s > 0 && p != 5)
             Choose(form, s);
     }
-    struct Yes : tk::FakePlatform {
-    } yes;
-    tk::ScopedPlatform scope(yes);
+    tk::FakePlatform confirm; // answers OK to the grading question
+    tk::ScopedPlatform scope(confirm);
     form.FormMouseMove(Qt::NoButton, 100, 400);
     form.GradeTest();
     Save(form, folder, QStringLiteral("quiz-graded"));
