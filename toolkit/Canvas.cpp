@@ -4,6 +4,7 @@
 #include "Picture.h"
 
 #include <QFontMetrics>
+#include <cmath>
 
 namespace tk {
 
@@ -67,18 +68,36 @@ void Canvas::LineTo(int x, int y)
     pen_ = {x, y};
 }
 
+const QStaticText& Canvas::Laid(const QString& text)
+{
+    constexpr int kMaxLaidTexts = 512;
+    if (laid_.size() > kMaxLaidTexts)
+        laid_.clear();
+    const QString key = Font.key() + QChar(0x1f) + text;
+    auto it = laid_.find(key);
+    if (it == laid_.end()) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), Font);
+        it = laid_.insert(key, st);
+    }
+    return *it;
+}
+
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     QPainter& p = Painter();
     if (!p.isActive())
         return;
     p.setFont(Font);
+    const QStaticText& st = Laid(text);
     const QFontMetrics fm(Font);
-    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+    const QRect box(x, y, int(std::ceil(st.size().width())), fm.height());
     if (!BrushClear)
         p.fillRect(box, BrushColor);
     p.setPen(FontColor);
-    p.drawText(QPointF(x, y + fm.ascent()), text);
+    p.drawStaticText(QPointF(x, y), st);
     pen_ = {x + box.width(), y};
 }
 

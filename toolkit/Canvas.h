@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <memory>
 
@@ -62,6 +64,9 @@ public:
     void Release();
 
 private:
+    // Texts drawn every frame are laid out once.
+    const QStaticText& Laid(const QString& text);
+    QHash<QString, QStaticText> laid_;
     QImage* target_ = nullptr;
     double scale_ = 1;
     std::unique_ptr<QPainter> painter_;

@@ -58,6 +58,38 @@ void DXDraw::DrawPattern(const SpriteImage& image, int pattern, int x, int y)
     canvas_.DrawPattern(static_cast<const ImageItem&>(image), pattern, x, y);
 }
 
+void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y)
+{
+    TileCache& c = tiles_;
+    if (c.image != &image || c.pattern != pattern || c.x != x || c.y != y ||
+        c.scale != bufferScale_ || c.composed.size() != back_.size()) {
+        c = {&image, pattern, x, y, bufferScale_, QImage(back_.size(), QImage::Format_ARGB32_Premultiplied)};
+        c.composed.fill(Qt::transparent);
+        QImage* target = canvas_.Target();
+        canvas_.Bind(&c.composed, bufferScale_);
+        SpriteCanvas::DrawTiled(image, pattern, x, y);
+        canvas_.Bind(target, bufferScale_);
+        bool opaque = true;
+        for (int row = 0; row < c.composed.height() && opaque; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(c.composed.constScanLine(row));
+            for (int col = 0; col < c.composed.width(); ++col)
+                if (qAlpha(line[col]) != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+        if (opaque)
+            c.composed = c.composed.convertToFormat(QImage::Format_RGB32);
+    }
+    QPainter& p = canvas_.Painter();
+    if (!p.isActive())
+        return;
+    const QTransform t = p.worldTransform();
+    p.setWorldTransform(QTransform());
+    p.drawImage(QPoint(0, 0), c.composed);
+    p.setWorldTransform(t);
+}
+
 void DXDraw::Fill(const QColor& colour)
 {
     canvas_.Release();

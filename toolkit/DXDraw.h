@@ -31,6 +31,7 @@ public:
     int SurfaceWidth() const override { return surface_.width(); }
     int SurfaceHeight() const override { return surface_.height(); }
     void DrawPattern(const SpriteImage& image, int pattern, int x, int y) override;
+    void DrawTiled(const SpriteImage& image, int pattern, int x, int y) override;
 
     void Fill(const QColor& colour);
     Canvas& Surface() { return canvas_; }
@@ -65,6 +66,13 @@ private:
     double bufferScale_ = 1;
     QImage back_;
     QImage front_;
+    // The last tiled background, composed at the buffer's scale.
+    struct TileCache {
+        const SpriteImage* image = nullptr;
+        int pattern = -1, x = 0, y = 0;
+        double scale = 0;
+        QImage composed;
+    } tiles_;
     Canvas canvas_;
     bool hand_ = false;
 };

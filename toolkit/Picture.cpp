@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -20,9 +21,13 @@ void Picture::Load(const QString& path)
 {
     path_ = path;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto svg = std::make_shared<QSvgRenderer>(path);
+        // Parsed once per program run: windows that open again reuse their pictures.
+        static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+        auto& svg = parsed[path];
+        if (!svg)
+            svg = std::make_shared<QSvgRenderer>(path);
         if (svg->isValid()) {
-            svg_ = std::move(svg);
+            svg_ = svg;
             size_ = svg_->defaultSize();
         }
         return;
@@ -48,8 +53,22 @@ const QImage& Picture::At(double scale) const
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg_->render(&p, QRectF(0, 0, px.width(), px.height()));
+        p.end();
+        // An opaque picture is blitted, not blended.
+        bool opaque = true;
+        for (int y = 0; y < cache_.height() && opaque; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(cache_.constScanLine(y));
+            for (int x = 0; x < cache_.width(); ++x)
+                if (qAlpha(line[x]) != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+        if (opaque)
+            cache_ = cache_.convertToFormat(QImage::Format_RGB32);
     } else if (std::abs(scale - 1.0) < 1e-9 || raster_.isNull()) {
-        cache_ = raster_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cache_ = raster_.convertToFormat(raster_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
     } else {
         cache_ = raster_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                      .scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -60,10 +79,10 @@ const QImage& Picture::At(double scale) const
 
 void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& source) const
 {
-    if (IsNull() || size_.isEmpty())
+    if (IsNull() || size_.isEmpty() || source.isEmpty())
         return;
     // Rasterise at the device scale of the target so that nothing is resampled twice.
-    const QTransform t = painter.deviceTransform();
+    const QTransform t = painter.worldTransform();
     const double sx = std::hypot(t.m11(), t.m12()) * target.width() / source.width();
     const double sy = std::hypot(t.m21(), t.m22()) * target.height() / source.height();
     const double scale = std::max(sx, sy);
@@ -71,6 +90,21 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
     const double kx = img.width() / double(size_.width());
     const double ky = img.height() / double(size_.height());
     const QRectF src(source.x() * kx, source.y() * ky, source.width() * kx, source.height() * ky);
+    if (t.type() <= QTransform::TxScale) {
+        // Fast path: snap both rectangles to whole device pixels and blit without a transform.
+        auto snap = [](const QRectF& r) {
+            const int l = int(std::lround(r.left())), tp = int(std::lround(r.top()));
+            return QRect(l, tp, int(std::lround(r.right())) - l, int(std::lround(r.bottom())) - tp);
+        };
+        const QRect dev = snap(t.mapRect(target));
+        const QRect from = snap(src);
+        if (dev.size() == from.size()) {
+            painter.setWorldTransform(QTransform());
+            painter.drawImage(dev.topLeft(), img, from);
+            painter.setWorldTransform(t);
+            return;
+        }
+    }
     painter.drawImage(target, img, src);
 }
 

@@ -9,6 +9,24 @@ namespace {
 long g_liveSprites = 0;
 }
 
+void SpriteCanvas::DrawTiled(const SpriteImage& image, int pattern, int x0, int y0)
+{
+    const int pw = image.PatternWidth();
+    const int ph = image.PatternHeight();
+    if (pw <= 0 || ph <= 0)
+        return;
+    // Start at the first tile left of / above the surface so the grid stays anchored at (x0, y0).
+    int sx = x0 % pw;
+    if (sx > 0)
+        sx -= pw;
+    int sy = y0 % ph;
+    if (sy > 0)
+        sy -= ph;
+    for (int y = sy; y < SurfaceHeight(); y += ph)
+        for (int x = sx; x < SurfaceWidth(); x += pw)
+            DrawPattern(image, pattern, x, y);
+}
+
 bool Overlap(const Box& a, const Box& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -141,17 +159,7 @@ void BackgroundSprite::Render(SpriteCanvas& canvas)
     const int sw = canvas.SurfaceWidth();
     const int sh = canvas.SurfaceHeight();
     if (Tile) {
-        // Start at the first tile left of / above the surface so the grid stays anchored at (X, Y).
-        int sx = x0 % pw;
-        if (sx > 0)
-            sx -= pw;
-        int sy = y0 % ph;
-        if (sy > 0)
-            sy -= ph;
-        const int pattern = columns_ > 0 && rows_ > 0 ? cells_[0] : 0;
-        for (int y = sy; y < sh; y += ph)
-            for (int x = sx; x < sw; x += pw)
-                canvas.DrawPattern(*image_, pattern, x, y);
+        canvas.DrawTiled(*image_, columns_ > 0 && rows_ > 0 ? cells_[0] : 0, x0, y0);
         return;
     }
     for (int r = 0; r < rows_; ++r) {

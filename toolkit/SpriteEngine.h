@@ -27,6 +27,8 @@ public:
     // Draws pattern `pattern` of `image` with its top-left at (x, y); an index outside
     // the patterns draws nothing.
     virtual void DrawPattern(const SpriteImage& image, int pattern, int x, int y) = 0;
+    // Repeats a pattern over the whole surface, one tile's top-left at (x, y).
+    virtual void DrawTiled(const SpriteImage& image, int pattern, int x, int y);
 };
 
 struct Box {
