@@ -40,41 +40,48 @@ bool Picture::IsNull() const { return !svg_ && raster_.isNull(); }
 
 const QImage& Picture::At(double scale) const
 {
+    constexpr std::size_t kScalesKept = 4;
     if (scale <= 0)
         scale = 1;
-    if (!cache_.isNull() && std::abs(cacheScale_ - scale) < 1e-9)
-        return cache_;
+    for (std::size_t i = 0; i < cache_.size(); ++i)
+        if (std::abs(cache_[i].scale - scale) < 1e-9) {
+            if (i > 0)
+                std::swap(cache_[i], cache_[0]);  // most recent first
+            return cache_[0].image;
+        }
     const QSize px(std::max(1, int(std::lround(size_.width() * scale))),
                    std::max(1, int(std::lround(size_.height() * scale))));
+    QImage out;
     if (svg_) {
-        cache_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
-        cache_.fill(Qt::transparent);
-        QPainter p(&cache_);
+        out = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg_->render(&p, QRectF(0, 0, px.width(), px.height()));
         p.end();
         // An opaque picture is blitted, not blended.
         bool opaque = true;
-        for (int y = 0; y < cache_.height() && opaque; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(cache_.constScanLine(y));
-            for (int x = 0; x < cache_.width(); ++x)
+        for (int y = 0; y < out.height() && opaque; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
+            for (int x = 0; x < out.width(); ++x)
                 if (qAlpha(line[x]) != 255) {
                     opaque = false;
                     break;
                 }
         }
         if (opaque)
-            cache_ = cache_.convertToFormat(QImage::Format_RGB32);
-    } else if (std::abs(scale - 1.0) < 1e-9 || raster_.isNull()) {
-        cache_ = raster_.convertToFormat(raster_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                    : QImage::Format_RGB32);
+            out = out.convertToFormat(QImage::Format_RGB32);
     } else {
-        cache_ = raster_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                     .scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        out = raster_.convertToFormat(raster_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32);
+        if (std::abs(scale - 1.0) > 1e-9 && !out.isNull())
+            out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    cacheScale_ = scale;
-    return cache_;
+    if (cache_.size() >= kScalesKept)
+        cache_.pop_back();
+    cache_.insert(cache_.begin(), {scale, std::move(out)});
+    return cache_[0].image;
 }
 
 void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& source) const

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QSvgRenderer;
@@ -28,8 +29,8 @@ public:
     int Height() const { return size_.height(); }
     const QString& Path() const { return path_; }
 
-    // The whole picture rasterised at `scale` device pixels per design pixel; cached for
-    // the last scale asked.
+    // The whole picture rasterised at `scale` device pixels per design pixel; cached for the
+    // last few scales asked.
     const QImage& At(double scale) const;
     // Paints the source rectangle (design pixels of the picture) into target (painter units).
     void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
@@ -41,8 +42,12 @@ private:
     QSize size_;
     std::shared_ptr<QSvgRenderer> svg_;
     QImage raster_;
-    mutable QImage cache_;
-    mutable double cacheScale_ = 0;
+    // A picture may be shown at a few sizes at once (a control and a sprite); keep each.
+    struct Rendered {
+        double scale;
+        QImage image;
+    };
+    mutable std::vector<Rendered> cache_;
 };
 
 }  // namespace tk
