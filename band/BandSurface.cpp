@@ -15,10 +15,22 @@ void BandSurface::Paint(QPainter& p, const tk::SpriteImage& image, int pattern, 
     if (src.isEmpty())
         return;
     const double s = surface_.BufferScale();
-    const auto px = [s](int v) { return int(std::lround(v * s)); };
-    const QRect device(QPoint(px(x), px(y)),
-                       QPoint(px(x + item.PatternWidth()) - 1, px(y + item.PatternHeight()) - 1));
-    item.Picture_().Paint(p, QRectF(device), QRectF(src));
+    // The picture rasterised once at the surface's scale; patterns are cut from it.
+    const QImage& raster = item.Picture_().At(s);
+    const double kx = raster.width() / double(item.Width());
+    const double ky = raster.height() / double(item.Height());
+    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+    const QRect source(
+        QPoint(cut(src.left(), kx), cut(src.top(), ky)),
+        QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
+    const QPoint at(cut(x, s), cut(y, s));
+    if (target_) {
+        // The fixed layer: pieces stretched to meet exactly, drawn once.
+        const QRect device(at, QPoint(cut(x + src.width(), s) - 1, cut(y + src.height(), s) - 1));
+        p.drawImage(device, raster, source);
+    } else {
+        p.drawImage(at, raster, source); // a plain copy, the cheap path of every frame
+    }
 }
 
 void BandSurface::DrawPattern(const tk::SpriteImage& image, int pattern, int x, int y)
@@ -32,7 +44,8 @@ void BandSurface::DrawPattern(const tk::SpriteImage& image, int pattern, int x, 
     p.restore();
 }
 
-void BandSurface::DrawSprites(const tk::SpriteEngine& engine, int staticDepth)
+void BandSurface::DrawSprites(const tk::SpriteEngine& engine,
+                              const std::function<bool(const tk::Sprite&)>& fixed)
 {
     const QImage& back = surface_.BackBuffer();
     if (cache_.size() != back.size()) {
@@ -42,7 +55,7 @@ void BandSurface::DrawSprites(const tk::SpriteEngine& engine, int staticDepth)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         target_ = &p;
         for (tk::Sprite* s : engine.DrawOrder())
-            if (s->Z() == staticDepth && s->Visible)
+            if (fixed(*s) && s->Visible)
                 s->Render(*this);
         target_ = nullptr;
     }
@@ -54,7 +67,7 @@ void BandSurface::DrawSprites(const tk::SpriteEngine& engine, int staticDepth)
     p.drawImage(0, 0, cache_);
     p.restore();
     for (tk::Sprite* s : engine.DrawOrder())
-        if (s->Z() > staticDepth && s->Visible)
+        if (!fixed(*s) && s->Visible)
             s->Render(*this);
 }
 

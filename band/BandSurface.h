@@ -1,12 +1,13 @@
 #pragma once
 // Draws the scene's sprites on the drawing surface with every pattern snapped to whole device
-// pixels, so that tiled pieces (pipe, bench, paper) meet without seams at any scale. The
-// deepest layer never changes after the scene is built, so it is kept as one picture.
+// pixels, so that tiled pieces (pipe, bench, paper) meet without seams at any scale. What never
+// changes after the scene is built is kept as one picture.
 
 #include "DXDraw.h"
 #include "SpriteEngine.h"
 
 #include <QImage>
+#include <functional>
 
 namespace band {
 
@@ -18,8 +19,10 @@ public:
     int SurfaceHeight() const override { return surface_.SurfaceHeight(); }
     void DrawPattern(const tk::SpriteImage& image, int pattern, int x, int y) override;
 
-    // Draws the engine's sprites in drawing order; those at `staticDepth` come from the cache.
-    void DrawSprites(const tk::SpriteEngine& engine, int staticDepth);
+    // Draws the engine's sprites in drawing order; the fixed ones come from a cached layer.
+    // Fixed sprites must never move, and no other sprite drawn beneath one may overlap it.
+    void DrawSprites(const tk::SpriteEngine& engine,
+                     const std::function<bool(const tk::Sprite&)>& fixed);
     // Forgets the cached layer (the scene changed).
     void Invalidate() { cache_ = QImage(); }
 

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BandSurface.h"
 #include "Controls.h"
+#include "TDroga.h"
 #include "TGuma.h"
 #include "TLinijka.h"
 #include "TSpeedButton.h"
@@ -247,8 +248,12 @@ void TPedDosForm1::Redraw()
 
 void TPedDosForm1::DrawScene()
 {
-    // Nothing deeper than the fixed scene moves, so its layer is drawn from a cache.
-    Surface_->DrawSprites(DXSpriteEngine1, kDepthBack);
+    // The fixed scene comes from a cache: the deepest layer, and the tape and bench pieces,
+    // which never move and lie clear of the sleds and blots drawn beneath them.
+    Surface_->DrawSprites(DXSpriteEngine1, [](const tk::Sprite& s) {
+        return s.Z() == kDepthBack || dynamic_cast<const TDroga*>(&s) ||
+               dynamic_cast<const tk::BackgroundSprite*>(&s);
+    });
     const tk::ImageItem* weights = DXImageList1.Items(img::Ciezarki);
     Surface_->DrawPattern(*weights, CartL->WeightPattern, int(CartL->X) + kWeightsLX,
                           int(CartL->Y) + kWeightsY);

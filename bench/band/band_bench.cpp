@@ -42,7 +42,7 @@ void Measure(TPedDosForm1& w, QSize screen)
 {
     w.LayoutFor(screen);
     QApplication::processEvents();
-    w.DXTimer1Timer(kFrameMs);  // the fixed layer is cached at the new scale
+    w.DXTimer1Timer(kFrameMs); // the fixed layer is cached at the new scale
     const QSize buffer = w.DXDraw1->BackBuffer().size();
     std::vector<double> frame, fill;
     QElapsedTimer t;
@@ -67,7 +67,7 @@ void Measure(TPedDosForm1& w, QSize screen)
                 screen.width(), screen.height(), buffer.width(), buffer.height(), f, b, f / b);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     tk::FrameTimer::SetFrozen(true);
     auto* w = new TPedDosForm1;
     PedDosForm1 = w;
-    w->Timer1.stop();  // the measured loop drives the drop clocks itself
+    w->Timer1.stop(); // the measured loop drives the drop clocks itself
     for (int i = 0; i < 10; ++i)
         w->Timer1Timer();
     std::printf("recoil experiment window, median of %d frames\n", kSamples);
@@ -106,6 +106,6 @@ int main(int argc, char** argv)
     const double secs = wall.nsecsElapsed() / 1e9;
     std::printf("paced run: %.0f frames per second, %.1f %% of one core\n", frames / secs,
                 100 * cpu / secs);
-    delete PedDosForm1.data();  // quitting closes the window, which frees itself
+    delete PedDosForm1.data(); // quitting closes the window, which frees itself
     return 0;
 }
