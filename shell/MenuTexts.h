@@ -2,6 +2,7 @@
 // Words, colours, sizes and places of the menu.
 
 #include <QColor>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -36,6 +37,7 @@ constexpr int kMemoFontPx = 13;
 
 constexpr QSize kMenuOuterSize{800, 600};
 constexpr QSize kFrameSize{686, 549};
+constexpr QPoint kFramePos{100, 20};
 constexpr int kMinScreenWidth = 800;
 constexpr int kMinScreenHeight = 600;
 constexpr int kTextureTile = 200;

@@ -26,7 +26,6 @@ constexpr QRect kPlaque{16, 128, 70, 40};
 constexpr QRect kButton1{16, 176, 73, 39};
 constexpr QRect kButton2{16, 224, 73, 39};
 constexpr QRect kButton3{16, 272, 73, 39};
-constexpr QPoint kFramePos{100, 20};
 
 tk::TImage* Holder(QWidget* parent, const QString& path)
 {

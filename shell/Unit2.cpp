@@ -96,6 +96,10 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Image2 = MakeImage(this, kImage2, QStringLiteral(":/shell/border_left.svg"), true);
     Image3 = MakeImage(this, kImage3, QStringLiteral(":/shell/border_right.svg"), true);
     Image4 = MakeImage(this, kImage4, QStringLiteral(":/shell/border_bottom.svg"), true);
+    // The strips continue the window's texture: lay it under them where the window's tiling has it.
+    const tk::Picture texture(QStringLiteral(":/shell/texture.png"));
+    for (tk::TImage* strip : {Image1, Image2, Image3, Image4})
+        strip->SetUnderlay(texture, -(kFramePos + strip->pos()));
     Image5 = MakeImage(this, kImage5, QStringLiteral(":/shell/logo.svg"), true);
     Image5->setCursor(Qt::PointingHandCursor);
     Image7 = MakeImage(this, kImage7, QStringLiteral(":/shell/experiment.svg"), true);

@@ -12,12 +12,31 @@ void TImage::SetPicture(const Picture& picture)
     update();
 }
 
+void TImage::SetUnderlay(const Picture& tile, QPoint origin)
+{
+    underlay_ = tile;
+    underlayOrigin_ = origin;
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (picture_.IsNull())
-        return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!underlay_.IsNull() && underlay_.Width() > 0 && underlay_.Height() > 0) {
+        const int tw = underlay_.Width(), th = underlay_.Height();
+        int x0 = underlayOrigin_.x() % tw;
+        if (x0 > 0)
+            x0 -= tw;
+        int y0 = underlayOrigin_.y() % th;
+        if (y0 > 0)
+            y0 -= th;
+        for (int y = y0; y < height(); y += th)
+            for (int x = x0; x < width(); x += tw)
+                underlay_.Paint(p, QRectF(x, y, tw, th));
+    }
+    if (picture_.IsNull())
+        return;
     if (Stretch) {
         picture_.Paint(p, QRectF(rect()));
         return;

@@ -18,6 +18,9 @@ public:
     bool Transparent = false;  // leaves the parent's pixels where the picture has none
     // Design size of the box (scaling forms enlarge the widget, the picture follows).
     void SetDesignSize(QSize s) { design_ = s; }
+    // A tile repeated under the picture, one tile's top-left at `origin` (widget pixels), so
+    // that a picture with see-through parts can continue a tiled background around it.
+    void SetUnderlay(const Picture& tile, QPoint origin);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +28,8 @@ protected:
 private:
     Picture picture_;
     QSize design_;
+    Picture underlay_;
+    QPoint underlayOrigin_;
 };
 
 }  // namespace tk

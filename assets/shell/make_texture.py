@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Writes texture.png: the menu's seamless brown-beige rough background tile,
-and puts the same tile into the title frame's border strips (border_*.svg),
-which carry it embedded so that the frame runs on into the window's background.
+"""Writes texture.png: the menu's seamless brown-beige rough background tile
+(the program also lays it under the title frame's border strips).
 
 Periodic value noise (every lattice divides the tile size, so opposite edges
 meet), several octaves, lit from the top left like a slightly rough card.
@@ -10,12 +9,9 @@ Standard library only; the same seed always gives the same picture.
     python3 make_texture.py
 """
 
-import base64
-import glob
 import math
 import os
 import random
-import re
 import struct
 import zlib
 
@@ -208,24 +204,10 @@ def write_png(path, pixels):
         f.write(png)
 
 
-EMBEDDED = re.compile(r"data:image/png;base64,[A-Za-z0-9+/=]*")
-
-
-def embed_in_strips(folder, png_path):
-    with open(png_path, "rb") as f:
-        uri = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
-    for svg in sorted(glob.glob(os.path.join(folder, "border_*.svg"))):
-        with open(svg, encoding="utf-8") as f:
-            text = f.read()
-        with open(svg, "w", encoding="utf-8") as f:
-            f.write(EMBEDDED.sub(lambda _: uri, text))
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "texture.png")
     write_png(out, make_pixels())
-    embed_in_strips(here, out)
 
 
 if __name__ == "__main__":
