@@ -64,6 +64,8 @@ public:
     void FormCreate();
     void DXDraw1Initialize();
     void DXDraw1Finalize();
+    // A lost surface needs nothing: every frame draws the whole scene anew.
+    void DXDraw1RestoreSurface() {}
     void DXTimer1Timer(int lag);
     void RadioGroup1Click();
     void RadioGroup2Click();

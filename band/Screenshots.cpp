@@ -70,9 +70,9 @@ void Screenshots(const QString& folder)
         w->RadioGroup1Click();
         w->SpeedButtons[4]->setChecked(true);
         w->SpeedButtonClick(5); // right sled 400 g
-        w->DropClockP = 400;    // the right sled's drops out of step with the left one's
+        w->DropClockP = 600;    // the right sled's drops out of step with the left one's
         Burn(*w);
-        Play(*w, 1700);
+        Play(*w, 1520);
         Shoot(*w, folder, QStringLiteral("running"));
 
         Play(*w, 6000);
@@ -90,6 +90,7 @@ void Screenshots(const QString& folder)
         w->RadioGroup2.SetItemIndex(0);
         w->RadioGroup2Click();
         Play(*w, 100);
+        Shoot(*w, folder, QStringLiteral("onecart-setup"));
         Burn(*w);
         Play(*w, 100);
         Shoot(*w, folder, QStringLiteral("onecart-burnt"));

@@ -280,7 +280,7 @@ def match():
               f'{tip * 0.4 + bx * 0.6} {by - hi} C{tip * 0.4 + bx * 0.6 + 0.5} {by - hi * 0.8} '
               f'{bx + wi / 2} {by - hi * 0.5} {bx + wi / 2} {by} Z" fill="#ffe45c"/>\n')
         b += f'<ellipse cx="{bx}" cy="{by + 1}" rx="3" ry="4" transform="rotate(12 {bx} {by + 1})" fill="#8b2a18" stroke="#4d160c" stroke-width="0.6"/>\n'
-        b += f'<ellipse cx="{bx - 0.5}" cy="{by + 1.5}" rx="1.5" ry="2" fill="#5aa0ff" opacity="0.55"/>\n'
+        b += f'<ellipse cx="{bx - 1}" cy="{by}" rx="1" ry="1.6" fill="#e8826a" opacity="0.8"/>\n'
     svg("Zapalka", 181, 71, b, d)
 
 
@@ -331,7 +331,7 @@ def title():
 
 
 def instruction():
-    common = f'x="33.5" text-anchor="middle" font-family="{SANS}" font-size="9" fill="#000000"'
+    common = f'x="33.5" text-anchor="middle" font-family="{SANS}" font-size="8.6" fill="#000000"'
     b = (f'<text {common} y="8.6">Przesuń myszką</text>\n'
          f'<text {common} y="19.2">i przepal sznurek</text>\n'
          f'<text {common} y="29.8">łączący sanki</text>\n')
@@ -350,8 +350,8 @@ def bar():
 
 def coin(cx, cy, bright):
     g = "lit" if bright else "dim"
-    b = f'<circle cx="{cx}" cy="{cy}" r="9" fill="url(#{g})" stroke="{"#8a5c05" if bright else "#6e5a32"}"/>\n'
-    b += f'<circle cx="{cx}" cy="{cy}" r="6" fill="none" stroke="{"#b97f0c" if bright else "#8a7650"}" stroke-width="0.8"/>\n'
+    b = f'<circle cx="{cx}" cy="{cy}" r="8.5" fill="url(#{g})" stroke="{"#8a5c05" if bright else "#6e5a32"}"/>\n'
+    b += f'<circle cx="{cx}" cy="{cy}" r="5.6" fill="none" stroke="{"#b97f0c" if bright else "#8a7650"}" stroke-width="0.8"/>\n'
     if bright:
         b += f'<ellipse cx="{cx - 3}" cy="{cy - 3.5}" rx="3" ry="1.8" fill="#ffffff" opacity="0.8"/>\n'
     return b
@@ -367,7 +367,7 @@ def sheet():
     b = '<rect width="243" height="40" fill="#ffffe1"/>\n'
     for x0, word, bright in [(0, "Start", False), (61, "Start", True), (122, "Koniec", False),
                              (183, "Koniec", True)]:
-        b += coin(x0 + 10.5, 19.5, bright)
+        b += coin(x0 + 10, 19.5, bright)
         colour = "#800000" if bright else "#5a3b22"
         b += (f'<text x="{x0 + 39.5}" y="24" text-anchor="middle" font-family="{SANS}" '
               f'font-size="{12 if word == "Start" else 11}" font-weight="bold" fill="{colour}">{word}</text>\n')
