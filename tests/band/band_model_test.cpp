@@ -270,8 +270,8 @@ void BandModelTest::band_burnTwoSleds()
     QVERIFY(s.Timer1Enabled());
     QCOMPARE(int(s.BandPresent), 0);
     QCOMPARE(int(s.MatchDragging), 1); // a two-sled burn leaves the match in hand
-    QVERIFY(!band->Collisioned);
-    QVERIFY(band->IsDead() || !InEngine(s, band));
+    // Burnt and removed: freed already when the frame was cut into steps.
+    QVERIFY(!InEngine(s, band) || (band->IsDead() && !band->Collisioned));
     tk::ImageSprite* smoke = s.Smoke;
     QVERIFY(smoke);
     QCOMPARE(smoke->Image(), s.Image(PedDosImages::Dym));
