@@ -25,7 +25,7 @@ void Play(TPedDosForm1& w, int ms)
         sinceTick += kFrameMs;
         while (sinceTick >= 100) {
             sinceTick -= 100;
-            if (w.Timer1.isActive())
+            if (w.Timer1Enabled())
                 w.Timer1Timer();
         }
     }
@@ -33,6 +33,8 @@ void Play(TPedDosForm1& w, int ms)
 
 void Shoot(TPedDosForm1& w, const QString& folder, const QString& name)
 {
+    // Only Play drives the drop clocks: the real timer must not tick while pictures render.
+    w.Timer1.stop();
     for (QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
         w.LayoutFor(size);
         QApplication::processEvents();
@@ -40,6 +42,8 @@ void Shoot(TPedDosForm1& w, const QString& folder, const QString& name)
         const QString suffix = size.width() == 800 ? QString() : QStringLiteral("-1920");
         tk::SaveScreenshot(&w, size, folder, QStringLiteral("band-") + name + suffix);
     }
+    if (w.Timer1Enabled())
+        w.Timer1.start();
 }
 
 // Puts the match on the string so the next frame burns it.
