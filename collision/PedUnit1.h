@@ -13,11 +13,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class TPedForm1 : public tk::Form, public TWozekWindow {
@@ -67,6 +69,8 @@ public:
     void DrawAxes(int x0, int y0, int width, int height, double tMax, double yMax,
                   const QString& hLabel, const QString& vLabel, tk::Canvas& canvas, bool symmetric);
     void DrawGraphs();
+    // Step 1 of DrawAxes: the scales of one coordinate system.
+    void SetAxesScales(int width, int height, double tMax, double yMax);
     void DrawCheckHints();
     void DrawWeightHint();
     void DrawLitButtons();
@@ -101,6 +105,28 @@ private:
     void SetLeftMiddle();
     void SetRightHome();
     void SetRightMiddle();
+    // The scene beneath everything that moves or changes, with the graphs' axes: drawn once
+    // per buffer scale, time axis and canvas font, and copied into every frame.
+    bool StaticLayerCurrent() const;
+    void DrawStaticLayer();
+    std::size_t StaticPrefix() const;
+    std::vector<const tk::Sprite*> static_;
+    QImage staticLayer_;
+    tk::Canvas staticCanvas_;
+    double staticScale_ = 0;
+    double staticSpan_ = 0;
+    QFont staticFont_;
+    QColor staticFontColour_;
+    // Puts the static layer back into the back buffer: all of it, or only where the frame that
+    // last used this buffer drew over it.
+    void RestoreStaticLayer();
+    void Dirty(const QRect& designRect);
+    void GraphLine(tk::Canvas& c, int x1, int y1, int x2, int y2);
+    std::vector<QRect> frameDirty_;
+    static quint64 BufferId(const QImage& image);
+    std::map<quint64, std::vector<QRect>> dirtyByBuffer_;
+    // Takes TimeSpan as the time axis when it has a length.
+    void UpdateAxisSpan();
     QPoint pointer_{-1, -1};
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;

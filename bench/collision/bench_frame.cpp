@@ -29,11 +29,11 @@ double Median(std::vector<double> v)
 void KeepRunning(TPedForm1& w)
 {
     if (w.Collided == 1 || w.Running == 0) {
-        w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 317, 86);  // launcher box
-        w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 585, 50);  // right cart
+        w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 317, 86); // launcher box
+        w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 585, 50); // right cart
         w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 317, 86);
         w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 216, 50);  // left cart
-        w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 400, 300);  // Start
+        w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 400, 300); // Start
     }
 }
 
@@ -41,6 +41,7 @@ void Measure(TPedForm1& w, QSize screen)
 {
     w.LayoutFor(screen);
     QApplication::processEvents();
+    w.DrawFrame(); // the frames below find their buffers known
     const QSize buffer = w.DXDraw1->BackBuffer().size();
     std::vector<double> frame, fill;
     QElapsedTimer t;
@@ -49,6 +50,9 @@ void Measure(TPedForm1& w, QSize screen)
         t.start();
         w.DXTimer1Timer(kFrameMs);
         frame.push_back(t.nsecsElapsed() / 1e6);
+    }
+    // Afterwards: a fill paints over what the window knows its buffers to hold.
+    for (int i = 0; i < kSamples; ++i) {
         t.start();
         w.DXDraw1->Fill(Qt::black);
         w.DXDraw1->Flip();
@@ -60,7 +64,7 @@ void Measure(TPedForm1& w, QSize screen)
                 screen.width(), screen.height(), buffer.width(), buffer.height(), f, b, f / b);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -69,7 +73,7 @@ int main(int argc, char** argv)
     tk::InitApplication(app);
     tk::FrameTimer::SetFrozen(true);
     auto* w = new TPedForm1;
-    w->DXDraw1MouseMove(Qt::NoButton, 391, 44);  // hover feedback on, as a pupil would have it
+    w->DXDraw1MouseMove(Qt::NoButton, 391, 44); // hover feedback on, as a pupil would have it
     std::printf("collision window, median of %d frames\n", kSamples);
     Measure(*w, QSize(800, 600));
     Measure(*w, QSize(1920, 1080));

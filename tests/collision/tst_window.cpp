@@ -89,6 +89,7 @@ private slots:
     void hoverFeedback();
     void koniecCloses();
     void longFramesOnTheWindow();
+    void framesMatchAFullRedraw();
 
 private:
     void Frame(int lag = kFrame) { w->DXTimer1Timer(lag); }
@@ -852,6 +853,52 @@ void TestCollisionWindow::longFramesOnTheWindow()
         }
         QCOMPARE(w->Collided, 1);
     }
+}
+
+void TestCollisionWindow::framesMatchAFullRedraw()
+{
+    // Frames redraw only what changed over the static scene; what they show must be what a
+    // redraw from scratch shows.
+    const auto check = [&](const char* when) {
+        const QImage shown = w->DXDraw1->FrontBuffer().copy();
+        w->LayoutFor(QSize(1600, 1200)); // a new buffer, drawn from scratch
+        w->LayoutFor(QSize(800, 800));
+        w->DrawFrame();
+        const QImage& now = w->DXDraw1->FrontBuffer();
+        QRect diff;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != shown.pixel(x, y))
+                    diff |= QRect(x, y, 1, 1);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1: differs in %2,%3 %4x%5")
+                                                .arg(when)
+                                                .arg(diff.x())
+                                                .arg(diff.y())
+                                                .arg(diff.width())
+                                                .arg(diff.height())));
+    };
+    const QPoint pointer[] = {{391, 44}, {585, 50}, {433, 86}, {400, 300}, {748, 581}, {40, 300}};
+    Click(390, 40);
+    Click(390, 40);
+    Start();
+    for (int i = 0; i < 120; ++i) {
+        const QPoint p = pointer[(i / 7) % std::size(pointer)];
+        w->DXDraw1MouseMove(Qt::NoButton, p.x(), p.y());
+        Frame();
+        if (i % 17 == 0)
+            Frame(); // an odd number of frames between checks too
+        if (i % 20 == 19) {
+            check("during the run");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    Click(390, 40, Qt::RightButton); // a weight taken off, the run halted
+    Frames(3);
+    check("after a weight went");
+    Drag(6, 300);
+    Frames(2);
+    check("after a slider moved");
 }
 
 QTEST_MAIN(TestCollisionWindow)
