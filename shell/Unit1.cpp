@@ -119,8 +119,8 @@ void Tmodul1::Place(int left, int top)
     // Outer rectangle: the client area is what is left inside the window's frame.
     move(left, top);
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedSize(kMenuOuterSize.width() - frame.left() - frame.right(),
-                 kMenuOuterSize.height() - frame.top() - frame.bottom());
+    tk::FixWindowSize(this, QSize(kMenuOuterSize.width() - frame.left() - frame.right(),
+                                  kMenuOuterSize.height() - frame.top() - frame.bottom()));
 }
 
 void Tmodul1::FormPaint()
@@ -203,8 +203,7 @@ void Tmodul1::Image7Click()
     const QPoint outer = frameGeometry().topLeft();
     TesterekForm1->setGeometry(QRect(outer + QPoint(kTestOffsetLeft, kTestOffsetTop), kTestWindowSize));
     TesterekForm1->show();
-    TesterekForm1->raise();
-    TesterekForm1->activateWindow();
+    tk::BringToFront(TesterekForm1);
 }
 
 void Tmodul1::closeEvent(QCloseEvent* event)

@@ -57,3 +57,31 @@ MsgResult FakePlatform::MessageBox(QWidget*, const QString& caption, const QStri
 }
 
 }  // namespace tk
+
+namespace tk {
+
+namespace {
+bool Headless()
+{
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+}  // namespace
+
+void FixWindowSize(QWidget* window, QSize size)
+{
+    if (Headless())
+        window->resize(size);
+    else
+        window->setFixedSize(size);
+}
+
+void BringToFront(QWidget* window)
+{
+    if (Headless())
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace tk

@@ -62,3 +62,12 @@ public:
 };
 
 }  // namespace tk
+
+namespace tk {
+
+// Window-manager requests that a headless platform (tests, screenshots) cannot carry out;
+// there they are skipped instead of warned about.
+void FixWindowSize(QWidget* window, QSize size);
+void BringToFront(QWidget* window);
+
+}  // namespace tk
