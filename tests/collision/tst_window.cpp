@@ -302,7 +302,14 @@ void TestCollisionWindow::drawingOrder()
 
 void TestCollisionWindow::freshAxes()
 {
-    Frames(2); // the second frame's labels use the font the first frame's texts left
+    // The first frame's labels use the canvas' own font, black; later ones the red font that
+    // the texts of the frame before left.
+    Frame();
+    const QRect firstLabel(450 + 29 - 8, 504, 22, 12);
+    QVERIFY(!Find(*w, firstLabel, IsBlack).empty());
+    QVERIFY(Find(*w, firstLabel, IsRed).empty());
+    Frame();
+    QVERIFY(Find(*w, firstLabel.adjusted(0, 1, 0, 0), IsBlack).empty());
     for (int i = 0; i <= 11; ++i) {
         const QString where = QStringLiteral("tick %1").arg(i);
         QVERIFY2(IsBlack(w->DXDraw1->Pixel(450 + 29 * i, 502)), qPrintable(where));
