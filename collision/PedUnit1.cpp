@@ -79,6 +79,7 @@ constexpr int kBigWeightStep = 16;
 constexpr QPoint kWeightHintAt(410, 25);
 constexpr QPoint kStartLitAt(375, 293);
 constexpr QPoint kKoniecLitAt(699, 558);
+constexpr std::size_t kKnownBuffers = 4; // the surface flips between two
 // Where hover feedback may be drawn over the scene.
 const QRect kOverlayRects[] = {QRect(210, 44, 12, 12),  QRect(579, 44, 12, 12),
                                QRect(311, 80, 12, 12),  QRect(427, 80, 12, 12),
@@ -336,8 +337,11 @@ void TPedForm1::DrawFrame()
         const QFontMetrics fm(t.font);
         Dirty(QRect(t.at, QSize(fm.horizontalAdvance(t.text), fm.height())));
     }
-    if (const QImage* back = surface.Target())
+    if (const QImage* back = surface.Target()) {
+        if (dirtyByBuffer_.size() > kKnownBuffers)
+            dirtyByBuffer_.clear(); // buffers come and go: forget those no longer flipped
         dirtyByBuffer_[BufferId(*back)] = frameDirty_;
+    }
     DXDraw1->Flip();
 }
 

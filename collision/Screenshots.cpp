@@ -61,6 +61,18 @@ void Screenshots(const QString& folder)
         Shoot(w, folder, QStringLiteral("five-weights"));
     }
     {
+        // The right cart chosen, waiting in the middle with three weights; the pointer over
+        // the launcher box shows its pale check mark.
+        TPedForm1 w;
+        Click(w, 585, 50);
+        Click(w, 433, 86);
+        for (int i = 0; i < 3; ++i)
+            Click(w, 390, 40);
+        w.DXDraw1MouseMove(Qt::NoButton, 317, 86);
+        w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("right-middle"));
+    }
+    {
         TPedForm1 w;
         Click(w, 390, 40);
         w.DXDraw1MouseMove(Qt::NoButton, 391, 44);
