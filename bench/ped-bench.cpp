@@ -4,6 +4,8 @@
 #include "FrameTimer.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
+#include "TGuma.h"
+#include "TZapalka.h"
 #include "Platform.h"
 #include "SpriteEngine.h"
 #include "Testerek2_modul3Unit1.h"
@@ -144,7 +146,13 @@ void StartCollisionRun(TPedForm1& w)
     w.StartRequested = 1;
 }
 
-void StartRecoilRun(TPedDosForm1&) {}
+// Sets the two sleds up and lays the match on the string: the next frames burn it and run.
+void StartRecoilRun(TPedDosForm1& w)
+{
+    w.ResetExperiment();
+    w.Match->X = w.Band->X + 10;
+    w.Match->Y = w.Band->Y - 30;
+}
 
 void Row(const char* what, double a, const char* unitA, double b, const char* unitB, double ratio)
 {
