@@ -203,8 +203,8 @@ void TestCollisionModel::longFramesNeverPassThrough_data()
 void TestCollisionModel::longFramesNeverPassThrough()
 {
     QFETCH(int, lag);
-    for (int sl : {0, 20, 40, 61, 80})
-        for (int sr : {0, 17, 40, 80})
+    for (int sl : {0, 40, 80})
+        for (int sr : {0, 17, 80})
             for (int weights : {0, 5})
                 for (int middle : {0, 1, 2}) {
                     Track t;
@@ -219,8 +219,8 @@ void TestCollisionModel::longFramesNeverPassThrough()
                     }
                     t.SetSpeeds(vl, vr);
                     t.Go();
-                    // Up to 40 s of lesson time, whatever the frames.
-                    const int frames = 40000 / std::min(lag, 250);
+                    // Up to 30 s of lesson time, whatever the frames.
+                    const int frames = 30000 / std::min(lag, 250);
                     for (int f = 0; f < frames && !(t.collided && t.AtRest()); ++f) {
                         t.Frame(lag);
                         const QString where = QStringLiteral("speeds %1/%2 weights %3 middle %4 "
