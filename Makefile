@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test screenshots bench clean
+.PHONY: all deps configure build run test test-sanitize soak screenshots bench clean
 
 all: build
 
@@ -21,6 +21,21 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# AddressSanitizer and UndefinedBehaviorSanitizer over the whole suite; any report or stray Qt
+# warning fails it.
+SAN_BUILD ?= build-sanitize
+test-sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPED_SANITIZE=ON $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS) -- --no-print-directory
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen QT_FATAL_WARNINGS=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Long random-use runs of every window.
+soak: build
+	cd $(BUILD)/tests/random && for t in random_use_menu_quiz random_use_experiments; do \
+	  QT_QPA_PLATFORM=offscreen PED_SOAK_EVENTS=$${PED_SOAK_EVENTS:-100000} ./$$t || exit 1; done
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots $(BUILD)/screenshots
