@@ -4,10 +4,10 @@
 #include "FrameTimer.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
-#include "TGuma.h"
-#include "TZapalka.h"
 #include "Platform.h"
 #include "SpriteEngine.h"
+#include "TGuma.h"
+#include "TZapalka.h"
 #include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
 
@@ -74,14 +74,15 @@ template <class Window>
 FrameFigures MeasureFrames(QSize size, const std::function<void(Window&)>& prepare)
 {
     auto* w = new Window;
-    Drain();  // let the full-screen request settle before laying out at the measured size
+    Drain(); // let the full-screen request settle before laying out at the measured size
     w->LayoutFor(size);
     Drain();
     prepare(*w);
     tk::DXDraw* surface = w->DXDraw1;
-    if (surface->BackBuffer().width() != qRound(800 * std::min(size.width() / 800.0, size.height() / 600.0)))
-        std::fprintf(stderr, "warning: back buffer is %d px wide at %dx%d\n", surface->BackBuffer().width(),
-                     size.width(), size.height());
+    if (surface->BackBuffer().width() !=
+        qRound(800 * std::min(size.width() / 800.0, size.height() / 600.0)))
+        std::fprintf(stderr, "warning: back buffer is %d px wide at %dx%d\n",
+                     surface->BackBuffer().width(), size.width(), size.height());
     QElapsedTimer t;
     std::vector<double> frames, fills;
     for (int i = 0; i < kWarmFrames + kFrames; ++i) {
@@ -104,8 +105,7 @@ FrameFigures MeasureFrames(QSize size, const std::function<void(Window&)>& prepa
 }
 
 // Share of one core while the window plays at display pacing.
-template <class Window>
-double MeasureCpuShare(const std::function<void(Window&)>& prepare)
+template <class Window> double MeasureCpuShare(const std::function<void(Window&)>& prepare)
 {
     tk::FrameTimer::SetFrozen(false);
     tk::FrameTimer::SetIgnoreActivation(true);
@@ -159,7 +159,7 @@ void Row(const char* what, double a, const char* unitA, double b, const char* un
     std::printf("| %-46s | %9.3f %-4s | %9.3f %-4s | %6.2f |\n", what, a, unitA, b, unitB, ratio);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -174,18 +174,23 @@ int main(int argc, char** argv)
 
     for (QSize size : {kDesign, kFullHd}) {
         const auto c = MeasureFrames<TPedForm1>(size, StartCollisionRun);
-        const QByteArray label =
-            QStringLiteral("collision frame vs fill-and-show, %1x%2").arg(size.width()).arg(size.height()).toUtf8();
+        const QByteArray label = QStringLiteral("collision frame vs fill-and-show, %1x%2")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .toUtf8();
         Row(label.constData(), c.frameMs, "ms", c.fillMs, "ms", c.frameMs / c.fillMs);
     }
     for (QSize size : {kDesign, kFullHd}) {
         const auto b = MeasureFrames<TPedDosForm1>(size, StartRecoilRun);
-        const QByteArray label =
-            QStringLiteral("recoil frame vs fill-and-show, %1x%2").arg(size.width()).arg(size.height()).toUtf8();
+        const QByteArray label = QStringLiteral("recoil frame vs fill-and-show, %1x%2")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .toUtf8();
         Row(label.constData(), b.frameMs, "ms", b.fillMs, "ms", b.frameMs / b.fillMs);
     }
     const double cpuCollision = MeasureCpuShare<TPedForm1>(StartCollisionRun);
-    Row("collision playing: share of one core", cpuCollision * 100, "%", 10, "% aim", cpuCollision * 10);
+    Row("collision playing: share of one core", cpuCollision * 100, "%", 10, "% aim",
+        cpuCollision * 10);
     const double cpuRecoil = MeasureCpuShare<TPedDosForm1>(StartRecoilRun);
     Row("recoil playing: share of one core", cpuRecoil * 100, "%", 10, "% aim", cpuRecoil * 10);
 
@@ -205,7 +210,7 @@ int main(int argc, char** argv)
     menu->Image5Click();
     Drain();
     const double rssRecoil = RssMiB();
-    menu->Image6Click();  // closes the recoil window
+    menu->Image6Click(); // closes the recoil window
     Drain();
     const double rssCollision = RssMiB();
     PedForm1->close();
@@ -213,9 +218,12 @@ int main(int argc, char** argv)
     menu->Image7Click();
     Drain();
     const double rssTest = RssMiB();
-    Row("memory: recoil window open vs menu alone", rssRecoil, "MiB", rssMenu, "MiB", rssRecoil / rssMenu);
-    Row("memory: collision window open vs menu alone", rssCollision, "MiB", rssMenu, "MiB", rssCollision / rssMenu);
-    Row("memory: test window shown vs menu alone", rssTest, "MiB", rssMenu, "MiB", rssTest / rssMenu);
+    Row("memory: recoil window open vs menu alone", rssRecoil, "MiB", rssMenu, "MiB",
+        rssRecoil / rssMenu);
+    Row("memory: collision window open vs menu alone", rssCollision, "MiB", rssMenu, "MiB",
+        rssCollision / rssMenu);
+    Row("memory: test window shown vs menu alone", rssTest, "MiB", rssMenu, "MiB",
+        rssTest / rssMenu);
 
     const int windows0 = QApplication::topLevelWidgets().size();
     const long sprites0 = tk::SpriteEngine::LiveSprites();

@@ -1,4 +1,5 @@
-// Start-up probe: builds the lesson's windows as the program does and ends at the menu's first paint.
+// Start-up probe: builds the lesson's windows as the program does and ends at the menu's first
+// paint.
 #include "Application.h"
 #include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
@@ -16,7 +17,7 @@ public:
         return false;
     }
 };
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

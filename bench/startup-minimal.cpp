@@ -13,7 +13,7 @@ public:
         return false;
     }
 };
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -10,8 +10,9 @@ inline const QString kLessonTitle = QStringLiteral("Pęd. Zasada zachowania pęd
 inline const QString kTopic1Title = QStringLiteral("Dynamiczne skutki oddziaływania ciał");
 inline const QString kTopic2Title = QStringLiteral("Zderzenia wózków");
 inline const QString kTopic3Title = QStringLiteral("Test");
-inline const QString kTopic1Text = QStringLiteral(
-    "DYNAMICZNE SKUTKI ODDZIAŁYWANIA CIAŁ. Symulacja doświadczenia z możliwością opracowania wyników");
+inline const QString kTopic1Text =
+    QStringLiteral("DYNAMICZNE SKUTKI ODDZIAŁYWANIA CIAŁ. Symulacja doświadczenia z możliwością "
+                   "opracowania wyników");
 inline const QString kTopic2Text = QStringLiteral("SYMULACJA zderzeń wózków o różnych ciężarach.");
 inline const QString kTopic3Text = QStringLiteral(
     "Sprawdź swoją wiedzę. Będziesz miał pewność, że zrozumiałeś treść lekcji i jesteś dobrze "

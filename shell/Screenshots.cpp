@@ -27,4 +27,4 @@ void Screenshots(const QString& folder)
     }
 }
 
-}  // namespace shell
+} // namespace shell

@@ -55,7 +55,7 @@ void CloseExperiments()
         PedForm1->close();
 }
 
-}  // namespace
+} // namespace
 
 Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
 {
@@ -135,18 +135,24 @@ void Tmodul1::FormPaint()
 QLabel* Tmodul1::TitleLabel(int topic) const
 {
     switch (topic) {
-    case 0: return ramka1->Label3;
-    case 1: return ramka1->Label2;
-    default: return ramka1->Label5;
+    case 0:
+        return ramka1->Label3;
+    case 1:
+        return ramka1->Label2;
+    default:
+        return ramka1->Label5;
     }
 }
 
 tk::TImage* Tmodul1::TopicButton(int topic) const
 {
     switch (topic) {
-    case 0: return Image5;
-    case 1: return Image6;
-    default: return Image7;
+    case 0:
+        return Image5;
+    case 1:
+        return Image6;
+    default:
+        return Image7;
     }
 }
 
@@ -201,7 +207,8 @@ void Tmodul1::Image7Click()
     if (!TesterekForm1)
         return;
     const QPoint outer = frameGeometry().topLeft();
-    TesterekForm1->setGeometry(QRect(outer + QPoint(kTestOffsetLeft, kTestOffsetTop), kTestWindowSize));
+    TesterekForm1->setGeometry(
+        QRect(outer + QPoint(kTestOffsetLeft, kTestOffsetTop), kTestWindowSize));
     TesterekForm1->show();
     tk::BringToFront(TesterekForm1);
 }
@@ -209,7 +216,7 @@ void Tmodul1::Image7Click()
 void Tmodul1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QApplication::quit();  // closing the menu ends the program
+    QApplication::quit(); // closing the menu ends the program
 }
 
 void Tmodul1::showEvent(QShowEvent* event)

@@ -14,15 +14,15 @@ public:
     explicit Tmodul1(QWidget* parent = nullptr);
 
     // Hidden holders that only lend their pictures.
-    tk::TImage* Image8;   // background texture
-    tk::TImage* Image9;   // topic button, unlit
-    tk::TImage* Image10;  // topic button, lit
-    tk::TImage* Image1;   // preview of topic 1
-    tk::TImage* Image11;  // preview of topic 2
-    tk::TImage* Image12;  // preview of topic 3
+    tk::TImage* Image8;  // background texture
+    tk::TImage* Image9;  // topic button, unlit
+    tk::TImage* Image10; // topic button, lit
+    tk::TImage* Image1;  // preview of topic 1
+    tk::TImage* Image11; // preview of topic 2
+    tk::TImage* Image12; // preview of topic 3
     // Visible controls.
-    tk::TImage* Image4;  // heading plaque
-    tk::TImage* Image5;  // topic buttons
+    tk::TImage* Image4; // heading plaque
+    tk::TImage* Image5; // topic buttons
     tk::TImage* Image6;
     tk::TImage* Image7;
     TFrame2* ramka1;

@@ -7,9 +7,9 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <algorithm>
 #include <QPalette>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +35,10 @@ constexpr Geometry kLabel4{504, 84, 139, 14};
 constexpr Geometry kLabel8{504, 520, 160, 13};
 constexpr Geometry kMemo1{48, 384, 233, 113};
 
-void Put(QWidget* w, const Geometry& g) { w->setGeometry(g.x, g.y, g.w, g.h); }
+void Put(QWidget* w, const Geometry& g)
+{
+    w->setGeometry(g.x, g.y, g.w, g.h);
+}
 
 // Children that take no part in hovering keep their moves to themselves.
 void Quiet(QWidget* w)
@@ -63,7 +66,8 @@ QLabel* Label(QWidget* parent, const Geometry& g, const QString& text, const QFo
     // Our faces' hinting can make a title a few pixels wider than its box: grow the box to the
     // right rather than cut the last letter off.
     const QFontMetrics fm(font);
-    l->setGeometry(g.x, g.y, std::max(g.w, fm.horizontalAdvance(text) + 2), std::max(g.h, fm.height()));
+    l->setGeometry(g.x, g.y, std::max(g.w, fm.horizontalAdvance(text) + 2),
+                   std::max(g.h, fm.height()));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 0, 0, 0);
     l->setTextFormat(Qt::PlainText);
@@ -76,7 +80,7 @@ QLabel* Label(QWidget* parent, const Geometry& g, const QString& text, const QFo
     return l;
 }
 
-}  // namespace
+} // namespace
 
 TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
 {
@@ -112,7 +116,8 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Label7 = Label(this, kLabel7, QStringLiteral(PED_WEB_CAPTION),
                    PixelFont(kSansFace, kWebFontPx, Bold | Underline), kNavy, false);
     Label7->setCursor(Qt::PointingHandCursor);
-    Label4 = Label(this, kLabel4, kOtherPrograms, PixelFont(kSansFace, kSmallFontPx), kPurple, false);
+    Label4 =
+        Label(this, kLabel4, kOtherPrograms, PixelFont(kSansFace, kSmallFontPx), kPurple, false);
     Label8 = Label(this, kLabel8, QStringLiteral(PED_CREDITS), PixelFont(kSansFace, kSmallFontPx),
                    kSilver, false);
 
@@ -131,7 +136,7 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     mp.setColor(QPalette::Text, kDescriptionGrey);
     Memo1->setPalette(mp);
     Memo1->document()->setDocumentMargin(2);
-    Memo1->setPlainText(QString());  // one empty line
+    Memo1->setPlainText(QString()); // one empty line
     Quiet(Memo1);
     Quiet(Memo1->viewport());
 
@@ -139,9 +144,15 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     tk::OnClick(Image5, [this] { Image5Click(); });
 }
 
-void TFrame2::Label7Click() { tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS)); }
+void TFrame2::Label7Click()
+{
+    tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS));
+}
 
-void TFrame2::Image5Click() { tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS)); }
+void TFrame2::Image5Click()
+{
+    tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS));
+}
 
 void TFrame2::mouseMoveEvent(QMouseEvent*)
 {

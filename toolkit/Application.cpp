@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-
 namespace tk {
 
 QFont PixelFont(const QString& face, int px, int style)
@@ -40,4 +39,4 @@ void InitApplication(QApplication& app)
     Random::Randomize();
 }
 
-}  // namespace tk
+} // namespace tk

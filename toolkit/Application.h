@@ -9,8 +9,8 @@ class QApplication;
 namespace tk {
 
 // Faces embedded in the program, metric twins of the faces the windows name.
-inline const QString kSerifFace = QStringLiteral("Liberation Serif");  // Times New Roman
-inline const QString kSansFace = QStringLiteral("Liberation Sans");    // Arial, MS Sans Serif
+inline const QString kSerifFace = QStringLiteral("Liberation Serif"); // Times New Roman
+inline const QString kSansFace = QStringLiteral("Liberation Sans");   // Arial, MS Sans Serif
 
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
@@ -21,4 +21,4 @@ QFont PixelFont(const QString& face, int px, int style = Plain);
 // Safe to call more than once.
 void InitApplication(QApplication& app);
 
-}  // namespace tk
+} // namespace tk

@@ -8,7 +8,10 @@
 
 namespace tk {
 
-Canvas::~Canvas() { Release(); }
+Canvas::~Canvas()
+{
+    Release();
+}
 
 void Canvas::Bind(QImage* target, double scale)
 {
@@ -43,7 +46,10 @@ void Canvas::Release()
     }
 }
 
-void Canvas::FillRect(const QRect& r) { FillRect(r, BrushColor); }
+void Canvas::FillRect(const QRect& r)
+{
+    FillRect(r, BrushColor);
+}
 
 void Canvas::FillRect(const QRect& r, const QColor& colour)
 {
@@ -101,9 +107,15 @@ void Canvas::TextOut(int x, int y, const QString& text)
     pen_ = {x + box.width(), y};
 }
 
-int Canvas::TextWidth(const QString& text) const { return QFontMetrics(Font).horizontalAdvance(text); }
+int Canvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(Font).horizontalAdvance(text);
+}
 
-int Canvas::TextHeight(const QString&) const { return QFontMetrics(Font).height(); }
+int Canvas::TextHeight(const QString&) const
+{
+    return QFontMetrics(Font).height();
+}
 
 void Canvas::Draw(int x, int y, const Picture& picture)
 {
@@ -157,4 +169,4 @@ void Canvas::ClearClip()
         painter_->setClipping(false);
 }
 
-}  // namespace tk
+} // namespace tk

@@ -5,11 +5,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <memory>
@@ -32,7 +32,7 @@ public:
     double Scale() const { return scale_; }
 
     QColor BrushColor = Qt::white;
-    bool BrushClear = false;  // text without background
+    bool BrushClear = false; // text without background
     QColor PenColor = Qt::black;
     int PenWidth = 1;
     QFont Font;
@@ -75,4 +75,4 @@ private:
     bool clipped_ = false;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -41,8 +41,9 @@ void TImage::paintEvent(QPaintEvent*)
         picture_.Paint(p, QRectF(rect()));
         return;
     }
-    const double k = design_.isValid() && design_.width() > 0 ? width() / double(design_.width()) : 1;
+    const double k =
+        design_.isValid() && design_.width() > 0 ? width() / double(design_.width()) : 1;
     picture_.Paint(p, QRectF(0, 0, picture_.Width() * k, picture_.Height() * k));
 }
 
-}  // namespace tk
+} // namespace tk

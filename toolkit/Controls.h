@@ -15,7 +15,7 @@ public:
     void SetPicture(const Picture& picture);
     const Picture& GetPicture() const { return picture_; }
     bool Stretch = false;
-    bool Transparent = false;  // leaves the parent's pixels where the picture has none
+    bool Transparent = false; // leaves the parent's pixels where the picture has none
     // Design size of the box (scaling forms enlarge the widget, the picture follows).
     void SetDesignSize(QSize s) { design_ = s; }
     // A tile repeated under the picture, one tile's top-left at `origin` (widget pixels), so
@@ -32,4 +32,4 @@ private:
     QPoint underlayOrigin_;
 };
 
-}  // namespace tk
+} // namespace tk

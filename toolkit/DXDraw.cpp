@@ -15,7 +15,10 @@ DXDraw::DXDraw(QSize surfaceSize, QWidget* parent) : QWidget(parent), surface_(s
     resize(surface_);
 }
 
-DXDraw::~DXDraw() { canvas_.Release(); }
+DXDraw::~DXDraw()
+{
+    canvas_.Release();
+}
 
 void DXDraw::Allocate(double scale)
 {
@@ -63,7 +66,8 @@ void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y)
     TileCache& c = tiles_;
     if (c.image != &image || c.pattern != pattern || c.x != x || c.y != y ||
         c.scale != bufferScale_ || c.composed.size() != back_.size()) {
-        c = {&image, pattern, x, y, bufferScale_, QImage(back_.size(), QImage::Format_ARGB32_Premultiplied)};
+        c = {&image, pattern,      x,
+             y,      bufferScale_, QImage(back_.size(), QImage::Format_ARGB32_Premultiplied)};
         c.composed.fill(Qt::transparent);
         QImage* target = canvas_.Target();
         canvas_.Bind(&c.composed, bufferScale_);
@@ -172,4 +176,4 @@ void DXDraw::mouseReleaseEvent(QMouseEvent* e)
         OnMouseUp(e->button(), e->buttons(), s.x(), s.y());
 }
 
-}  // namespace tk
+} // namespace tk

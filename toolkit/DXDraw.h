@@ -18,7 +18,8 @@ public:
     DXDraw(QSize surfaceSize, QWidget* parent = nullptr);
     ~DXDraw() override;
 
-    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::MouseButtons held, int x, int y)>;
+    using MouseHandler =
+        std::function<void(Qt::MouseButton button, Qt::MouseButtons held, int x, int y)>;
     MouseHandler OnMouseDown, OnMouseMove, OnMouseUp;
     std::function<void()> OnInitialize, OnFinalize;
 
@@ -77,4 +78,4 @@ private:
     bool hand_ = false;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -15,7 +15,10 @@ Form::Form(QSize designSize, QWidget* parent) : QWidget(parent), design_(designS
     setMouseTracking(true);
 }
 
-Form::~Form() { layerCanvas_.Release(); }
+Form::~Form()
+{
+    layerCanvas_.Release();
+}
 
 void Form::Place(QWidget* child, const QRect& designRect)
 {
@@ -69,9 +72,9 @@ void Form::Relayout()
                       placements_.end());
     for (const Placement& p : placements_) {
         const QRectF r = ToWidget(QRectF(p.rect));
-        p.child->setGeometry(QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
-                                   QPoint(int(std::lround(r.right())) - 1,
-                                          int(std::lround(r.bottom())) - 1)));
+        p.child->setGeometry(
+            QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
+                  QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1)));
         if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
             QFont f = p.child->font();
             f.setPixelSize(std::max(1, int(std::lround(p.fontPx * scale_))));
@@ -218,7 +221,7 @@ private:
     std::function<void()> handler_;
 };
 
-}  // namespace
+} // namespace
 
 void OnMouseMove(QWidget* w, std::function<void()> handler)
 {
@@ -231,4 +234,4 @@ void OnClick(QWidget* w, std::function<void()> handler)
     w->installEventFilter(new Hook(w, QEvent::MouseButtonRelease, std::move(handler)));
 }
 
-}  // namespace tk
+} // namespace tk

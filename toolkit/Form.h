@@ -66,7 +66,7 @@ protected:
 
 private:
     struct Placement {
-        QPointer<QWidget> child;  // a child may be deleted before the form
+        QPointer<QWidget> child; // a child may be deleted before the form
         QRect rect;
         int fontPx;
     };
@@ -88,4 +88,4 @@ private:
 void OnMouseMove(QWidget* w, std::function<void()> handler);
 void OnClick(QWidget* w, std::function<void()> handler);
 
-}  // namespace tk
+} // namespace tk

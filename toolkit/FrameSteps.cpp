@@ -4,7 +4,10 @@
 
 namespace tk {
 
-int ClampLag(int lag) { return std::clamp(lag, 1, kMaxFrameLagMs); }
+int ClampLag(int lag)
+{
+    return std::clamp(lag, 1, kMaxFrameLagMs);
+}
 
 std::vector<int> SplitLag(int lag)
 {
@@ -16,4 +19,4 @@ std::vector<int> SplitLag(int lag)
     return steps;
 }
 
-}  // namespace tk
+} // namespace tk

@@ -17,4 +17,4 @@ int ClampLag(int lag);
 // the clamped lag.
 std::vector<int> SplitLag(int lag);
 
-}  // namespace tk
+} // namespace tk

@@ -24,7 +24,7 @@ int DisplayIntervalMs()
     const double hz = s && s->refreshRate() > 1 ? s->refreshRate() : 60.0;
     return std::max(1, int(std::floor(1000.0 / hz)));
 }
-}  // namespace
+} // namespace
 
 FrameTimer::FrameTimer(QObject* parent) : QObject(parent)
 {
@@ -36,9 +36,15 @@ FrameTimer::FrameTimer(QObject* parent) : QObject(parent)
         connect(app, &QGuiApplication::applicationStateChanged, this, [this] { Update(); });
 }
 
-FrameTimer::~FrameTimer() { Timers().erase(this); }
+FrameTimer::~FrameTimer()
+{
+    Timers().erase(this);
+}
 
-int FrameTimer::LiveTimers() { return int(Timers().size()); }
+int FrameTimer::LiveTimers()
+{
+    return int(Timers().size());
+}
 
 void FrameTimer::SetEnabled(bool enabled)
 {
@@ -66,7 +72,7 @@ void FrameTimer::Update()
         g_ignoreActivation || QGuiApplication::applicationState() == Qt::ApplicationActive;
     const bool run = enabled_ && !g_frozen && active;
     if (run && !timer_.isActive()) {
-        clock_.start();  // the pause does not count
+        clock_.start(); // the pause does not count
         timer_.start();
     } else if (!run && timer_.isActive()) {
         timer_.stop();
@@ -80,4 +86,4 @@ void FrameTimer::Tick()
         OnTimer(lag);
 }
 
-}  // namespace tk
+} // namespace tk

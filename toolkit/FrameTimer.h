@@ -39,4 +39,4 @@ private:
     QElapsedTimer clock_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -73,4 +73,4 @@ int ImageList::IndexOf(const QString& name) const
     return -1;
 }
 
-}  // namespace tk
+} // namespace tk

@@ -54,4 +54,4 @@ private:
     std::vector<std::unique_ptr<ImageItem>> items_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -10,10 +10,11 @@ Input::Input(QObject* parent) : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-            if (s != Qt::ApplicationActive)
-                ReleaseAll();  // a key let go elsewhere must not stay held
-        });
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState s) {
+                    if (s != Qt::ApplicationActive)
+                        ReleaseAll(); // a key let go elsewhere must not stay held
+                });
 }
 
 Input::~Input()
@@ -44,4 +45,4 @@ bool Input::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-}  // namespace tk
+} // namespace tk

@@ -32,4 +32,4 @@ private:
     bool button1_ = false;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -7,7 +7,10 @@
 
 namespace tk {
 
-Picture::Picture(const QString& path) { Load(path); }
+Picture::Picture(const QString& path)
+{
+    Load(path);
+}
 
 Picture::Picture(const QImage& image) : size_(image.size()), raster_(image) {}
 
@@ -36,7 +39,10 @@ void Picture::Load(const QString& path)
     size_ = raster_.size();
 }
 
-bool Picture::IsNull() const { return !svg_ && raster_.isNull(); }
+bool Picture::IsNull() const
+{
+    return !svg_ && raster_.isNull();
+}
 
 const QImage& Picture::At(double scale) const
 {
@@ -46,7 +52,7 @@ const QImage& Picture::At(double scale) const
     for (std::size_t i = 0; i < cache_.size(); ++i)
         if (std::abs(cache_[i].scale - scale) < 1e-9) {
             if (i > 0)
-                std::swap(cache_[i], cache_[0]);  // most recent first
+                std::swap(cache_[i], cache_[0]); // most recent first
             return cache_[0].image;
         }
     const QSize px(std::max(1, int(std::lround(size_.width() * scale))),
@@ -73,8 +79,8 @@ const QImage& Picture::At(double scale) const
         if (opaque)
             out = out.convertToFormat(QImage::Format_RGB32);
     } else {
-        out = raster_.convertToFormat(raster_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                : QImage::Format_RGB32);
+        out = raster_.convertToFormat(
+            raster_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         if (std::abs(scale - 1.0) > 1e-9 && !out.isNull())
             out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -120,4 +126,4 @@ void Picture::Paint(QPainter& painter, const QRectF& target) const
     Paint(painter, target, QRectF(QPointF(0, 0), QSizeF(size_)));
 }
 
-}  // namespace tk
+} // namespace tk

@@ -50,4 +50,4 @@ private:
     mutable std::vector<Rendered> cache_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -13,11 +13,17 @@ namespace tk {
 namespace {
 Platform g_real;
 Platform* g_current = nullptr;
-}  // namespace
+} // namespace
 
-Platform& platform() { return g_current ? *g_current : g_real; }
+Platform& platform()
+{
+    return g_current ? *g_current : g_real;
+}
 
-void SetPlatform(Platform* p) { g_current = p; }
+void SetPlatform(Platform* p)
+{
+    g_current = p;
+}
 
 MsgResult Platform::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                MsgButtons buttons, MsgIcon icon)
@@ -34,7 +40,8 @@ void Platform::OpenUrl(const QString& address)
 {
     // Only web addresses go to the browser; anything else would be opened as a file or program.
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+    if (url.isValid() &&
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
         QDesktopServices::openUrl(url);
 }
 
@@ -56,7 +63,7 @@ MsgResult FakePlatform::MessageBox(QWidget*, const QString& caption, const QStri
     return buttons == MsgButtons::Ok ? MsgResult::Ok : answer;
 }
 
-}  // namespace tk
+} // namespace tk
 
 namespace tk {
 
@@ -66,7 +73,7 @@ bool Headless()
     const QString name = QGuiApplication::platformName();
     return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
-}  // namespace
+} // namespace
 
 void FixWindowSize(QWidget* window, QSize size)
 {
@@ -84,4 +91,4 @@ void BringToFront(QWidget* window)
     window->activateWindow();
 }
 
-}  // namespace tk
+} // namespace tk

@@ -61,7 +61,7 @@ public:
     ScopedPlatform& operator=(const ScopedPlatform&) = delete;
 };
 
-}  // namespace tk
+} // namespace tk
 
 namespace tk {
 
@@ -70,4 +70,4 @@ namespace tk {
 void FixWindowSize(QWidget* window, QSize size);
 void BringToFront(QWidget* window);
 
-}  // namespace tk
+} // namespace tk

@@ -16,7 +16,10 @@ void Random::Randomize()
     Engine().seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
 }
 
-void Random::SetSeed(std::uint32_t seed) { Engine().seed(seed); }
+void Random::SetSeed(std::uint32_t seed)
+{
+    Engine().seed(seed);
+}
 
 int Random::Next(int range)
 {
@@ -26,4 +29,4 @@ int Random::Next(int range)
     return pick(Engine());
 }
 
-}  // namespace tk
+} // namespace tk

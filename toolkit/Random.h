@@ -18,4 +18,4 @@ private:
     static std::mt19937& Engine();
 };
 
-}  // namespace tk
+} // namespace tk

@@ -20,4 +20,4 @@ bool SaveScreenshot(QWidget* w, QSize size, const QString& folder, const QString
     return shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-}  // namespace tk
+} // namespace tk

@@ -9,4 +9,4 @@ namespace tk {
 // Lays `w` out at `size`, renders it and writes folder/name.png; returns false on failure.
 bool SaveScreenshot(QWidget* w, QSize size, const QString& folder, const QString& name);
 
-}  // namespace tk
+} // namespace tk

@@ -32,9 +32,15 @@ bool Overlap(const Box& a, const Box& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-Sprite::Sprite(SpriteEngine& engine) : engine_(engine) { ++g_liveSprites; }
+Sprite::Sprite(SpriteEngine& engine) : engine_(engine)
+{
+    ++g_liveSprites;
+}
 
-Sprite::~Sprite() { --g_liveSprites; }
+Sprite::~Sprite()
+{
+    --g_liveSprites;
+}
 
 void Sprite::SetZ(int z)
 {
@@ -46,7 +52,7 @@ void Sprite::SetZ(int z)
 
 Box Sprite::BoundsRect() const
 {
-    const int l = static_cast<int>(X);  // truncation toward zero
+    const int l = static_cast<int>(X); // truncation toward zero
     const int t = static_cast<int>(Y);
     return {l, t, l + Width, t + Height};
 }
@@ -79,7 +85,10 @@ int Sprite::Collision()
     return hits;
 }
 
-void Sprite::Dead() { dead_ = true; }
+void Sprite::Dead()
+{
+    dead_ = true;
+}
 
 ImageSprite::ImageSprite(SpriteEngine& engine) : Sprite(engine) {}
 
@@ -93,7 +102,10 @@ void ImageSprite::SetImage(const SpriteImage* image)
     }
 }
 
-void ImageSprite::Step(int lag) { AnimStep(lag); }
+void ImageSprite::Step(int lag)
+{
+    AnimStep(lag);
+}
 
 void ImageSprite::AnimStep(int lag)
 {
@@ -124,7 +136,10 @@ void ImageSprite::Render(SpriteCanvas& canvas)
     canvas.DrawPattern(*image_, Pattern(), x, y);
 }
 
-BackgroundSprite::BackgroundSprite(SpriteEngine& engine) : Sprite(engine) { Collisioned = false; }
+BackgroundSprite::BackgroundSprite(SpriteEngine& engine) : Sprite(engine)
+{
+    Collisioned = false;
+}
 
 void BackgroundSprite::SetMapSize(int columns, int rows)
 {
@@ -175,9 +190,15 @@ void BackgroundSprite::Render(SpriteCanvas& canvas)
     }
 }
 
-SpriteEngine::~SpriteEngine() { Clear(); }
+SpriteEngine::~SpriteEngine()
+{
+    Clear();
+}
 
-long SpriteEngine::LiveSprites() { return g_liveSprites; }
+long SpriteEngine::LiveSprites()
+{
+    return g_liveSprites;
+}
 
 void SpriteEngine::Adopt(std::unique_ptr<Sprite> sprite)
 {
@@ -193,7 +214,7 @@ void SpriteEngine::Reorder(Sprite* sprite)
 {
     auto it = std::find(drawOrder_.begin(), drawOrder_.end(), sprite);
     if (it == drawOrder_.end())
-        return;  // still being constructed: Adopt places it
+        return; // still being constructed: Adopt places it
     drawOrder_.erase(it);
     auto at = std::find_if(drawOrder_.begin(), drawOrder_.end(),
                            [sprite](const Sprite* s) { return s->z_ >= sprite->z_; });
@@ -233,4 +254,4 @@ void SpriteEngine::Clear()
     sprites_.clear();
 }
 
-}  // namespace tk
+} // namespace tk

@@ -93,7 +93,7 @@ public:
 
     int AnimCount = 0;
     double AnimPos = 0;
-    double AnimSpeed = 0;  // patterns per millisecond
+    double AnimSpeed = 0; // patterns per millisecond
     bool AnimLooped = false;
 
     int Pattern() const { return static_cast<int>(AnimPos); }
@@ -117,12 +117,12 @@ public:
 
     void SetImage(const SpriteImage* image) { image_ = image; }
     const SpriteImage* Image() const { return image_; }
-    void SetMapSize(int columns, int rows);  // all cells pattern 0
+    void SetMapSize(int columns, int rows); // all cells pattern 0
     int MapWidth() const { return columns_; }
     int MapHeight() const { return rows_; }
     void SetCell(int column, int row, int pattern);
     int Cell(int column, int row) const;
-    bool Tile = false;  // repeat over the whole surface from (X, Y)
+    bool Tile = false; // repeat over the whole surface from (X, Y)
 
     void Render(SpriteCanvas& canvas) override;
 
@@ -140,8 +140,7 @@ public:
     SpriteEngine& operator=(const SpriteEngine&) = delete;
 
     // Creates a sprite owned by the engine. It joins its depth beneath the sprites already there.
-    template <class T, class... Args>
-    T* Create(Args&&... args)
+    template <class T, class... Args> T* Create(Args&&... args)
     {
         auto owned = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T* raw = owned.get();
@@ -170,8 +169,8 @@ private:
     friend class Sprite;
     void Adopt(std::unique_ptr<Sprite> sprite);
     void Reorder(Sprite* sprite);
-    std::vector<std::unique_ptr<Sprite>> sprites_;  // creation order
+    std::vector<std::unique_ptr<Sprite>> sprites_; // creation order
     std::vector<Sprite*> drawOrder_;
 };
 
-}  // namespace tk
+} // namespace tk

@@ -1,7 +1,7 @@
 // Renders named states of every window to PNG files: screenshots FOLDER.
+#include "band/Screenshots.h"
 #include "Application.h"
 #include "FrameTimer.h"
-#include "band/Screenshots.h"
 #include "collision/Screenshots.h"
 #include "quiz/Screenshots.h"
 #include "shell/Screenshots.h"
@@ -13,8 +13,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     tk::InitApplication(app);
-    tk::FrameTimer::SetFrozen(true);  // every state is reached by driving the handlers
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    tk::FrameTimer::SetFrozen(true); // every state is reached by driving the handlers
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     shell::Screenshots(folder);
     band::Screenshots(folder);

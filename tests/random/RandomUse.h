@@ -37,7 +37,10 @@ public:
     double Real() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
     bool Chance(double p) { return Real() < p; }
     QPoint Point(int w, int h) { return {Int(-5, w + 5), Int(-5, h + 5)}; }
-    QPoint Near(QPoint p, int spread) { return p + QPoint(Int(-spread, spread), Int(-spread, spread)); }
+    QPoint Near(QPoint p, int spread)
+    {
+        return p + QPoint(Int(-spread, spread), Int(-spread, spread));
+    }
     // Lags from one to five seconds, most of them ordinary frames.
     int Lag()
     {
@@ -51,7 +54,8 @@ public:
     // Text a pupil might type or paste: Polish letters, digits, control characters, long runs.
     QString Text()
     {
-        static const QString pool = QStringLiteral("0123456789,.- abcxyzĄĆĘŁŃÓŚŹŻąćęłńóśźż\t\r\n\x01\x7f");
+        static const QString pool =
+            QStringLiteral("0123456789,.- abcxyzĄĆĘŁŃÓŚŹŻąćęłńóśźż\t\r\n\x01\x7f");
         const int n = Chance(0.05) ? Int(500, 5000) : Int(0, 8);
         QString s;
         for (int i = 0; i < n; ++i)
@@ -67,15 +71,15 @@ private:
 
 inline QByteArray Where(const Dice& d, const char* what)
 {
-    return QByteArray("seed ") + QByteArray::number(d.Seed()) + " event " + QByteArray::number(d.event) +
-           ": " + what;
+    return QByteArray("seed ") + QByteArray::number(d.Seed()) + " event " +
+           QByteArray::number(d.event) + ": " + what;
 }
 
-}  // namespace randomuse
+} // namespace randomuse
 
 // Fails the test with the seed and event number when cond is false.
 #define RANDOM_CHECK(dice, cond, what)                                                             \
     do {                                                                                           \
         if (!(cond))                                                                               \
-            QFAIL(randomuse::Where(dice, what).constData());                                      \
+            QFAIL(randomuse::Where(dice, what).constData());                                       \
     } while (0)

@@ -26,7 +26,10 @@ void Drain()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v)
+{
+    return std::isfinite(v);
+}
 
 // Rows of the collision surface where its controls lie, so that presses find them often.
 const int kCollisionRows[] = {20, 44, 50, 80, 86, 250, 262, 295, 300, 305, 560, 570};
@@ -40,7 +43,7 @@ QPoint Aim(Dice& d, const int* rows, int n)
     return {d.Int(-5, 805), rows[d.Int(0, n - 1)] + d.Int(-12, 12)};
 }
 
-}  // namespace
+} // namespace
 
 class TestRandomExperiments : public QObject {
     Q_OBJECT
@@ -69,7 +72,7 @@ private slots:
         int opened = 1;
         for (dice.event = 0; dice.event < events; ++dice.event) {
             if (!PedForm1) {
-                menu.Image6Click();  // Koniec closed it: the pupil comes back
+                menu.Image6Click(); // Koniec closed it: the pupil comes back
                 ++opened;
             }
             TPedForm1& w = *PedForm1;
@@ -79,12 +82,13 @@ private slots:
             if (r < 0.35) {
                 w.DXTimer1Timer(dice.Lag());
             } else if (r < 0.55) {
-                w.DXDraw1MouseMove(dice.Chance(0.2) ? Qt::MouseButtons(b) : Qt::NoButton, p.x(), p.y());
+                w.DXDraw1MouseMove(dice.Chance(0.2) ? Qt::MouseButtons(b) : Qt::NoButton, p.x(),
+                                   p.y());
             } else if (r < 0.75) {
                 if (dice.Chance(0.97) || !QRect(690, 550, 70, 40).contains(p))
                     w.DXDraw1MouseDown(b, b, p.x(), p.y());
                 else
-                    w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 720, 570);  // Koniec
+                    w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, 720, 570); // Koniec
             } else if (r < 0.85) {
                 w.DXDraw1MouseUp(b, Qt::NoButton, p.x(), p.y());
             } else if (r < 0.92) {
@@ -103,19 +107,25 @@ private slots:
             const TWozek_P& rc = *PedForm1->RightCart;
             RANDOM_CHECK(dice, Finite(l.X) && Finite(rc.X), "cart position not finite");
             RANDOM_CHECK(dice, l.X < rc.X, "the carts passed through each other");
-            RANDOM_CHECK(dice, l.X >= 0 && rc.X + carts::kCartWidth <= 800, "a cart left the track");
-            RANDOM_CHECK(dice, l.WeightCount <= carts::kMaxWeights && rc.WeightCount <= carts::kMaxWeights,
-                         "weight count out of range");
-            RANDOM_CHECK(dice, l.SpeedSetting >= 0 && l.SpeedSetting <= carts::kMaxSpeedSetting &&
-                                   rc.SpeedSetting >= 0 && rc.SpeedSetting <= carts::kMaxSpeedSetting,
+            RANDOM_CHECK(dice, l.X >= 0 && rc.X + carts::kCartWidth <= 800,
+                         "a cart left the track");
+            RANDOM_CHECK(
+                dice, l.WeightCount <= carts::kMaxWeights && rc.WeightCount <= carts::kMaxWeights,
+                "weight count out of range");
+            RANDOM_CHECK(dice,
+                         l.SpeedSetting >= 0 && l.SpeedSetting <= carts::kMaxSpeedSetting &&
+                             rc.SpeedSetting >= 0 && rc.SpeedSetting <= carts::kMaxSpeedSetting,
                          "speed setting out of range");
             const auto& run = PedForm1->Run;
-            RANDOM_CHECK(dice, Finite(PedForm1->TimeSpan) && Finite(run.VCommon) && Finite(run.AfterTime) &&
-                                   Finite(run.ImpactTime) && Finite(run.ScaleT) && Finite(run.ScaleY),
+            RANDOM_CHECK(dice,
+                         Finite(PedForm1->TimeSpan) && Finite(run.VCommon) &&
+                             Finite(run.AfterTime) && Finite(run.ImpactTime) &&
+                             Finite(run.ScaleT) && Finite(run.ScaleY),
                          "NaN or infinity in the run record");
             for (const auto& t : PedForm1->Texts())
-                RANDOM_CHECK(dice, !t.text.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
-                                       !t.text.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                RANDOM_CHECK(dice,
+                             !t.text.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+                                 !t.text.contains(QLatin1String("inf"), Qt::CaseInsensitive),
                              "NaN or infinity in a readout");
         }
         qInfo("collision seed %u: %d events, window opened %d times", seed, events, opened);
@@ -157,7 +167,8 @@ private slots:
                         w.Timer1Timer();
             } else if (r < 0.52) {
                 if (p.y() < PedDos::kSurfaceHeight)
-                    w.DXDraw1MouseMove(dice.Chance(0.4) ? Qt::MouseButtons(b) : Qt::NoButton, p.x(), p.y());
+                    w.DXDraw1MouseMove(dice.Chance(0.4) ? Qt::MouseButtons(b) : Qt::NoButton, p.x(),
+                                       p.y());
                 else
                     w.FormMouseMove(Qt::NoButton, p.x(), p.y());
             } else if (r < 0.62) {
@@ -177,7 +188,7 @@ private slots:
                     w.DXDraw1MouseUp(Qt::RightButton, Qt::NoButton, to.x(), to.y());
                 }
             } else if (r < 0.8) {
-                w.ResetExperiment();  // what the Start button does
+                w.ResetExperiment(); // what the Start button does
             } else if (r < 0.86) {
                 w.RadioGroup1.SetItemIndex(dice.Int(0, 1));
                 w.RadioGroup1Click();
@@ -198,13 +209,15 @@ private slots:
             RANDOM_CHECK(dice, s.CartL->X >= PedDos::kStandLX && s.CartP->X <= PedDos::kCartRestP,
                          "a sled passed its stand");
             RANDOM_CHECK(dice, s.CartL->X < s.CartP->X, "the sleds passed each other");
-            RANDOM_CHECK(dice, s.BlotCountL <= PedDos::kMaxBlots && s.BlotCountP <= PedDos::kMaxBlots,
+            RANDOM_CHECK(dice,
+                         s.BlotCountL <= PedDos::kMaxBlots && s.BlotCountP <= PedDos::kMaxBlots,
                          "too many blots");
             RANDOM_CHECK(dice, s.CartL->WeightPattern <= 4 && s.CartP->WeightPattern <= 4,
                          "weight pattern out of range");
             const auto& masses = PedDos::kMasses;
-            RANDOM_CHECK(dice, std::find(masses.begin(), masses.end(), s.CartL->Mass) != masses.end() &&
-                                   std::find(masses.begin(), masses.end(), s.CartP->Mass) != masses.end(),
+            RANDOM_CHECK(dice,
+                         std::find(masses.begin(), masses.end(), s.CartL->Mass) != masses.end() &&
+                             std::find(masses.begin(), masses.end(), s.CartP->Mass) != masses.end(),
                          "mass out of range");
             // A drop is never below the paper: it lands there or goes.
             for (std::size_t i = 0; i < s.DXSpriteEngine1.Count(); ++i)
@@ -213,7 +226,8 @@ private slots:
                                  "a drop fell past the paper");
         }
         qInfo("recoil seed %u: %d events, window opened %d times, sleds moving after %d events, "
-              "at most %d blots", seed, events, opened, moving, blots);
+              "at most %d blots",
+              seed, events, opened, moving, blots);
         delete PedDosForm1;
         Drain();
     }

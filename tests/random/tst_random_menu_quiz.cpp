@@ -18,8 +18,7 @@ using randomuse::Dice;
 
 namespace {
 
-template <class T>
-int LiveWindows()
+template <class T> int LiveWindows()
 {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -42,7 +41,7 @@ void SendText(QWidget* w, const QString& text)
     }
 }
 
-}  // namespace
+} // namespace
 
 class TestRandomMenuQuiz : public QObject {
     Q_OBJECT
@@ -80,7 +79,8 @@ private slots:
             if (r < 0.7) {
                 QTest::mouseMove(target, local);
             } else if (r < 0.8) {
-                QTest::mouseClick(target, dice.Chance(0.8) ? Qt::LeftButton : Qt::RightButton, {}, local);
+                QTest::mouseClick(target, dice.Chance(0.8) ? Qt::LeftButton : Qt::RightButton, {},
+                                  local);
             } else if (r < 0.86) {
                 const int topic = dice.Int(0, 2);
                 topic == 0 ? m.Image5Click() : topic == 1 ? m.Image6Click() : m.Image7Click();
@@ -131,8 +131,8 @@ private slots:
         w.setGeometry(100, 100, 610, 403);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const TPrzycisk* buttons[] = {&w.BtnA, &w.BtnB, &w.BtnC, &w.BtnD, &w.BtnPrev,
-                                      &w.BtnNext, &w.BtnStart, &w.BtnGrade};
+        const TPrzycisk* buttons[] = {&w.BtnA,    &w.BtnB,    &w.BtnC,     &w.BtnD,
+                                      &w.BtnPrev, &w.BtnNext, &w.BtnStart, &w.BtnGrade};
         const int events = randomuse::EventCount(3000);
         for (dice.event = 0; dice.event < events; ++dice.event) {
             const double r = dice.Real();
@@ -152,7 +152,7 @@ private slots:
                     SendText(w.Edit1, dice.Text());
             } else if (r < 0.75) {
                 if (w.Edit1->isVisible())
-                    w.Edit1->insert(dice.Text());  // a paste
+                    w.Edit1->insert(dice.Text()); // a paste
             } else if (r < 0.8) {
                 if (w.Edit1->isVisible())
                     w.Edit1->clear();

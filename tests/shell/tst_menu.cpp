@@ -21,10 +21,17 @@ QWidget* Target(Tmodul1& m, const QString& what, QPoint* at)
         QWidget* widget;
     };
     const Spot spots[] = {
-        {"b1", m.Image5},          {"b2", m.Image6},         {"b3", m.Image7},
-        {"l1", m.ramka1->Label3},  {"l2", m.ramka1->Label2}, {"l3", m.ramka1->Label5},
-        {"preview", m.ramka1->Image6}, {"memo", m.ramka1->Memo1->viewport()},
-        {"plaque", m.Image4},      {"title", m.ramka1->Label6}, {"logo", m.ramka1->Image5},
+        {"b1", m.Image5},
+        {"b2", m.Image6},
+        {"b3", m.Image7},
+        {"l1", m.ramka1->Label3},
+        {"l2", m.ramka1->Label2},
+        {"l3", m.ramka1->Label5},
+        {"preview", m.ramka1->Image6},
+        {"memo", m.ramka1->Memo1->viewport()},
+        {"plaque", m.Image4},
+        {"title", m.ramka1->Label6},
+        {"logo", m.ramka1->Image5},
     };
     for (const Spot& s : spots)
         if (what == QLatin1String(s.name)) {
@@ -32,10 +39,10 @@ QWidget* Target(Tmodul1& m, const QString& what, QPoint* at)
             return s.widget;
         }
     if (what == QLatin1String("bg")) {
-        *at = QPoint(50, 420);  // the texture under the buttons
+        *at = QPoint(50, 420); // the texture under the buttons
         return &m;
     }
-    *at = QPoint(450, 120);  // "fbg": the frame's white page
+    *at = QPoint(450, 120); // "fbg": the frame's white page
     return m.ramka1;
 }
 
@@ -65,7 +72,7 @@ QString LitFlags(Tmodul1& m)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 class TestMenu : public QObject {
     Q_OBJECT
@@ -106,7 +113,8 @@ private slots:
         if (refused) {
             QCOMPARE(fake.boxes[0].caption, QStringLiteral("Problem z uruchomieniem aplikacji"));
             QCOMPARE(fake.boxes[0].text,
-                     QStringLiteral("Program wymaga większej rozdzielczości! Nie można uruchomić aplikacji."));
+                     QStringLiteral(
+                         "Program wymaga większej rozdzielczości! Nie można uruchomić aplikacji."));
             QCOMPARE(fake.boxes[0].buttons, tk::MsgButtons::Ok);
             QCOMPARE(fake.boxes[0].icon, tk::MsgIcon::None);
         }
@@ -138,18 +146,40 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("lit");
         QTest::addColumn<QString>("colours");
-        QTest::addColumn<int>("shown");  // topic whose preview and text are shown, -1 none
-        QTest::newRow("nothing yet") << "bg" << "000" << "NNN" << -1;
-        QTest::newRow("button lights its topic") << "b1" << "100" << "BNN" << 0;
-        QTest::newRow("title label lights its topic") << "l3" << "001" << "NNB" << 2;
-        QTest::newRow("preview and text box change nothing") << "b2 preview memo" << "010" << "NBN" << 1;
-        QTest::newRow("plaque, title and logo change nothing") << "l2 plaque title logo" << "010" << "NBN" << 1;
-        QTest::newRow("frame background unlights, content stays") << "b2 fbg" << "000" << "NNN" << 1;
-        QTest::newRow("window background unlights") << "l2 preview bg" << "000" << "NNN" << 1;
-        QTest::newRow("label to label keeps both lit") << "l1 l2" << "110" << "NBN" << 1;
-        QTest::newRow("next background move unlights both") << "l1 l2 fbg" << "000" << "NNN" << 1;
-        QTest::newRow("button to other label") << "b3 l1" << "101" << "BNN" << 0;
-        QTest::newRow("back to a lit one changes nothing") << "b1 l2 b1" << "110" << "NBN" << 1;
+        QTest::addColumn<int>("shown"); // topic whose preview and text are shown, -1 none
+        QTest::newRow("nothing yet") << "bg"
+                                     << "000"
+                                     << "NNN" << -1;
+        QTest::newRow("button lights its topic") << "b1"
+                                                 << "100"
+                                                 << "BNN" << 0;
+        QTest::newRow("title label lights its topic") << "l3"
+                                                      << "001"
+                                                      << "NNB" << 2;
+        QTest::newRow("preview and text box change nothing") << "b2 preview memo"
+                                                             << "010"
+                                                             << "NBN" << 1;
+        QTest::newRow("plaque, title and logo change nothing") << "l2 plaque title logo"
+                                                               << "010"
+                                                               << "NBN" << 1;
+        QTest::newRow("frame background unlights, content stays") << "b2 fbg"
+                                                                  << "000"
+                                                                  << "NNN" << 1;
+        QTest::newRow("window background unlights") << "l2 preview bg"
+                                                    << "000"
+                                                    << "NNN" << 1;
+        QTest::newRow("label to label keeps both lit") << "l1 l2"
+                                                       << "110"
+                                                       << "NBN" << 1;
+        QTest::newRow("next background move unlights both") << "l1 l2 fbg"
+                                                            << "000"
+                                                            << "NNN" << 1;
+        QTest::newRow("button to other label") << "b3 l1"
+                                               << "101"
+                                               << "BNN" << 0;
+        QTest::newRow("back to a lit one changes nothing") << "b1 l2 b1"
+                                                           << "110"
+                                                           << "NBN" << 1;
     }
     void hover()
     {
@@ -216,11 +246,11 @@ private slots:
         QVERIFY(current());
         QVERIFY(current() != first.data());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!first);  // the older window closed and freed itself: never two at once
+        QVERIFY(!first); // the older window closed and freed itself: never two at once
         current()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!current());
-        click();  // after closing, a fresh one again
+        click(); // after closing, a fresh one again
         QVERIFY(current());
     }
 

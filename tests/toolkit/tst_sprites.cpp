@@ -70,7 +70,7 @@ Probe* Make(SpriteEngine& e, int id, std::vector<int>* log, double x, double y, 
     return p;
 }
 
-}  // namespace
+} // namespace
 
 class TestSprites : public QObject {
     Q_OBJECT
@@ -127,9 +127,9 @@ private slots:
         std::vector<int> log;
         Make(e, 2, &log, 5, 5, 10, 10);
         Probe* self = Make(e, 1, &log, 0, 0, 20, 20);
-        Make(e, 3, &log, 5, 5, 10, 10)->Collisioned = false;  // takes no part
+        Make(e, 3, &log, 5, 5, 10, 10)->Collisioned = false; // takes no part
         Make(e, 4, &log, 5, 5, 10, 10);
-        Make(e, 6, &log, 50, 50, 10, 10);  // far away
+        Make(e, 6, &log, 50, 50, 10, 10); // far away
         Make(e, 5, &log, 19, 19, 10, 10);
         self->stopAfter = stopAfter;
         self->dieOnHit = dieOnHit;
@@ -146,10 +146,10 @@ private slots:
         Probe* b = Make(e, 2, &log, 0, 0, 1, 1);
         b->SetZ(-1);
         Probe* c = Make(e, 3, &log, 0, 0, 1, 1);
-        c->SetZ(-2);  // joins -2 beneath a
+        c->SetZ(-2); // joins -2 beneath a
         Probe* d = Make(e, 4, &log, 0, 0, 1, 1);
-        d->SetZ(-1);  // joins -1 beneath b
-        Probe* f = Make(e, 5, &log, 0, 0, 1, 1);  // depth 0, on top
+        d->SetZ(-1);                             // joins -1 beneath b
+        Probe* f = Make(e, 5, &log, 0, 0, 1, 1); // depth 0, on top
         const std::vector<Sprite*> expected{c, a, d, b, f};
         QCOMPARE(e.DrawOrder(), expected);
     }

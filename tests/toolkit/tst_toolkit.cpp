@@ -25,7 +25,7 @@ Picture Sheet()
     return Picture(img);
 }
 
-}  // namespace
+} // namespace
 
 class TestToolkit : public QObject {
     Q_OBJECT
@@ -71,7 +71,7 @@ private slots:
         surface.Initialize();
         surface.Fill(Qt::black);
         surface.Surface().DrawPattern(item, pattern, 5, 5);
-        surface.Surface().DrawPattern(item, 6, 20, 20);  // outside: nothing
+        surface.Surface().DrawPattern(item, 6, 20, 20); // outside: nothing
         surface.Flip();
         QCOMPARE(surface.Pixel(5, 5), kSheetColours[pattern]);
         QCOMPARE(surface.Pixel(14, 14), kSheetColours[pattern]);
@@ -84,7 +84,9 @@ private slots:
         DXDraw surface(QSize(800, 600));
         surface.resize(1600, 1200);
         QPoint seen;
-        surface.OnMouseDown = [&](Qt::MouseButton, Qt::MouseButtons, int x, int y) { seen = {x, y}; };
+        surface.OnMouseDown = [&](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen = {x, y};
+        };
         QTest::mousePress(&surface, Qt::LeftButton, {}, QPoint(761, 61));
         QCOMPARE(seen, QPoint(380, 30));
     }
