@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -12,7 +13,10 @@ Picture::Picture(const QString& path)
     Load(path);
 }
 
-Picture::Picture(const QImage& image) : size_(image.size()), raster_(image) {}
+Picture::Picture(const QImage& image)
+    : size_(image.size()), raster_(std::make_shared<const QImage>(image))
+{
+}
 
 Picture::~Picture() = default;
 
@@ -35,13 +39,29 @@ void Picture::Load(const QString& path)
         }
         return;
     }
-    raster_ = QImage(path);
-    size_ = raster_.size();
+    // Only the header now: the pixels are read when the picture is first shown.
+    const QSize size = QImageReader(path).size();
+    if (size.isValid()) {
+        size_ = size;
+        rasterFile_ = true;
+    }
 }
 
 bool Picture::IsNull() const
 {
-    return !svg_ && raster_.isNull();
+    return !svg_ && !rasterFile_ && (!raster_ || raster_->isNull());
+}
+
+const QImage& Picture::Raster() const
+{
+    if (!raster_) {
+        static QHash<QString, std::shared_ptr<const QImage>> decoded;
+        auto& image = decoded[path_];
+        if (!image)
+            image = std::make_shared<const QImage>(path_);
+        raster_ = image;
+    }
+    return *raster_;
 }
 
 const QImage& Picture::At(double scale) const
@@ -79,8 +99,9 @@ const QImage& Picture::At(double scale) const
         if (opaque)
             out = out.convertToFormat(QImage::Format_RGB32);
     } else {
-        out = raster_.convertToFormat(
-            raster_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        const QImage& raster = Raster();
+        out = raster.convertToFormat(raster.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
         if (std::abs(scale - 1.0) > 1e-9 && !out.isNull())
             out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

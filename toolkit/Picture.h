@@ -41,7 +41,10 @@ private:
     QString path_;
     QSize size_;
     std::shared_ptr<QSvgRenderer> svg_;
-    QImage raster_;
+    // Raster files are decoded on first use, once per program run.
+    const QImage& Raster() const;
+    mutable std::shared_ptr<const QImage> raster_;
+    bool rasterFile_ = false;
     // A picture may be shown at a few sizes at once (a control and a sprite); keep each.
     struct Rendered {
         double scale;
