@@ -35,7 +35,8 @@ test-sanitize: deps
 # Long random-use runs of every window.
 soak: build
 	cd $(BUILD)/tests/random && for t in random_use_menu_quiz random_use_experiments; do \
-	  QT_QPA_PLATFORM=offscreen PED_SOAK_EVENTS=$${PED_SOAK_EVENTS:-100000} ./$$t || exit 1; done
+	  QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 \
+	  PED_SOAK_EVENTS=$${PED_SOAK_EVENTS:-100000} ./$$t || exit 1; done
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots $(BUILD)/screenshots

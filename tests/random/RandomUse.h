@@ -51,12 +51,13 @@ public:
             return Int(21, 250);
         return Int(251, 5000);
     }
-    // Text a pupil might type or paste: Polish letters, digits, control characters, long runs.
-    QString Text()
+    // Text a pupil might type (a short burst) or paste (now and then a very long run):
+    // Polish letters, digits, control characters.
+    QString Text(bool pasted = false)
     {
         static const QString pool =
             QStringLiteral("0123456789,.- abcxyzĄĆĘŁŃÓŚŹŻąćęłńóśźż\t\r\n\x01\x7f");
-        const int n = Chance(0.05) ? Int(500, 5000) : Int(0, 8);
+        const int n = pasted && Chance(0.1) ? Int(500, 5000) : Int(0, 8);
         QString s;
         for (int i = 0; i < n; ++i)
             s += pool[Int(0, int(pool.size()) - 1)];

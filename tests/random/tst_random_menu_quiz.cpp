@@ -10,6 +10,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -134,7 +135,11 @@ private slots:
         const TPrzycisk* buttons[] = {&w.BtnA,    &w.BtnB,    &w.BtnC,     &w.BtnD,
                                       &w.BtnPrev, &w.BtnNext, &w.BtnStart, &w.BtnGrade};
         const int events = randomuse::EventCount(3000);
+        QElapsedTimer clock;
+        qint64 slowest = 0;
+        int slowestEvent = 0;
         for (dice.event = 0; dice.event < events; ++dice.event) {
+            clock.start();
             const double r = dice.Real();
             const TPrzycisk* b = buttons[dice.Int(0, 7)];
             const QPoint onButton = dice.Near(QPoint(b->X + b->Width() / 2, b->Y + b->Height() / 2),
@@ -152,7 +157,7 @@ private slots:
                     SendText(w.Edit1, dice.Text());
             } else if (r < 0.75) {
                 if (w.Edit1->isVisible())
-                    w.Edit1->insert(dice.Text()); // a paste
+                    w.Edit1->insert(dice.Text(true)); // a paste
             } else if (r < 0.8) {
                 if (w.Edit1->isVisible())
                     w.Edit1->clear();
@@ -162,6 +167,10 @@ private slots:
                 QTest::mouseClick(&w, Qt::LeftButton, {}, anywhere);
             }
             Drain();
+            if (clock.nsecsElapsed() > slowest) {
+                slowest = clock.nsecsElapsed();
+                slowestEvent = dice.event;
+            }
             RANDOM_CHECK(dice, w.Current <= w.QuestionCount, "current position out of range");
             for (std::size_t k = 0; k < w.Answers.size(); ++k) {
                 int chosen = 0;
@@ -170,6 +179,8 @@ private slots:
                 RANDOM_CHECK(dice, chosen <= 1, "two chosen answers at one position");
             }
         }
+        qInfo("quiz seed %u: %d events, slowest %.1f ms (event %d)", seed, events, slowest / 1e6,
+              slowestEvent);
     }
 };
 
