@@ -79,6 +79,75 @@ private slots:
         QCOMPARE(surface.Pixel(25, 25), QColor(Qt::black));
     }
 
+    // Scales of common screens where a pattern is not a whole number of device pixels.
+    void patternsMeetOnWholeDevicePixels_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1024 x 768") << 1024 / 800.0;
+        QTest::newRow("1280 x 800") << 800 / 600.0;
+        QTest::newRow("1366 x 768") << 1366 / 800.0;
+        QTest::newRow("1920 x 1080") << 1.8;
+        QTest::newRow("2.4x") << 2.4;
+    }
+    void patternsMeetOnWholeDevicePixels()
+    {
+        QFETCH(double, scale);
+        ImageList list;
+        // Plain tiles of each colour, and two rows of different colours, like a piece of track.
+        QImage piece(10, 2, QImage::Format_RGB32);
+        piece.fill(QColor(0x4e, 0x4e, 0x4e));
+        for (int x = 0; x < 10; ++x)
+            piece.setPixelColor(x, 1, QColor(0x8e, 0x8e, 0x8a));
+        ImageItem& track = list.Add(QStringLiteral("track"), Picture(piece));
+        DXDraw surface(QSize(97, 63));
+        surface.SetBufferScale(scale);
+        surface.Initialize();
+        SpriteEngine engine;
+        auto* tiles = engine.Create<BackgroundSprite>();
+        tiles->SetMapSize(1, 1);
+        tiles->Tile = true;
+        auto* pieces = engine.Create<BackgroundSprite>();
+        pieces->SetImage(&track);
+        pieces->SetMapSize(10, 1);
+        pieces->X = 0;
+        pieces->Y = 33;
+        pieces->SetZ(1); // over the tiles
+        for (int k = 0; k < 6; ++k) {
+            QImage plain(10, 10, QImage::Format_RGB32);
+            plain.fill(kSheetColours[k]);
+            tiles->SetImage(&list.Add(QStringLiteral("tile"), Picture(plain)));
+            tiles->X = k; // the grid anchored off the device pixel grid too
+            tiles->Y = 2 * k;
+            surface.Fill(Qt::black);
+            for (Sprite* s : engine.DrawOrder())
+                s->Render(surface);
+            surface.Flip();
+            const QImage& shown = surface.FrontBuffer();
+            const QRgb tile = kSheetColours[k].rgb();
+            const int top = int(std::lround(33 * scale)), bottom = int(std::lround(35 * scale));
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    // The tiles one colour; every piece of track alike, column for column (a
+                    // piece a pixel wider or narrower may round its shades one step apart).
+                    const bool onTrack =
+                        y >= top && y < bottom && x < int(std::lround(100 * scale));
+                    const QRgb want = onTrack ? shown.pixel(0, y) : tile;
+                    const QRgb got = shown.pixel(x, y);
+                    const int slack = onTrack ? 2 : 0;
+                    if (std::abs(qRed(got) - qRed(want)) > slack ||
+                        std::abs(qGreen(got) - qGreen(want)) > slack ||
+                        std::abs(qBlue(got) - qBlue(want)) > slack)
+                        QFAIL(qPrintable(QStringLiteral("tile %1: device pixel %2,%3 is %4")
+                                             .arg(k)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(QColor(shown.pixel(x, y)).name())));
+                }
+            QCOMPARE(QColor(shown.pixel(0, top)), QColor(0x4e, 0x4e, 0x4e));
+            QCOMPARE(QColor(shown.pixel(0, bottom - 1)), QColor(0x8e, 0x8e, 0x8a));
+        }
+    }
+
     void surfaceMouseInSurfacePixels()
     {
         DXDraw surface(QSize(800, 600));
