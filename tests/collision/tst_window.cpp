@@ -93,6 +93,10 @@ private slots:
     void framesMatchAFullRedraw();
     void emptyBackgroundIsOneColour_data();
     void emptyBackgroundIsOneColour();
+    void barsClearHoverFeedback_data();
+    void barsClearHoverFeedback();
+    void pressInBarHaltsRun_data();
+    void pressInBarHaltsRun();
 
 private:
     void Frame(int lag = kFrame) { w->DXTimer1Timer(lag); }
@@ -128,6 +132,28 @@ private:
             if (item.at == p)
                 t << item.text;
         return t;
+    }
+    // Real pointer events on a window laid out for a 1920 x 1080 screen (bars 240 px wide at
+    // the left and right), on the surface at a design point or in the left bar.
+    void OnSurface(QPoint design, Qt::MouseButtons held = Qt::NoButton)
+    {
+        const double k = w->Scale();
+        QMouseEvent e(QEvent::MouseMove, QPointF((design.x() + 0.5) * k, (design.y() + 0.5) * k),
+                      QPointF(), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w->DXDraw1, &e);
+    }
+    void InBar(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton,
+               Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent e(type, at, at, button, held, Qt::NoModifier);
+        QApplication::sendEvent(w.data(), &e);
+    }
+    QImage Shown(const QRect& design) const
+    {
+        const double k = w->DXDraw1->BufferScale();
+        return w->DXDraw1->FrontBuffer().copy(
+            QRect(QPoint(int(design.left() * k), int(design.top() * k)),
+                  QSize(int(design.width() * k), int(design.height() * k))));
     }
     QPointer<TPedForm1> w;
 };
@@ -1022,6 +1048,78 @@ void TestCollisionWindow::emptyBackgroundIsOneColour()
                                      .arg(x)
                                      .arg(y)
                                      .arg(QColor(shown.pixel(x, y)).name())));
+}
+
+void TestCollisionWindow::barsClearHoverFeedback_data()
+{
+    QTest::addColumn<QPoint>("over");
+    QTest::addColumn<QRect>("feedback");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPointF>("bar");
+    const QSize wide(1920, 1080), tall(1280, 1024);
+    const QPointF left(100, 540), top(640, 10);
+    QTest::newRow("Koniec") << QPoint(748, 581) << QRect(699, 558, 50, 23) << wide << left;
+    QTest::newRow("Start") << QPoint(400, 300) << QRect(375, 293, 50, 23) << wide << left;
+    QTest::newRow("right cart box")
+        << QPoint(585, 50) << QRect(579, 44, 12, 12) << wide << QPointF(1800, 100);
+    QTest::newRow("weight, bar above") << QPoint(391, 44) << QRect(380, 25, 111, 38) << tall << top;
+    QTest::newRow("left knob") << QPoint(40, 300) << QRect(43, 295, 7, 14) << wide << left;
+}
+
+void TestCollisionWindow::barsClearHoverFeedback()
+{
+    QFETCH(QPoint, over);
+    QFETCH(QRect, feedback);
+    QFETCH(QSize, screen);
+    QFETCH(QPointF, bar);
+    w->LayoutFor(screen);
+    OnSurface({300, 200});
+    Frame();
+    const QImage plain = Shown(feedback);
+    OnSurface(over);
+    Frame();
+    QVERIFY(Shown(feedback) != plain);
+    InBar(QEvent::MouseMove, bar);
+    Frame();
+    QVERIFY(!QRect(0, 0, 800, 600).contains(w->PointerPos()));
+    QCOMPARE(Shown(feedback), plain);
+    QCOMPARE(w->DXDraw1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w->LeftKnob->AnimPos, 0.0);
+}
+
+void TestCollisionWindow::pressInBarHaltsRun_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPointF>("bar");
+    QTest::addColumn<int>("button");
+    QTest::newRow("left bar, left button")
+        << QSize(1920, 1080) << QPointF(100, 540) << int(Qt::LeftButton);
+    QTest::newRow("right bar, right button")
+        << QSize(1920, 1080) << QPointF(1850, 1000) << int(Qt::RightButton);
+    QTest::newRow("bar below") << QSize(1280, 1024) << QPointF(1270, 1020) << int(Qt::LeftButton);
+}
+
+void TestCollisionWindow::pressInBarHaltsRun()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QPointF, bar);
+    QFETCH(int, button);
+    const auto b = Qt::MouseButton(button);
+    w->LayoutFor(screen);
+    Start();
+    Frames(5);
+    QCOMPARE(w->Running, 1);
+    InBar(QEvent::MouseButtonPress, bar, b, b);
+    InBar(QEvent::MouseButtonRelease, bar, b, Qt::NoButton);
+    QCOMPARE(w->Running, 0);
+    QCOMPARE(w->LeftCart->Moving, 0);
+    QCOMPARE(w->RightCart->Moving, 0);
+    const double left = w->LeftCart->X, right = w->RightCart->X;
+    Frames(5);
+    QCOMPARE(w->LeftCart->X, left);
+    QCOMPARE(w->RightCart->X, right);
+    QCOMPARE(w->StartRequested, 0); // nothing else done
+    QCOMPARE(w->LeftSelected, 1);
 }
 
 QTEST_MAIN(TestCollisionWindow)

@@ -25,6 +25,48 @@ Picture Sheet()
     return Picture(img);
 }
 
+// A full-screen form with a drawing surface over the top of its design, the rest its own
+// background; it records what reaches the handlers of each.
+class BarsForm : public Form {
+public:
+    BarsForm() : Form(QSize(800, 600))
+    {
+        surface = new DXDraw(QSize(800, 387), this);
+        Place(surface, QRect(0, 0, 800, 387));
+        surface->OnMouseMove = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen << QStringLiteral("surface move %1,%2").arg(x).arg(y);
+        };
+        surface->OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen << QStringLiteral("surface down %1,%2").arg(x).arg(y);
+        };
+        surface->OnMouseUp = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen << QStringLiteral("surface up %1,%2").arg(x).arg(y);
+        };
+        EnterFullScreen();
+    }
+    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, at, at, button, held, Qt::NoModifier);
+        QApplication::sendEvent(this, &e);
+    }
+    DXDraw* surface;
+    QStringList seen;
+
+protected:
+    void FormMouseMove(Qt::MouseButtons, int x, int y) override
+    {
+        seen << QStringLiteral("form move %1,%2").arg(x).arg(y);
+    }
+    void FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int x, int y) override
+    {
+        seen << QStringLiteral("form down %1,%2").arg(x).arg(y);
+    }
+    void FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int x, int y) override
+    {
+        seen << QStringLiteral("form up %1,%2").arg(x).arg(y);
+    }
+};
+
 } // namespace
 
 class TestToolkit : public QObject {
@@ -177,6 +219,51 @@ private slots:
         form.LayoutFor(QSize(800, 600));
         QCOMPARE(label->geometry(), QRect(100, 400, 200, 20));
         QCOMPARE(label->font().pixelSize(), 11);
+    }
+
+    void blackBarsAreSurfaceOutsideEveryArea()
+    {
+        BarsForm form;
+        const auto seen = [&] {
+            const QStringList s = form.seen;
+            form.seen.clear();
+            return s;
+        };
+        const Qt::MouseButton none = Qt::NoButton, left = Qt::LeftButton;
+        // Wider than 4 : 3: bars left and right of the design, 240 px each at 1.8.
+        form.LayoutFor(QSize(1920, 1080));
+        // Beside the surface: the surface's, at its position off the surface.
+        form.Send(QEvent::MouseMove, {100, 180}, none, none);
+        QCOMPARE(seen(), QStringList{"surface move -78,100"});
+        form.Send(QEvent::MouseMove, {1800, 180}, none, none);
+        QCOMPARE(seen(), QStringList{"surface move 866,100"});
+        // Beside the form's own background: the form's, as before.
+        form.Send(QEvent::MouseMove, {100, 900}, none, none);
+        QCOMPARE(seen(), QStringList{"form move -78,500"});
+        form.Send(QEvent::MouseButtonPress, {100, 900}, left, left);
+        form.Send(QEvent::MouseMove, {100, 180}, none, left);
+        form.Send(QEvent::MouseButtonRelease, {100, 180}, left, none);
+        QCOMPARE(seen(),
+                 (QStringList{"form down -78,500", "form move -78,100", "form up -78,100"}));
+        // A press in a bar beside the surface, and the drag and release that follow it, even
+        // over the design.
+        form.Send(QEvent::MouseButtonPress, {100, 180}, left, left);
+        form.Send(QEvent::MouseMove, {240 + 1.8 * 40, 180}, none, left);
+        form.Send(QEvent::MouseButtonRelease, {240 + 1.8 * 40, 900}, left, none);
+        form.Send(QEvent::MouseMove, {100, 900}, none, none);
+        QCOMPARE(seen(), (QStringList{"surface down -78,100", "surface move 40,100",
+                                      "surface up 40,500", "form move -78,500"}));
+        form.Send(QEvent::MouseButtonDblClick, {100, 180}, left, left);
+        form.Send(QEvent::MouseButtonRelease, {100, 180}, left, none);
+        QCOMPARE(seen(), (QStringList{"surface down -78,100", "surface up -78,100"}));
+        // Taller than 4 : 3: bars above and below, 32 px each at 1.6.
+        form.LayoutFor(QSize(1280, 1024));
+        form.Send(QEvent::MouseMove, {640, 10}, none, none);
+        form.Send(QEvent::MouseButtonPress, {640, 10}, Qt::RightButton, Qt::RightButton);
+        form.Send(QEvent::MouseButtonRelease, {640, 10}, Qt::RightButton, none);
+        form.Send(QEvent::MouseMove, {640, 1020}, none, none);
+        QCOMPARE(seen(), (QStringList{"surface move 400,-14", "surface down 400,-14",
+                                      "surface up 400,-14", "form move 400,617"}));
     }
 
     void canvasStateOutlivesPaintPass()
