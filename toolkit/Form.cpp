@@ -1,6 +1,9 @@
 #include "Form.h"
 
+#include "DXDraw.h"
+
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -170,20 +173,66 @@ void Form::showEvent(QShowEvent* event)
         Invalidate();
 }
 
+namespace {
+// A second press in quick succession comes as a double click.
+bool Press(const QMouseEvent* e)
+{
+    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+}
+} // namespace
+
+bool Form::ToSurfaceFromBars(QMouseEvent* e)
+{
+    QWidget* surface = barPress_;
+    if (!surface) {
+        const bool inBars =
+            scaled_ && !ToWidget(QRectF(QPointF(0, 0), QSizeF(design_))).contains(e->position());
+        // Moves with a button held and releases belong to a press on the form's own background.
+        const bool fresh =
+            Press(e) || (e->type() == QEvent::MouseMove && e->buttons() == Qt::NoButton);
+        if (!inBars || !fresh)
+            return false;
+        const QPoint d = ToDesign(e->position());
+        const QPoint nearest(std::clamp(d.x(), 0, design_.width() - 1),
+                             std::clamp(d.y(), 0, design_.height() - 1));
+        for (const Placement& p : placements_)
+            if (qobject_cast<DXDraw*>(p.child) && p.child->isVisibleTo(this) &&
+                p.rect.contains(nearest))
+                surface = p.child;
+        if (!surface)
+            return false;
+    }
+    if (Press(e))
+        barPress_ = surface;
+    else if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton)
+        barPress_ = nullptr;
+    QMouseEvent there(e->type(), surface->mapFrom(this, e->position()), e->scenePosition(),
+                      e->globalPosition(), e->button(), e->buttons(), e->modifiers(),
+                      e->pointingDevice());
+    QCoreApplication::sendEvent(surface, &there);
+    return true;
+}
+
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
+    if (ToSurfaceFromBars(e))
+        return;
     const QPoint d = ToDesign(e->position());
     FormMouseMove(e->buttons(), d.x(), d.y());
 }
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
+    if (ToSurfaceFromBars(e))
+        return;
     const QPoint d = ToDesign(e->position());
     FormMouseDown(e->button(), e->buttons(), d.x(), d.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (ToSurfaceFromBars(e))
+        return;
     const QPoint d = ToDesign(e->position());
     FormMouseUp(e->button(), e->buttons(), d.x(), d.y());
 }

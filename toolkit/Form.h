@@ -72,6 +72,11 @@ private:
     };
     void Relayout();
     void EnsureLayer();
+    // The black bars are surface outside every area: an event there goes to the drawing
+    // surface nearest to it, at its own (off-surface) position, and so does the rest of a
+    // press begun there. True when the event went to a surface.
+    bool ToSurfaceFromBars(QMouseEvent* event);
+    QPointer<QWidget> barPress_;
     QSize design_;
     bool scaled_ = false;
     double scale_ = 1;

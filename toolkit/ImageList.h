@@ -28,7 +28,8 @@ public:
     int Height() const { return picture_.Height(); }
     // Source rectangle of pattern k in picture pixels; empty when k is outside.
     QRect PatternRect(int k) const;
-    // Draws pattern k with its top-left at (x, y) in painter units.
+    // Draws pattern k with its top-left at (x, y) in painter units. Under a scaling painter
+    // the pattern is snapped to whole device pixels, so tiles meet without seams.
     void Draw(QPainter& painter, int k, int x, int y) const;
 
 private:

@@ -76,6 +76,7 @@ private slots:
     void prediction_data();
     void prediction();
     void predictionKeepsAfterTimeWithoutCommonVelocity();
+    void equalMomentaHaveNoCommonVelocity();
     void fixed2_data();
     void fixed2();
 };
@@ -330,6 +331,51 @@ void TestCollisionModel::predictionKeepsAfterTimeWithoutCommonVelocity()
     QCOMPARE(run.VCommon, 0.0);
     QCOMPARE(run.AfterTime, 0.5);
     QVERIFY(std::abs(span - (1.0 / 3 + 0.5)) < 1e-12);
+}
+
+void TestCollisionModel::equalMomentaHaveNoCommonVelocity()
+{
+    // Every setup of the controls whose momenta cancel: weights 0..5 on each cart, both carts
+    // at their launchers with speed settings 1..80 (a cart waiting in the middle is at rest).
+    constexpr double kKeptAfter = 0.5;
+    int setups = 0;
+    for (int nL = 0; nL <= carts::kMaxWeights; ++nL)
+        for (int nP = 0; nP <= carts::kMaxWeights; ++nP)
+            for (int sL = 1; sL <= carts::kMaxSpeedSetting; ++sL)
+                for (int sR = 1; sR <= carts::kMaxSpeedSetting; ++sR) {
+                    if ((nL + 1) * sL != (nP + 1) * sR)
+                        continue;
+                    ++setups;
+                    const QByteArray setup = QStringLiteral("%1 weights at setting %2 against %3 "
+                                                            "weights at setting %4")
+                                                 .arg(nL)
+                                                 .arg(sL)
+                                                 .arg(nP)
+                                                 .arg(sR)
+                                                 .toUtf8();
+                    const TRunStart start{carts::SettingVelocity(sL, false),
+                                          carts::SettingVelocity(sR, true),
+                                          nL,
+                                          nP,
+                                          false,
+                                          false};
+                    TRunRecord run;
+                    run.AfterTime = kKeptAfter;
+                    const double span = prediction::PredictRun(start, run);
+                    QVERIFY2(run.VCommon == 0.0, setup.constData());
+                    QVERIFY2(run.AfterTime == kKeptAfter, setup.constData());
+                    QVERIFY2(span == run.ImpactTime + kKeptAfter, setup.constData());
+                    // The carts themselves stop where they meet.
+                    Track t;
+                    t.left->WeightCount = std::uint8_t(nL);
+                    t.right->WeightCount = std::uint8_t(nP);
+                    t.SetSpeeds(start.LeftVelocity, start.RightVelocity);
+                    t.Go();
+                    for (int i = 0; i < 1000 && t.collided == 0; ++i)
+                        t.Frame(250);
+                    QVERIFY2(t.collided == 1 && t.AtRest(), setup.constData());
+                }
+    QVERIFY(setups > 0);
 }
 
 void TestCollisionModel::fixed2_data()
