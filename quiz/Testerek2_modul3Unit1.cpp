@@ -11,10 +11,12 @@
 #include <QListWidget>
 #include <QRegion>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 QPointer<TTesterekForm1> TesterekForm1;
@@ -36,6 +38,8 @@ const char* const kTitle = ":/quiz/Image7.svg";
 // Control rectangles (left, top, width, height) in window pixels.
 constexpr QRect kImage2(234, 448, 301, 257);
 constexpr QRect kRichEdit1(16, 160, 481, 169);
+// The question box's margin around its text, per pixel of its font (3 px at 16 px).
+constexpr double kRichMarginPerPx = 3.0 / 16;
 constexpr QRect kImage3(12, 6, 200, 150);
 constexpr QRect kImage4(217, 6, 200, 150);
 constexpr QRect kImage5(423, 6, 200, 150);
@@ -516,6 +520,7 @@ void TTesterekForm1::ShowQuestion()
     ShowPictures();
     ShowTypedField();
     ShowFramedField();
+    SpaceLines();
     QTextCursor start(RichEdit1->document());
     start.movePosition(QTextCursor::Start);
     RichEdit1->setTextCursor(start);
@@ -523,6 +528,20 @@ void TTesterekForm1::ShowQuestion()
     RefreshAnswerList();
     RestoreAnswer();
     SetCaption(Label3, QString::number(Current) + QLatin1Char('/') + QString::number(kShownTotal));
+}
+
+void TTesterekForm1::SpaceLines()
+{
+    // The box cannot scroll, so the longest question (nine lines) must fit whole: lines at the
+    // face's own spacing, without the layout's rounding up to the next pixel, and a narrow margin.
+    const QFont font = RichEdit1->font();
+    RichEdit1->document()->setDocumentMargin(
+        std::max(1, int(std::lround(font.pixelSize() * kRichMarginPerPx))));
+    QTextBlockFormat format;
+    format.setLineHeight(QFontMetrics(font).lineSpacing(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(RichEdit1->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
 }
 
 void TTesterekForm1::HidePictures()

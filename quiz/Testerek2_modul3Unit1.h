@@ -91,6 +91,8 @@ public:
     void PreviousQuestion();
     void NextQuestion();
     void ShowQuestion();
+    // Spaces the question box's lines so that a whole question fits it.
+    void SpaceLines();
     void HidePictures();
     void ShowChoices();
     void ShowPictures();

@@ -105,7 +105,6 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     for (tk::TImage* strip : {Image1, Image2, Image3, Image4})
         strip->SetUnderlay(texture, -(kFramePos + strip->pos()));
     Image5 = MakeImage(this, kImage5, QStringLiteral(":/shell/logo.svg"), true);
-    Image5->setCursor(Qt::PointingHandCursor);
     Image7 = MakeImage(this, kImage7, QStringLiteral(":/shell/experiment.svg"), true);
     Label3 = Label(this, kLabel3, kTopic1Title, topic, kNavy, false);
     Label5 = Label(this, kLabel5, kTopic3Title, topic, kNavy, false);
@@ -113,8 +112,8 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Label6 = Label(this, kLabel6, kLessonTitle, title, kMaroon, true);
     Image6 = MakeImage(this, kImage6, QString(), true);
     Label2 = Label(this, kLabel2, kTopic2Title, topic, kNavy, false);
-    Label7 = Label(this, kLabel7, QStringLiteral(PED_WEB_CAPTION),
-                   PixelFont(kSansFace, kWebFontPx, Bold | Underline), kNavy, false);
+    Label7 = Label(this, kLabel7, QString(), PixelFont(kSansFace, kWebFontPx, Bold | Underline),
+                   kNavy, false);
     Label7->setCursor(Qt::PointingHandCursor);
     Label4 =
         Label(this, kLabel4, kOtherPrograms, PixelFont(kSansFace, kSmallFontPx), kPurple, false);
@@ -142,16 +141,35 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
 
     tk::OnClick(Label7, [this] { Label7Click(); });
     tk::OnClick(Image5, [this] { Image5Click(); });
+    SetWebAddress(QStringLiteral(PED_WEB_ADDRESS), QStringLiteral(PED_WEB_CAPTION));
+}
+
+void TFrame2::SetWebAddress(const QString& address, const QString& caption)
+{
+    webAddress_ = address.trimmed();
+    const bool any = !webAddress_.isEmpty();
+    Label7->setText(caption.isEmpty() ? webAddress_ : caption);
+    const Geometry& g = kLabel7;
+    const QFontMetrics fm(Label7->font());
+    Label7->setGeometry(g.x, g.y, std::max(g.w, fm.horizontalAdvance(Label7->text()) + 2),
+                        std::max(g.h, fm.height()));
+    Label7->setVisible(any);
+    Label4->setVisible(any);
+    if (any)
+        Image5->setCursor(Qt::PointingHandCursor);
+    else
+        Image5->unsetCursor();
 }
 
 void TFrame2::Label7Click()
 {
-    tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS));
+    if (!webAddress_.isEmpty())
+        tk::platform().OpenUrl(webAddress_);
 }
 
 void TFrame2::Image5Click()
 {
-    tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS));
+    Label7Click();
 }
 
 void TFrame2::mouseMoveEvent(QMouseEvent*)

@@ -271,21 +271,50 @@ private slots:
     void webAddressGoesToTheBrowser_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("address label") << "address";
-        QTest::newRow("logo") << "logo";
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("caption");
+        const QString built = QStringLiteral(PED_WEB_ADDRESS);
+        const QString set = QStringLiteral("https://wydawca.test/programy/");
+        QTest::newRow("address label, as built") << "address" << built << "";
+        QTest::newRow("logo, as built") << "logo" << built << "";
+        QTest::newRow("address label, set") << "address" << set << "wydawca.test";
+        QTest::newRow("logo, set") << "logo" << set << "wydawca.test";
+        QTest::newRow("logo, none") << "logo"
+                                    << ""
+                                    << "";
     }
     void webAddressGoesToTheBrowser()
     {
         QFETCH(QString, target);
+        QFETCH(QString, address);
+        QFETCH(QString, caption);
         tk::FakePlatform fake;
         tk::ScopedPlatform seam(fake);
         Tmodul1 menu;
+        if (address != QLatin1String(PED_WEB_ADDRESS))
+            menu.ramka1->SetWebAddress(address, caption);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QWidget* w = target == QLatin1String("logo") ? static_cast<QWidget*>(menu.ramka1->Image5)
-                                                     : menu.ramka1->Label7;
+        TFrame2& frame = *menu.ramka1;
+        // The invitation and the address show only when there is an address to go to.
+        QCOMPARE(frame.Label4->isVisible(), !address.isEmpty());
+        QCOMPARE(frame.Label7->isVisible(), !address.isEmpty());
+        if (!address.isEmpty()) {
+            QCOMPARE(frame.Label4->text(), kOtherPrograms);
+            const QString builtCaption = QStringLiteral(PED_WEB_CAPTION);
+            const QString reads = !caption.isEmpty()        ? caption
+                                  : !builtCaption.isEmpty() ? builtCaption
+                                                            : address;
+            QCOMPARE(frame.Label7->text(), reads);
+        }
+        QWidget* w =
+            target == QLatin1String("logo") ? static_cast<QWidget*>(frame.Image5) : frame.Label7;
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(fake.urls, std::vector<QString>{QStringLiteral(PED_WEB_ADDRESS)});
+        const std::vector<QString> opened =
+            address.isEmpty() ? std::vector<QString>{} : std::vector<QString>{address};
+        QCOMPARE(fake.urls, opened);
+        QCOMPARE(frame.Image5->cursor().shape(),
+                 address.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QCOMPARE(LitFlags(menu), QStringLiteral("000"));
     }
 
