@@ -358,8 +358,9 @@ void TTesterekForm1::DrawButton(const TPrzycisk& button)
 
 void TTesterekForm1::FormPaint()
 {
-    if (height() != kVisibleHeight)
-        QTimer::singleShot(0, this, [this] { resize(width(), kVisibleHeight); });
+    const int visible = int(std::lround(kVisibleHeight * WindowScale()));
+    if (height() != visible)
+        QTimer::singleShot(0, this, [this, visible] { resize(width(), visible); });
     for (const auto& [normal, lit] : kNavigation)
         DrawButton((this->*lit).Lit == 1 ? this->*lit : this->*normal);
     for (int s = 1; s <= kSlots; ++s) {

@@ -115,6 +115,7 @@ public:
     static bool Hit(const TPrzycisk& button, int x, int y);
 
     void FormPaint() override;
+    void FormRescaled() override { SpaceLines(); }
     void FormMouseMove(Qt::MouseButtons buttons, int x, int y) override;
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y) override;
 

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "Platform.h"
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +53,14 @@ void Form::EnterFullScreen()
     Relayout();
 }
 
+void Form::SetWindowScale(double scale)
+{
+    if (std::abs(scale - windowScale_) < 1e-9)
+        return;
+    windowScale_ = scale;
+    Relayout();
+}
+
 void Form::LayoutFor(QSize size)
 {
     resize(size);
@@ -64,14 +74,20 @@ void Form::Relayout()
         origin_ = QPointF((width() - design_.width() * scale_) / 2,
                           (height() - design_.height() * scale_) / 2);
     } else {
-        scale_ = 1;
+        scale_ = windowScale_;
         origin_ = {};
     }
+    const bool rescaled = std::abs(scale_ - laidOutScale_) > 1e-9;
+    laidOutScale_ = scale_;
     placements_.erase(std::remove_if(placements_.begin(), placements_.end(),
                                      [](const Placement& p) { return p.child.isNull(); }),
                       placements_.end());
     for (const Placement& p : placements_) {
-        const QRectF r = ToWidget(QRectF(p.rect));
+        // Grandchildren are placed in their parent, which the form has scaled already.
+        const QRectF r = p.child->parentWidget() == this
+                             ? ToWidget(QRectF(p.rect))
+                             : QRectF(p.rect.x() * scale_, p.rect.y() * scale_,
+                                      p.rect.width() * scale_, p.rect.height() * scale_);
         p.child->setGeometry(
             QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
                   QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1)));
@@ -87,6 +103,8 @@ void Form::Relayout()
     }
     if (hasLayer_)
         Invalidate();
+    if (rescaled)
+        FormRescaled();
 }
 
 QPoint Form::ToDesign(QPointF widgetPos) const
@@ -222,6 +240,33 @@ private:
 };
 
 } // namespace
+
+Form* FormOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* f = qobject_cast<Form*>(w))
+            return f;
+    return nullptr;
+}
+
+void PlaceInForm(QWidget* w, const QRect& designRect)
+{
+    if (Form* f = FormOf(w->parentWidget()))
+        f->Place(w, designRect);
+    else
+        w->setGeometry(designRect);
+}
+
+double FitWindowScale(QSize designOuter)
+{
+    const QSize device = platform().ScreenSize();
+    const double desktop = platform().ScreenScale();
+    if (designOuter.isEmpty() || device.isEmpty() || desktop <= 0)
+        return 1;
+    const double fit = std::min({desktop, device.width() / double(designOuter.width()),
+                                 device.height() / double(designOuter.height())});
+    return fit / desktop;
+}
 
 void OnMouseMove(QWidget* w, std::function<void()> handler)
 {
