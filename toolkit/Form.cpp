@@ -3,9 +3,12 @@
 #include "Platform.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -88,9 +91,8 @@ void Form::Relayout()
                              ? ToWidget(QRectF(p.rect))
                              : QRectF(p.rect.x() * scale_, p.rect.y() * scale_,
                                       p.rect.width() * scale_, p.rect.height() * scale_);
-        p.child->setGeometry(
-            QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
-                  QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1)));
+        QRect g(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
+                QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
         if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
             QFont f = p.child->font();
             f.setPixelSize(std::max(1, int(std::lround(p.fontPx * scale_))));
@@ -100,6 +102,17 @@ void Form::Relayout()
             f.setPixelSize(p.fontPx);
             p.child->setFont(f);
         }
+        // Whole pixel sizes do not shrink in proportion: in a window scaled down a label
+        // grows to the right rather than cut its last letters off.
+        if (const auto* label = qobject_cast<const QLabel*>(p.child.data());
+            label && !scaled_ && scale_ < 1 && !label->wordWrap() &&
+            (label->textFormat() == Qt::PlainText ||
+             (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))) {
+            const QFontMetrics fm(label->font());
+            g.setWidth(std::max(g.width(), fm.horizontalAdvance(label->text()) + 2));
+            g.setHeight(std::max(g.height(), fm.height()));
+        }
+        p.child->setGeometry(g);
     }
     if (hasLayer_)
         Invalidate();
