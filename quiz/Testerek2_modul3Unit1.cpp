@@ -4,12 +4,15 @@
 #include "Platform.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegion>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QPointer<TTesterekForm1> TesterekForm1;
 
@@ -454,7 +458,7 @@ void TTesterekForm1::NewTest()
     for (int p = 1; p <= QuestionCount; ++p) {
         const TPozycja& pos = Order[p - 1];
         auto* item = new QListWidgetItem(KeyLine(p, pos, Bank()[pos.QuestionId]), ListBox1);
-        item->setSizeHint(QSize(0, kKeyItemHeight));
+        item->setSizeHint(QSize(0, Scaled(kKeyItemHeight)));
     }
 }
 
@@ -537,12 +541,28 @@ void TTesterekForm1::SpaceLines()
     // face's own spacing, without the layout's rounding up to the next pixel, and a narrow margin.
     const QFont font = RichEdit1->font();
     RichEdit1->document()->setDocumentMargin(
-        std::max(1, int(std::lround(font.pixelSize() * kRichMarginPerPx))));
+        std::max(1, int(std::lround(QFontInfo(font).pixelSize() * kRichMarginPerPx))));
     QTextBlockFormat format;
     format.setLineHeight(QFontMetrics(font).lineSpacing(), QTextBlockFormat::FixedHeight);
     QTextCursor all(RichEdit1->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(format);
+}
+
+int TTesterekForm1::Scaled(int designPx) const
+{
+    return std::max(1, int(std::lround(designPx * WindowScale())));
+}
+
+void TTesterekForm1::FormRescaled()
+{
+    // What the style sizes by itself follows the window's scale too.
+    RichEdit1->verticalScrollBar()->setFixedWidth(
+        Scaled(RichEdit1->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    for (auto [list, height] : {std::pair{ListBox1, kKeyItemHeight}, {ListBox2, kListItemHeight}})
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSizeHint(QSize(0, Scaled(height)));
+    SpaceLines();
 }
 
 void TTesterekForm1::HidePictures()
@@ -670,7 +690,7 @@ void TTesterekForm1::RefreshAnswerList()
     ListBox2->clear();
     for (int p = 1; p <= QuestionCount; ++p) {
         auto* item = new QListWidgetItem(AnswerLine(p, Answers[p - 1]), ListBox2);
-        item->setSizeHint(QSize(0, kListItemHeight));
+        item->setSizeHint(QSize(0, Scaled(kListItemHeight)));
     }
 }
 

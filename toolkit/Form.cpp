@@ -93,7 +93,13 @@ void Form::Relayout()
                                       p.rect.width() * scale_, p.rect.height() * scale_);
         QRect g(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
                 QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
-        if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
+        if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9 && !scaled_) {
+            // Fonts come in whole window pixels: in a window scaled down, round them down so
+            // that no text outgrows its box and reaches over its neighbours.
+            QFont f = p.child->font();
+            f.setPixelSize(std::max(1, int(std::floor(p.fontPx * scale_ + 1e-9))));
+            p.child->setFont(f);
+        } else if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
             QFont f = p.child->font();
             f.setPixelSize(std::max(1, int(std::lround(p.fontPx * scale_))));
             p.child->setFont(f);
@@ -102,8 +108,8 @@ void Form::Relayout()
             f.setPixelSize(p.fontPx);
             p.child->setFont(f);
         }
-        // Whole pixel sizes do not shrink in proportion: in a window scaled down a label
-        // grows to the right rather than cut its last letters off.
+        // Hinting does not shrink in proportion either: in a window scaled down a label grows
+        // to the right rather than cut its last letters off.
         if (const auto* label = qobject_cast<const QLabel*>(p.child.data());
             label && !scaled_ && scale_ < 1 && !label->wordWrap() &&
             (label->textFormat() == Qt::PlainText ||

@@ -276,11 +276,14 @@ void QuizWindow::everyQuestionFitsTheBox_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("slot");
-    for (int id = 0; id < kBankSize; ++id) {
-        const int c = ChoiceCount(QuestionBank[id]);
-        for (int slot = c > 0 ? 1 : 0; slot <= c; ++slot)
-            QTest::addRow("question %d, right in %d", id, slot) << id << slot;
-    }
+    QTest::addColumn<double>("scale"); // the window's, on a scaled desktop that it does not fit
+    for (double scale : {1.0, 0.9, 2.0 / 3, 0.5})
+        for (int id = 0; id < kBankSize; ++id) {
+            const int c = ChoiceCount(QuestionBank[id]);
+            for (int slot = c > 0 ? 1 : 0; slot <= c; ++slot)
+                QTest::addRow("question %d, right in %d, at %.2f", id, slot, scale)
+                    << id << slot << scale;
+        }
 }
 
 // The box has no room to scroll in: the whole question and its choices must show at once.
@@ -288,8 +291,10 @@ void QuizWindow::everyQuestionFitsTheBox()
 {
     QFETCH(int, id);
     QFETCH(int, slot);
+    QFETCH(double, scale);
     Fixture t;
     TTesterekForm1& f = t.f();
+    f.SetWindowScale(scale);
     TPozycja& position = f.Order[f.Current - 1];
     position.QuestionId = std::uint16_t(id);
     position.CorrectSlot = {};
