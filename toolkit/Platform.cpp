@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <cmath>
+
 namespace tk {
 
 namespace {
@@ -47,8 +49,18 @@ void Platform::OpenUrl(const QString& address)
 
 QSize Platform::ScreenSize()
 {
+    // Qt measures screens in scaled pixels; the pupil's screen has device pixels.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    if (!screen)
+        return {};
+    const QSizeF device = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+    return {int(std::lround(device.width())), int(std::lround(device.height()))};
+}
+
+double Platform::ScreenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
 }
 
 QString Platform::ProgramFolder()

@@ -21,7 +21,9 @@ public:
                                  MsgButtons buttons, MsgIcon icon);
     // Hands a web address to the desktop's browser; failures are not reported.
     virtual void OpenUrl(const QString& address);
+    // The screen in device pixels, and the desktop's scale (device pixels per window pixel).
     virtual QSize ScreenSize();
+    virtual double ScreenScale();
     // The folder that holds the running program, with a trailing separator.
     virtual QString ProgramFolder();
 };
@@ -43,9 +45,11 @@ public:
                          MsgIcon icon) override;
     void OpenUrl(const QString& address) override { urls.push_back(address); }
     QSize ScreenSize() override { return screen; }
+    double ScreenScale() override { return scale; }
     QString ProgramFolder() override { return folder; }
 
     QSize screen{1024, 768};
+    double scale = 1;
     QString folder;
     MsgResult answer = MsgResult::Ok;
     std::vector<Box> boxes;
