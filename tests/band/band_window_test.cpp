@@ -108,6 +108,7 @@ void BandWindowTest::initTestCase()
 
 void BandWindowTest::init()
 {
+    PedDosUnit1::State() = {}; // as the program starts
     w = Open();
 }
 
@@ -546,7 +547,7 @@ void BandWindowTest::band_runInTheWindow()
     QCOMPARE(w->DropClockP, before + 100);
     Clock clock = WindowClock(w);
     clock.Frame(16);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 40);
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 40);
     QVERIFY(clock.RunUntil([&] { return w->CartL->Moving == 0; }));
     QCOMPARE(w->CartL->X, 53.0);
     QVERIFY(w->Timer1.isActive()); // the slower right sled still drips
@@ -674,27 +675,29 @@ void BandWindowTest::band_drawnPictures()
 
 void BandWindowTest::band_unitStateOutlivesWindow()
 {
+    QCOMPARE(&w->Unit, &PedDosUnit1::State());
     w->ResetExperiment();
     w->SpeedButtonClick(4); // left 350 g
     PutMatchOnBand(*w);
     w->DXTimer1Timer(16);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 55);
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 55);
     for (int i = 0; i < 4; ++i)
         w->DXTimer1Timer(16);
-    const int counterL = PedDosUnit1::SpringCounterL;
-    const int dividerL = PedDosUnit1::SpringDividerL;
+    const int counterL = PedDosUnit1::State().SpringCounterL;
+    const int dividerL = PedDosUnit1::State().SpringDividerL;
     QVERIFY(w->CartL->SpringRunning());
     Destroy(w);
 
     w = Open();
-    QCOMPARE(PedDosUnit1::SpeedFactor, 55);
-    QCOMPARE(int(PedDosUnit1::SpringCounterL), counterL);
-    QCOMPARE(int(PedDosUnit1::SpringDividerL), dividerL);
+    QCOMPARE(&w->Unit, &PedDosUnit1::State());
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 55);
+    QCOMPARE(int(PedDosUnit1::State().SpringCounterL), counterL);
+    QCOMPARE(int(PedDosUnit1::State().SpringDividerL), dividerL);
     QCOMPARE(int(w->CartL->Mass), 200); // the scene itself is new
     w->ResetExperiment();
     PutMatchOnBand(*w);
     w->DXTimer1Timer(16);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 100);
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 100);
     QCOMPARE(int(w->CartL->SpringStep), dividerL == 1 ? counterL + 1 : counterL);
 }
 
