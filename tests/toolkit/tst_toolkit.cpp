@@ -45,7 +45,7 @@ private slots:
         list.Add(QStringLiteral("DolnyPanel"), Sheet());
         QCOMPARE(list.Find(QStringLiteral("dolnypanel")), list.Items(1));
         QCOMPARE(list.Find(QStringLiteral("TLO")), list.Items(0));
-        QVERIFY(!list.Find(QStringLiteral("brak")));
+        // A name it lacks warns: tst_missing_pictures.
         QVERIFY(!list.Items(2));
         QCOMPARE(list.Items(0)->PatternCount(), 6);
         // 0 x 0 pattern: the whole picture is one pattern.
