@@ -88,7 +88,11 @@ ImageItem* ImageList::Items(int index) const
 ImageItem* ImageList::Find(const QString& name) const
 {
     const int i = IndexOf(name);
-    return i < 0 ? nullptr : items_[i].get();
+    if (i < 0) {
+        qWarning("Image list has no picture named \"%s\"", qUtf8Printable(name));
+        return nullptr;
+    }
+    return items_[i].get();
 }
 
 int ImageList::IndexOf(const QString& name) const

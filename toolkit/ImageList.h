@@ -47,7 +47,7 @@ public:
                    int patternHeight = 0, bool transparent = false);
     int Count() const { return int(items_.size()); }
     ImageItem* Items(int index) const;
-    // Letter case ignored; nullptr when absent.
+    // Letter case ignored; nullptr, with a warning, when absent.
     ImageItem* Find(const QString& name) const;
     int IndexOf(const QString& name) const;
 

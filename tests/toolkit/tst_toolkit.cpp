@@ -2,9 +2,11 @@
 #include "Application.h"
 #include "DXDraw.h"
 #include "Form.h"
+#include "FrameSteps.h"
 #include "FrameTimer.h"
 #include "ImageList.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -85,7 +87,7 @@ private slots:
         list.Add(QStringLiteral("DolnyPanel"), Sheet());
         QCOMPARE(list.Find(QStringLiteral("dolnypanel")), list.Items(1));
         QCOMPARE(list.Find(QStringLiteral("TLO")), list.Items(0));
-        QVERIFY(!list.Find(QStringLiteral("brak")));
+        // A name it lacks warns: tst_missing_pictures.
         QVERIFY(!list.Items(2));
         QCOMPARE(list.Items(0)->PatternCount(), 6);
         // 0 x 0 pattern: the whole picture is one pattern.
@@ -289,6 +291,39 @@ private slots:
             for (int x = 2; x < 40 && !red; ++x)
                 red = img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80;
         QVERIFY(red);
+    }
+
+    // A real frame timer for about a second: its lags add up to the time that passed.
+    void frameTimerLagsKeepRealTime()
+    {
+        FrameTimer::SetFrozen(false);
+        FrameTimer::SetIgnoreActivation(true);
+        FrameTimer timer;
+        QElapsedTimer real;
+        qint64 lags = 0, worstNs = 0, lastNs = 0;
+        int frames = 0, shortest = kMaxFrameLagMs;
+        timer.OnTimer = [&](int lag) {
+            lastNs = real.nsecsElapsed();
+            lags += lag;
+            ++frames;
+            shortest = std::min(shortest, lag);
+            worstNs = std::max(worstNs, std::abs(lastNs - lags * 1'000'000));
+        };
+        real.start();
+        timer.SetEnabled(true);
+        QTest::qWait(1000);
+        timer.SetEnabled(false);
+        FrameTimer::SetIgnoreActivation(false);
+        FrameTimer::SetFrozen(true);
+        QVERIFY(frames > 20);
+        QVERIFY(shortest >= 1);
+        // Within a millisecond or two at every frame, not a few per cent behind.
+        QVERIFY2(worstNs <= 2'000'000, qPrintable(QStringLiteral("%1 frames, lags %2 ms, real %3 "
+                                                                 "ns, worst gap %4 ns")
+                                                      .arg(frames)
+                                                      .arg(lags)
+                                                      .arg(lastNs)
+                                                      .arg(worstNs)));
     }
 
     void polishStandardButtons()
