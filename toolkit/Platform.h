@@ -24,7 +24,14 @@ public:
     virtual QSize ScreenSize();
     // The folder that holds the running program, with a trailing separator.
     virtual QString ProgramFolder();
+    // The folder of the program's own files, with a trailing separator: the installed data
+    // folder when the program runs installed, else the program folder (a build tree).
+    virtual QString DataFolder();
 };
+
+// The data folder of a program living in programFolder whose installed data lie at
+// relativeData from it: that folder when it exists, else programFolder.
+QString DataFolderOf(const QString& programFolder, const QString& relativeData);
 
 // The platform in force (the real one unless a test installed another).
 Platform& platform();
@@ -44,6 +51,7 @@ public:
     void OpenUrl(const QString& address) override { urls.push_back(address); }
     QSize ScreenSize() override { return screen; }
     QString ProgramFolder() override { return folder; }
+    QString DataFolder() override { return folder; }
 
     QSize screen{1024, 768};
     QString folder;

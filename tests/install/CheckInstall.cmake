@@ -1,0 +1,36 @@
+# Installs the build BUILD into DESTDIR under /usr and compares every installed path with the
+# EXPECTED list; then runs the installed PROGRAM, which must not need the build tree.
+file(REMOVE_RECURSE ${DESTDIR})
+set(ENV{DESTDIR} ${DESTDIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(rc)
+  message(FATAL_ERROR "cmake --install failed: ${err}")
+endif()
+
+file(GLOB_RECURSE found LIST_DIRECTORIES true RELATIVE ${DESTDIR} ${DESTDIR}/*)
+list(SORT found)
+file(STRINGS ${EXPECTED} expected REGEX "^[^#]")
+list(SORT expected)
+set(extra ${found})
+list(REMOVE_ITEM extra ${expected})
+set(missing ${expected})
+list(REMOVE_ITEM missing ${found})
+if(extra OR missing)
+  list(JOIN extra "\n  " extra)
+  list(JOIN missing "\n  " missing)
+  message(FATAL_ERROR "installed files differ from the list\nnot expected:\n  ${extra}\nmissing:\n  ${missing}")
+endif()
+
+if(NOT IS_DIRECTORY ${DESTDIR}/${PICTURES})
+  message(FATAL_ERROR "the question-picture folder is not a folder")
+endif()
+# Qt must come from the system, not from an RPATH into the build tree.
+file(READ_ELF ${DESTDIR}/${PROGRAM} RPATH rpath RUNPATH runpath)
+if(rpath OR runpath)
+  message(FATAL_ERROR "the installed program keeps a library path: ${rpath}${runpath}")
+endif()
+execute_process(COMMAND ${DESTDIR}/${PROGRAM} --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(rc OR NOT out MATCHES " ${VERSION}\n$")
+  message(FATAL_ERROR "the installed program answered --version with status ${rc}: ${out}")
+endif()
