@@ -11,8 +11,10 @@ PREFIX ?= /usr/local
 
 all: build
 
+# DEPS= skips the Debian package check, on systems without apt.
+DEPS ?= tools/install-deps
 deps:
-	@tools/install-deps
+	@$(if $(DEPS),$(DEPS),true)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) > /dev/null
