@@ -28,5 +28,4 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   ""
   "The experiments take the whole screen; all texts are in Polish.")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES /build /\\.git/)
 include(CPack)
