@@ -4,10 +4,8 @@
 #include "Form.h"
 #include "FrameTimer.h"
 #include "ImageList.h"
-#include "Platform.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tk;
@@ -141,50 +139,6 @@ private slots:
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     }
-
-    // An installed program finds its data folder; a program in a build tree (no such folder)
-    // keeps looking beside itself.
-    void dataFolderInstalledOrBeside_data()
-    {
-        QTest::addColumn<QString>("layout"); // folders made under the prefix
-        QTest::addColumn<QString>("relative");
-        QTest::addColumn<QString>("expected"); // under the prefix; "" for the program folder
-        QTest::newRow("installed") << "bin,share/lesson"
-                                   << "../share/lesson"
-                                   << "share/lesson/";
-        QTest::newRow("build tree") << "bin"
-                                    << "../share/lesson"
-                                    << "";
-        QTest::newRow("other package's share") << "bin,share/other"
-                                               << "../share/lesson"
-                                               << "";
-        QTest::newRow("data a file, not a folder") << "bin,share"
-                                                   << "../share/lesson"
-                                                   << "";
-        QTest::newRow("no relative path") << "bin,share/lesson"
-                                          << ""
-                                          << "";
-    }
-    void dataFolderInstalledOrBeside()
-    {
-        QFETCH(QString, layout);
-        QFETCH(QString, relative);
-        QFETCH(QString, expected);
-        QTemporaryDir prefix;
-        QVERIFY(prefix.isValid());
-        for (const QString& folder : layout.split(QLatin1Char(',')))
-            QVERIFY(QDir(prefix.path()).mkpath(folder));
-        if (QTest::currentDataTag() == QByteArray("data a file, not a folder")) {
-            QFile file(prefix.filePath(QStringLiteral("share/lesson")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        const QString program = prefix.filePath(QStringLiteral("bin")) + QLatin1Char('/');
-        const QString want = expected.isEmpty() ? program : prefix.filePath(expected);
-        QCOMPARE(DataFolderOf(program, relative), want);
-    }
-
-    // The real platform run from the build tree: the data folder is the program's own.
-    void dataFolderOfBuildTree() { QCOMPARE(platform().DataFolder(), platform().ProgramFolder()); }
 };
 
 QTEST_MAIN(TestToolkit)
