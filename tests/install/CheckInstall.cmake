@@ -1,5 +1,7 @@
 # Installs the build BUILD into DESTDIR under /usr and compares every installed path with the
-# EXPECTED list; then runs the installed PROGRAM, which must not need the build tree.
+# EXPECTED list; checks that the desktop entry, the icons and the AppStream data name one another
+# (APPSTREAMCLI validates the tree); then runs the installed PROGRAM, which must not need the
+# build tree.
 file(REMOVE_RECURSE ${DESTDIR})
 set(ENV{DESTDIR} ${DESTDIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -20,6 +22,28 @@ if(extra OR missing)
   list(JOIN extra "\n  " extra)
   list(JOIN missing "\n  " missing)
   message(FATAL_ERROR "installed files differ from the list\nnot expected:\n  ${extra}\nmissing:\n  ${missing}")
+endif()
+
+file(GLOB desktop ${DESTDIR}/usr/share/applications/*.desktop)
+file(STRINGS ${desktop} exec REGEX "^Exec=")
+file(STRINGS ${desktop} icon REGEX "^Icon=")
+string(REPLACE "Exec=" "usr/bin/" exec "${exec}")
+string(REPLACE "Icon=" "" icon "${icon}")
+if(NOT exec STREQUAL PROGRAM)
+  message(FATAL_ERROR "the desktop entry starts ${exec}, not the installed ${PROGRAM}")
+endif()
+foreach(size 16x16 22x22 32x32 48x48 64x64 128x128 256x256)
+  if(NOT EXISTS ${DESTDIR}/usr/share/icons/hicolor/${size}/apps/${icon}.png)
+    message(FATAL_ERROR "the desktop entry's icon ${icon} has no ${size} picture")
+  endif()
+endforeach()
+if(NOT EXISTS ${DESTDIR}/usr/share/icons/hicolor/scalable/apps/${icon}.svg)
+  message(FATAL_ERROR "the desktop entry's icon ${icon} has no scalable picture")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${DESTDIR}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc)
+  message(FATAL_ERROR "the AppStream data do not match the installed tree:\n${out}")
 endif()
 
 if(NOT IS_DIRECTORY ${DESTDIR}/${PICTURES})
