@@ -3,6 +3,7 @@
 #include "MenuTexts.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 namespace shell {
 
