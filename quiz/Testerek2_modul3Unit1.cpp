@@ -711,7 +711,8 @@ void TTesterekForm1::RestoreAnswer()
 
 QString TTesterekForm1::ProgramFolder() const
 {
-    return tk::platform().ProgramFolder();
+    // Installed, the program's own files live in its data folder rather than beside it.
+    return tk::platform().DataFolder();
 }
 
 // --- answering and grading

@@ -68,6 +68,21 @@ QString Platform::ProgramFolder()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
+QString Platform::DataFolder()
+{
+    return DataFolderOf(ProgramFolder(), QStringLiteral(PED_DATA_FROM_PROGRAM));
+}
+
+QString DataFolderOf(const QString& programFolder, const QString& relativeData)
+{
+    if (relativeData.isEmpty())
+        return programFolder;
+    const QDir installed(QDir(QDir::fromNativeSeparators(programFolder)).filePath(relativeData));
+    if (!installed.exists())
+        return programFolder;
+    return QDir::toNativeSeparators(QDir::cleanPath(installed.absolutePath()) + QLatin1Char('/'));
+}
+
 MsgResult FakePlatform::MessageBox(QWidget*, const QString& caption, const QString& text,
                                    MsgButtons buttons, MsgIcon icon)
 {

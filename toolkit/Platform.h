@@ -26,7 +26,14 @@ public:
     virtual double ScreenScale();
     // The folder that holds the running program, with a trailing separator.
     virtual QString ProgramFolder();
+    // The folder of the program's own files, with a trailing separator: the installed data
+    // folder when the program runs installed, else the program folder (a build tree).
+    virtual QString DataFolder();
 };
+
+// The data folder of a program living in programFolder whose installed data lie at
+// relativeData from it: that folder when it exists, else programFolder.
+QString DataFolderOf(const QString& programFolder, const QString& relativeData);
 
 // The platform in force (the real one unless a test installed another).
 Platform& platform();
@@ -47,6 +54,7 @@ public:
     QSize ScreenSize() override { return screen; }
     double ScreenScale() override { return scale; }
     QString ProgramFolder() override { return folder; }
+    QString DataFolder() override { return folder; }
 
     QSize screen{1024, 768};
     double scale = 1;
