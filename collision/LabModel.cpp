@@ -1,0 +1,92 @@
+#include "LabModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lab {
+
+std::string Fixed(double value, int decimals)
+{
+    // Whole numbers only, so the locale cannot turn the point into a comma.
+    long long unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const double scaled = std::abs(value) * double(unit);
+    const long long n = std::llround(scaled + 1e-7 * std::max(1.0, scaled));
+    char text[64];
+    if (decimals == 0)
+        std::snprintf(text, sizeof text, "%s%lld", value < 0 && n != 0 ? "-" : "", n);
+    else
+        std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 && n != 0 ? "-" : "", n / unit,
+                      decimals, n % unit);
+    return text;
+}
+
+AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths)
+{
+    // Ten times the momentum sum plus the restitution term, all whole numbers: exact.
+    const long long n1 = left.MassUnits(), n2 = right.MassUnits();
+    const long long v1 = left.velocityPx, v2 = right.velocityPx;
+    const long long k = restitutionTenths;
+    const long long p = kRestitutionSteps * (n1 * v1 + n2 * v2);
+    const double total = double(kRestitutionSteps * (n1 + n2));
+    return {double(p + n2 * k * (v2 - v1)) / total, double(p + n1 * k * (v1 - v2)) / total};
+}
+
+double KineticEnergy(double massKg, double velocityPx)
+{
+    const double v = velocityPx / kPxPerMetre;
+    return 0.5 * massKg * v * v;
+}
+
+RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths)
+{
+    const AfterImpact after = Impact(left, right, restitutionTenths);
+    RunRow r;
+    r.massLeft = left.MassKg();
+    r.massRight = right.MassKg();
+    r.vLeft = left.velocityPx / kPxPerMetre;
+    r.vRight = right.velocityPx / kPxPerMetre;
+    r.restitution = restitutionTenths / double(kRestitutionSteps);
+    r.pLeft = r.massLeft * r.vLeft;
+    r.pRight = r.massRight * r.vRight;
+    r.vLeftAfter = after.left / kPxPerMetre;
+    r.vRightAfter = after.right / kPxPerMetre;
+    r.pLeftAfter = r.massLeft * r.vLeftAfter;
+    r.pRightAfter = r.massRight * r.vRightAfter;
+    r.energyBefore =
+        KineticEnergy(r.massLeft, left.velocityPx) + KineticEnergy(r.massRight, right.velocityPx);
+    r.energyAfter = KineticEnergy(r.massLeft, after.left) + KineticEnergy(r.massRight, after.right);
+    return r;
+}
+
+void RunTable::Add(const RunRow& row)
+{
+    rows_.push_back(row);
+    while (rows_.size() > kKeptRuns)
+        rows_.pop_front();
+}
+
+std::string RunTable::Csv() const
+{
+    std::string out = "m1 [kg],m2 [kg],v1 [m/s],v2 [m/s],e,p1 [kg m/s],p2 [kg m/s],p [kg m/s],"
+                      "p1' [kg m/s],p2' [kg m/s],p' [kg m/s],v1' [m/s],v2' [m/s],Ek [J],Ek' [J]\n";
+    for (const RunRow& r : rows_) {
+        const double fields[] = {r.massLeft,    r.massRight,    r.vLeft,      r.vRight,
+                                 r.restitution, r.pLeft,        r.pRight,     r.PBefore(),
+                                 r.pLeftAfter,  r.pRightAfter,  r.PAfter(),   r.vLeftAfter,
+                                 r.vRightAfter, r.energyBefore, r.energyAfter};
+        bool first = true;
+        for (double f : fields) {
+            if (!first)
+                out += ',';
+            out += Fixed(f, kCsvDecimals);
+            first = false;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace lab

@@ -1,0 +1,68 @@
+#pragma once
+// The laboratory mode's physics and its record of runs: an impact with a coefficient of
+// restitution, kinetic energies, and a table of the last runs that can be written as CSV.
+// Speeds come in whole px/s and masses in whole 200 g units, so the sums are formed in
+// integers and equal momenta give exactly zero.
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+namespace lab {
+
+constexpr int kRestitutionSteps = 10; // e in tenths: 0 couples, 10 is elastic
+constexpr double kUnitMassKg = 0.2;   // an empty cart or one weight
+constexpr double kPxPerMetre = 100.0;
+constexpr std::size_t kKeptRuns = 100;
+constexpr int kCsvDecimals = 3;
+
+// value with exactly `decimals` decimals and a point, rounded half away from zero.
+std::string Fixed(double value, int decimals);
+
+// A cart as the controls set it: weights on it and its speed in px/s (signed, rightward +).
+struct CartSetup {
+    int weights = 0;
+    int velocityPx = 0;
+    int MassUnits() const { return weights + 1; }
+    double MassKg() const { return MassUnits() * kUnitMassKg; }
+};
+
+// Speeds after the impact in px/s, for e = tenths / 10.
+struct AfterImpact {
+    double left = 0;
+    double right = 0;
+};
+AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths);
+
+// Kinetic energy in J of a cart of massKg moving at velocityPx.
+double KineticEnergy(double massKg, double velocityPx);
+
+// One finished run, in SI units, as the table shows and saves it.
+struct RunRow {
+    double massLeft = 0, massRight = 0;       // kg
+    double vLeft = 0, vRight = 0;             // m/s before
+    double restitution = 0;                   // e
+    double pLeft = 0, pRight = 0;             // kg m/s before
+    double pLeftAfter = 0, pRightAfter = 0;   // kg m/s after
+    double vLeftAfter = 0, vRightAfter = 0;   // m/s after
+    double energyBefore = 0, energyAfter = 0; // J, both carts
+    double PBefore() const { return pLeft + pRight; }
+    double PAfter() const { return pLeftAfter + pRightAfter; }
+    double EnergyLoss() const { return energyBefore - energyAfter; }
+};
+RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths);
+
+// The last kKeptRuns runs, oldest first.
+class RunTable {
+public:
+    void Add(const RunRow& row);
+    const std::deque<RunRow>& Rows() const { return rows_; }
+    bool Empty() const { return rows_.empty(); }
+    // UTF-8 text with a header row, commas between fields, points as decimal separators.
+    std::string Csv() const;
+
+private:
+    std::deque<RunRow> rows_;
+};
+
+} // namespace lab
