@@ -25,13 +25,13 @@ std::string Fixed(double value, int decimals)
 
 AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths)
 {
-    // Ten times the momentum sum plus the restitution term, all whole numbers: exact.
-    const long long n1 = left.MassUnits(), n2 = right.MassUnits();
-    const long long v1 = left.velocityPx, v2 = right.velocityPx;
-    const long long k = restitutionTenths;
-    const long long p = kRestitutionSteps * (n1 * v1 + n2 * v2);
-    const double total = double(kRestitutionSteps * (n1 + n2));
-    return {double(p + n2 * k * (v2 - v1)) / total, double(p + n1 * k * (v1 - v2)) / total};
+    // Ten times the momentum sum plus the restitution term; the division is the only rounding.
+    const double n1 = left.MassUnits(), n2 = right.MassUnits();
+    const double v1 = left.velocityPx, v2 = right.velocityPx;
+    const double k = restitutionTenths;
+    const double p = kRestitutionSteps * (n1 * v1 + n2 * v2);
+    const double total = kRestitutionSteps * (n1 + n2);
+    return {(p + n2 * k * (v2 - v1)) / total, (p + n1 * k * (v1 - v2)) / total};
 }
 
 double KineticEnergy(double massKg, double velocityPx)

@@ -1,8 +1,8 @@
 #pragma once
 // The laboratory mode's physics and its record of runs: an impact with a coefficient of
 // restitution, kinetic energies, and a table of the last runs that can be written as CSV.
-// Speeds come in whole px/s and masses in whole 200 g units, so the sums are formed in
-// integers and equal momenta give exactly zero.
+// Masses come in whole 200 g units and the sliders give whole px/s, so before the first impact
+// every product below is a whole number held exactly, and equal momenta give exactly zero.
 
 #include <cstddef>
 #include <deque>
@@ -19,10 +19,10 @@ constexpr int kCsvDecimals = 3;
 // value with exactly `decimals` decimals and a point, rounded half away from zero.
 std::string Fixed(double value, int decimals);
 
-// A cart as the controls set it: weights on it and its speed in px/s (signed, rightward +).
+// A cart at the impact: weights on it and its speed in px/s (signed, rightward +).
 struct CartSetup {
     int weights = 0;
-    int velocityPx = 0;
+    double velocityPx = 0;
     int MassUnits() const { return weights + 1; }
     double MassKg() const { return MassUnits() * kUnitMassKg; }
 };

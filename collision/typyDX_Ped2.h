@@ -1,6 +1,7 @@
 #pragma once
 // The two carts of the collision experiment. They roll on the track, couple in a perfectly
-// inelastic impact and stop at either end. Pure C++: the window is reached through TWozekWindow.
+// inelastic impact (or part again, when the window asks for some restitution) and stop at
+// either end. Pure C++: the window is reached through TWozekWindow.
 
 #include "SpriteEngine.h"
 
@@ -15,6 +16,8 @@ public:
     virtual TWozek_L& LeftCartRef() = 0;
     virtual TWozek_P& RightCartRef() = 0;
     virtual void SetCollided(std::uint8_t value) = 0;
+    // Coefficient of restitution in tenths; 0 couples the carts.
+    virtual int RestitutionTenths() const { return 0; }
 
 protected:
     ~TWozekWindow() = default;

@@ -31,7 +31,7 @@ template <class F> void ForEverySetup(F check)
         for (int wr = 0; wr <= carts::kMaxWeights; ++wr)
             for (int vl : rightward)
                 for (int vr : leftward)
-                    check(lab::CartSetup{wl, vl}, lab::CartSetup{wr, vr});
+                    check(lab::CartSetup{wl, double(vl)}, lab::CartSetup{wr, double(vr)});
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void TestLab::impactCases()
     QFETCH(int, tenths);
     QFETCH(double, left);
     QFETCH(double, right);
-    const auto after = lab::Impact({wl, vl}, {wr, vr}, tenths);
+    const auto after = lab::Impact({wl, double(vl)}, {wr, double(vr)}, tenths);
     QCOMPARE(after.left, left);
     QCOMPARE(after.right, right);
 }
@@ -125,7 +125,7 @@ void TestLab::tableKeepsTheLastRuns()
 {
     lab::RunTable table;
     for (int i = 1; i <= 130; ++i)
-        table.Add(lab::MakeRow({0, i}, {0, 0}, 0));
+        table.Add(lab::MakeRow({0, double(i)}, {0, 0}, 0));
     QCOMPARE(table.Rows().size(), lab::kKeptRuns);
     QCOMPARE(table.Rows().front().vLeft, 0.31); // runs 1..30 gave way
     QCOMPARE(table.Rows().back().vLeft, 1.30);

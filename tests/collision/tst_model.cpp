@@ -1,5 +1,6 @@
 // The carts, their impact and end stops, long frames, the prediction and number texts,
 // without a window.
+#include "LabModel.h"
 #include "Prediction.h"
 #include "typyDX_Ped2.h"
 
@@ -25,6 +26,7 @@ struct Track : TWozekWindow {
     TWozek_L* left = nullptr;
     TWozek_P* right = nullptr;
     std::uint8_t collided = 0;
+    int restitution = 0;
 
     Track()
     {
@@ -48,6 +50,7 @@ struct Track : TWozekWindow {
     TWozek_L& LeftCartRef() override { return *left; }
     TWozek_P& RightCartRef() override { return *right; }
     void SetCollided(std::uint8_t v) override { collided = v; }
+    int RestitutionTenths() const override { return restitution; }
 
     void SetSpeeds(double vl, double vr)
     {
@@ -78,6 +81,8 @@ private slots:
     void predictionKeepsAfterTimeWithoutCommonVelocity();
     void fixed2_data();
     void fixed2();
+    void bounces_data();
+    void bounces();
 };
 
 void TestCollisionModel::impacts_data()
@@ -356,6 +361,62 @@ void TestCollisionModel::fixed2()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(prediction::Fixed2(value)), text);
+}
+
+void TestCollisionModel::bounces_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("weightsL");
+    QTest::addColumn<double>("vL");
+    QTest::addColumn<int>("weightsR");
+    QTest::addColumn<double>("xR");
+    QTest::addColumn<double>("vR");
+    QTest::addColumn<bool>("leftHome"); // the left cart ends at its left stop
+    QTest::addColumn<bool>("rightHome");
+    QTest::newRow("elastic, equal carts swap speeds")
+        << 10 << 0 << 200.0 << 0 << 686.0 << -200.0 << true << true;
+    QTest::newRow("elastic onto an equal cart at rest")
+        << 10 << 0 << 100.0 << 0 << 370.0 << 0.0 << false << true;
+    QTest::newRow("light bounces off heavy")
+        << 10 << 0 << 150.0 << 4 << 370.0 << 0.0 << true << true;
+    QTest::newRow("heavy follows light to the end and stops against it")
+        << 5 << 5 << 300.0 << 0 << 370.0 << 0.0 << false << true;
+    QTest::newRow("slightly elastic, both rolling left")
+        << 1 << 0 << 50.0 << 3 << 686.0 << -250.0 << true << false;
+}
+
+void TestCollisionModel::bounces()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, weightsL);
+    QFETCH(double, vL);
+    QFETCH(int, weightsR);
+    QFETCH(double, xR);
+    QFETCH(double, vR);
+    QFETCH(bool, leftHome);
+    QFETCH(bool, rightHome);
+    Track t;
+    t.restitution = tenths;
+    t.left->WeightCount = std::uint8_t(weightsL);
+    t.right->WeightCount = std::uint8_t(weightsR);
+    t.right->X = xR;
+    t.SetSpeeds(vL, vR);
+    t.Go();
+    const lab::AfterImpact expected = lab::Impact({weightsL, vL}, {weightsR, vR}, tenths);
+    int frames = 0;
+    while (t.collided == 0 && frames++ < 1000)
+        t.Frame(17);
+    QCOMPARE(t.collided, std::uint8_t(1));
+    QCOMPARE(t.left->Velocity, expected.left);
+    QCOMPARE(t.right->Velocity, expected.right);
+    // Then each runs on to its end stop, never through the other.
+    while (!t.AtRest() && frames++ < 5000) {
+        t.Frame(17);
+        QVERIFY(t.left->X < t.right->X);
+    }
+    QVERIFY(t.AtRest());
+    QCOMPARE(t.left->X < carts::kLeftStopX, leftHome);
+    QCOMPARE(t.right->X > carts::kRightStopX, rightHome);
 }
 
 QTEST_APPLESS_MAIN(TestCollisionModel)
