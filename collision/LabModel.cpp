@@ -34,6 +34,43 @@ AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutio
     return {(p + n2 * k * (v2 - v1)) / total, (p + n1 * k * (v1 - v2)) / total};
 }
 
+double LabPrediction::Span() const
+{
+    return impactTime + std::max(leftAfterTime, rightAfterTime);
+}
+
+LabPrediction PredictLab(const TRunStart& start, int restitutionTenths)
+{
+    LabPrediction r;
+    r.vLeft = start.LeftVelocity / kPxPerMetre;
+    r.vRight = start.RightVelocity / kPxPerMetre;
+    const double closing = r.vLeft - r.vRight;
+    if (closing <= 0) {
+        // They never meet: nothing to predict after an impact.
+        r.vLeftAfter = r.vLeft;
+        r.vRightAfter = r.vRight;
+        return r;
+    }
+    const bool middle = start.LeftAtMiddle || start.RightAtMiddle;
+    const double gap = middle ? prediction::kMiddleMetres : prediction::kTrackMetres;
+    const double from = start.LeftAtMiddle ? prediction::kMiddleMetres : 0.0;
+    r.impactTime = gap / closing;
+    r.impactAt = std::clamp(from + r.vLeft * r.impactTime, 0.0, prediction::kTrackMetres);
+    const AfterImpact after = Impact({start.LeftWeights, start.LeftVelocity},
+                                     {start.RightWeights, start.RightVelocity}, restitutionTenths);
+    r.vLeftAfter = after.left / kPxPerMetre;
+    r.vRightAfter = after.right / kPxPerMetre;
+    // A cart at rest after the impact stays where it is: it adds no time.
+    const auto toEnd = [&](double v) {
+        if (v == 0)
+            return 0.0;
+        return v > 0 ? (prediction::kTrackMetres - r.impactAt) / v : r.impactAt / -v;
+    };
+    r.leftAfterTime = toEnd(r.vLeftAfter);
+    r.rightAfterTime = toEnd(r.vRightAfter);
+    return r;
+}
+
 double KineticEnergy(double massKg, double velocityPx)
 {
     const double v = velocityPx / kPxPerMetre;

@@ -4,6 +4,8 @@
 // Masses come in whole 200 g units and the sliders give whole px/s, so before the first impact
 // every product below is a whole number held exactly, and equal momenta give exactly zero.
 
+#include "Prediction.h"
+
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -33,6 +35,19 @@ struct AfterImpact {
     double right = 0;
 };
 AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths);
+
+// The predicted run on the nominal track (see prediction::PredictRun) when the carts may part:
+// each cart rolls on from the impact at its own speed to the end it heads for.
+struct LabPrediction {
+    double impactTime = 0;                  // s from the start
+    double impactAt = 0;                    // m along the nominal track
+    double vLeft = 0, vRight = 0;           // m/s before
+    double vLeftAfter = 0, vRightAfter = 0; // m/s after
+    double leftAfterTime = 0;               // s from the impact until the cart stops
+    double rightAfterTime = 0;
+    double Span() const;
+};
+LabPrediction PredictLab(const TRunStart& start, int restitutionTenths);
 
 // Kinetic energy in J of a cart of massKg moving at velocityPx.
 double KineticEnergy(double massKg, double velocityPx);

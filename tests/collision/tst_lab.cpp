@@ -36,6 +36,8 @@ template <class F> void ForEverySetup(F check)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TRunStart)
+
 class TestLab : public QObject {
     Q_OBJECT
 private slots:
@@ -44,6 +46,9 @@ private slots:
     void elasticKeepsEnergy();
     void impactCases_data();
     void impactCases();
+    void predictionWithoutRestitutionIsTheCoupledOne();
+    void predictionCases_data();
+    void predictionCases();
     void tableKeepsTheLastRuns();
     void csvReadsBack();
     void failedWriteLosesNothing();
@@ -119,6 +124,60 @@ void TestLab::impactCases()
     const auto after = lab::Impact({wl, double(vl)}, {wr, double(vr)}, tenths);
     QCOMPARE(after.left, left);
     QCOMPARE(after.right, right);
+}
+
+void TestLab::predictionWithoutRestitutionIsTheCoupledOne()
+{
+    int failures = 0;
+    for (bool middle : {false, true})
+        ForEverySetup([&](const lab::CartSetup& l, const lab::CartSetup& r) {
+            if (middle && r.velocityPx != 0)
+                return; // a cart waits in the middle only at rest
+            TRunStart start{l.velocityPx, r.velocityPx, l.weights, r.weights, false, middle};
+            TRunRecord coupled;
+            prediction::PredictRun(start, coupled);
+            const lab::LabPrediction p = lab::PredictLab(start, 0);
+            if (p.vLeftAfter != p.vRightAfter || std::abs(p.vLeftAfter - coupled.VCommon) > 1e-12)
+                ++failures;
+            else if (coupled.VCommon != 0 && std::abs(p.leftAfterTime - coupled.AfterTime) > 1e-9)
+                ++failures;
+            else if (p.vLeft - p.vRight > 0 && std::abs(p.impactTime - coupled.ImpactTime) > 1e-12)
+                ++failures;
+        });
+    QCOMPARE(failures, 0);
+}
+
+void TestLab::predictionCases_data()
+{
+    QTest::addColumn<TRunStart>("start");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<double>("impactTime");
+    QTest::addColumn<double>("leftAfter");
+    QTest::addColumn<double>("rightAfter");
+    QTest::addColumn<double>("span");
+    QTest::newRow("elastic, equal carts from the launchers")
+        << TRunStart{200, -200, 0, 0, false, false} << 10 << 0.25 << 0.25 << 0.25 << 0.5;
+    QTest::newRow("elastic onto an equal cart waiting in the middle")
+        << TRunStart{200, 0, 0, 0, false, true} << 10 << 0.25 << 0.0 << 0.25 << 0.5;
+    QTest::newRow("half elastic, light onto heavy in the middle")
+        << TRunStart{200, 0, 0, 1, false, true} << 5 << 0.25 << 0.0 << 0.5 << 0.75;
+    QTest::newRow("both at rest") << TRunStart{0, 0, 0, 0, false, false} << 10 << 0.0 << 0.0 << 0.0
+                                  << 0.0;
+}
+
+void TestLab::predictionCases()
+{
+    QFETCH(TRunStart, start);
+    QFETCH(int, tenths);
+    QFETCH(double, impactTime);
+    QFETCH(double, leftAfter);
+    QFETCH(double, rightAfter);
+    QFETCH(double, span);
+    const lab::LabPrediction p = lab::PredictLab(start, tenths);
+    QCOMPARE(p.impactTime, impactTime);
+    QCOMPARE(p.leftAfterTime, leftAfter);
+    QCOMPARE(p.rightAfterTime, rightAfter);
+    QCOMPARE(p.Span(), span);
 }
 
 void TestLab::tableKeepsTheLastRuns()
