@@ -71,6 +71,38 @@ LabPrediction PredictLab(const TRunStart& start, int restitutionTenths)
     return r;
 }
 
+void LabClock::SetPaused(bool paused)
+{
+    paused_ = paused;
+    pendingStep_ = 0;
+    carryQuarters_ = 0; // resuming does not make up for the pause
+}
+
+void LabClock::SetSlow(bool slow)
+{
+    slow_ = slow;
+}
+
+void LabClock::RequestStep()
+{
+    if (paused_)
+        pendingStep_ = kStepMs;
+}
+
+int LabClock::Advance(int realLagMs)
+{
+    if (paused_) {
+        const int step = pendingStep_;
+        pendingStep_ = 0;
+        return step;
+    }
+    const int lag = std::clamp(realLagMs, 0, kMaxFrameMs);
+    carryQuarters_ += slow_ ? lag : lag * kSlowDivisor;
+    const int ms = carryQuarters_ / kSlowDivisor;
+    carryQuarters_ -= ms * kSlowDivisor;
+    return ms;
+}
+
 double KineticEnergy(double massKg, double velocityPx)
 {
     const double v = velocityPx / kPxPerMetre;

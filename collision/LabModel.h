@@ -52,6 +52,31 @@ LabPrediction PredictLab(const TRunStart& start, int restitutionTenths);
 // Kinetic energy in J of a cart of massKg moving at velocityPx.
 double KineticEnergy(double massKg, double velocityPx);
 
+// The laboratory's time controls. The motion always advances in whole ticks of kTickMs, so a
+// run played slowly, or step by step, passes through exactly the states of a run at full speed.
+class LabClock {
+public:
+    static constexpr int kTickMs = 1;
+    static constexpr int kStepMs = 20;      // one step while paused
+    static constexpr int kSlowDivisor = 4;  // slow motion at a quarter of the speed
+    static constexpr int kMaxFrameMs = 250; // a longer stall becomes slow motion
+
+    bool Paused() const { return paused_; }
+    bool Slow() const { return slow_; }
+    void SetPaused(bool paused);
+    void SetSlow(bool slow);
+    // While paused, the next frame runs one step.
+    void RequestStep();
+    // Milliseconds of motion (whole ticks) that a frame of realLagMs runs.
+    int Advance(int realLagMs);
+
+private:
+    bool paused_ = false;
+    bool slow_ = false;
+    int pendingStep_ = 0;
+    int carryQuarters_ = 0; // real time not yet run, in quarters of a millisecond
+};
+
 // One finished run, in SI units, as the table shows and saves it.
 struct RunRow {
     double massLeft = 0, massRight = 0;       // kg

@@ -92,4 +92,10 @@ void MoveFrame(tk::SpriteEngine& engine, int lag)
     for (int step : tk::SplitLag(lag))
         engine.Move(step);
 }
+
+void MoveTicks(tk::SpriteEngine& engine, int ms, int tickMs)
+{
+    for (int t = 0; t + tickMs <= ms; t += tickMs)
+        engine.Move(tickMs);
+}
 } // namespace carts

@@ -93,4 +93,6 @@ namespace carts {
 // One frame of motion: the lag is capped and cut into short steps so that no impact or end
 // stop is stepped over; a lag of 20 ms or less is a single step.
 void MoveFrame(tk::SpriteEngine& engine, int lag);
+// Motion in uniform ticks of tickMs, whatever the frames were: the laboratory's time controls.
+void MoveTicks(tk::SpriteEngine& engine, int ms, int tickMs);
 } // namespace carts

@@ -83,6 +83,9 @@ private slots:
     void fixed2();
     void bounces_data();
     void bounces();
+    void slowMotionEndsInTheSameState_data();
+    void slowMotionEndsInTheSameState();
+    void pauseHoldsAndStepsByTwentyMilliseconds();
 };
 
 void TestCollisionModel::impacts_data()
@@ -417,6 +420,69 @@ void TestCollisionModel::bounces()
     QVERIFY(t.AtRest());
     QCOMPARE(t.left->X < carts::kLeftStopX, leftHome);
     QCOMPARE(t.right->X > carts::kRightStopX, rightHome);
+}
+
+void TestCollisionModel::slowMotionEndsInTheSameState_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("frameMs");
+    for (int tenths : {0, 4, 10})
+        for (int frame : {7, 17, 33})
+            QTest::addRow("e=%d.%d, %d ms frames", tenths / 10, tenths % 10, frame)
+                << tenths << frame;
+}
+
+void TestCollisionModel::slowMotionEndsInTheSameState()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, frameMs);
+    struct End {
+        double xl, xr, vl, vr;
+        int frames;
+    };
+    const auto play = [&](bool slow) {
+        Track t;
+        t.restitution = tenths;
+        t.left->WeightCount = 2;
+        t.SetSpeeds(250, -150);
+        t.Go();
+        lab::LabClock clock;
+        clock.SetSlow(slow);
+        int frames = 0;
+        while ((t.collided == 0 || !t.AtRest()) && frames++ < 20000)
+            carts::MoveTicks(t.engine, clock.Advance(frameMs), lab::LabClock::kTickMs);
+        return End{t.left->X, t.right->X, t.left->Velocity, t.right->Velocity, frames};
+    };
+    const End full = play(false);
+    const End slow = play(true);
+    QVERIFY(full.frames < 20000);
+    QCOMPARE(slow.xl, full.xl);
+    QCOMPARE(slow.xr, full.xr);
+    QCOMPARE(slow.vl, full.vl);
+    QCOMPARE(slow.vr, full.vr);
+    QVERIFY(std::abs(slow.frames - lab::LabClock::kSlowDivisor * full.frames) <=
+            lab::LabClock::kSlowDivisor);
+}
+
+void TestCollisionModel::pauseHoldsAndStepsByTwentyMilliseconds()
+{
+    Track t;
+    t.SetSpeeds(100, -100);
+    t.Go();
+    lab::LabClock clock;
+    clock.SetPaused(true);
+    const double x0 = t.left->X;
+    for (int i = 0; i < 30; ++i)
+        carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0);
+    clock.RequestStep();
+    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0 + 100 * lab::LabClock::kStepMs / 1000.0);
+    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0 + 100 * lab::LabClock::kStepMs / 1000.0); // one step per request
+    clock.SetPaused(false);
+    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0 + 100 * (lab::LabClock::kStepMs + 17) / 1000.0);
 }
 
 QTEST_APPLESS_MAIN(TestCollisionModel)
