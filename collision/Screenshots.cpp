@@ -97,6 +97,14 @@ void Screenshots(const QString& folder)
         Shoot(w, folder, QStringLiteral("equal-momenta"), {kDesign, kSchool});
     }
     {
+        TPedForm1 w;
+        Click(w, 390, 40);
+        w.DXDraw1MouseMove(Qt::NoButton, 391, 44);
+        w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("weight-hint"));
+    }
+    {
+        // Last, so that the controls it shows leave the other pictures as they were.
         // The laboratory: three runs recorded (coupled, elastic between equal carts, then
         // e = 0.8 against a heavier right cart), a few frames after the last pair parted.
         TPedForm1 w;
@@ -124,13 +132,6 @@ void Screenshots(const QString& folder)
         Click(w, 390, 40);
         run(8);
         Shoot(w, folder, QStringLiteral("lab-elastic"));
-    }
-    {
-        TPedForm1 w;
-        Click(w, 390, 40);
-        w.DXDraw1MouseMove(Qt::NoButton, 391, 44);
-        w.DXTimer1Timer(kFrameMs);
-        Shoot(w, folder, QStringLiteral("weight-hint"));
     }
 }
 
