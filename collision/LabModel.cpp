@@ -124,9 +124,12 @@ RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTen
     r.vRightAfter = after.right / kPxPerMetre;
     r.pLeftAfter = r.massLeft * r.vLeftAfter;
     r.pRightAfter = r.massRight * r.vRightAfter;
-    r.energyBefore =
-        KineticEnergy(r.massLeft, left.velocityPx) + KineticEnergy(r.massRight, right.velocityPx);
-    r.energyAfter = KineticEnergy(r.massLeft, after.left) + KineticEnergy(r.massRight, after.right);
+    r.energyLeft = KineticEnergy(r.massLeft, left.velocityPx);
+    r.energyRight = KineticEnergy(r.massRight, right.velocityPx);
+    r.energyLeftAfter = KineticEnergy(r.massLeft, after.left);
+    r.energyRightAfter = KineticEnergy(r.massRight, after.right);
+    r.energyBefore = r.energyLeft + r.energyRight;
+    r.energyAfter = r.energyLeftAfter + r.energyRightAfter;
     return r;
 }
 

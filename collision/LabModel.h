@@ -79,13 +79,15 @@ private:
 
 // One finished run, in SI units, as the table shows and saves it.
 struct RunRow {
-    double massLeft = 0, massRight = 0;       // kg
-    double vLeft = 0, vRight = 0;             // m/s before
-    double restitution = 0;                   // e
-    double pLeft = 0, pRight = 0;             // kg m/s before
-    double pLeftAfter = 0, pRightAfter = 0;   // kg m/s after
-    double vLeftAfter = 0, vRightAfter = 0;   // m/s after
-    double energyBefore = 0, energyAfter = 0; // J, both carts
+    double massLeft = 0, massRight = 0;               // kg
+    double vLeft = 0, vRight = 0;                     // m/s before
+    double restitution = 0;                           // e
+    double pLeft = 0, pRight = 0;                     // kg m/s before
+    double pLeftAfter = 0, pRightAfter = 0;           // kg m/s after
+    double vLeftAfter = 0, vRightAfter = 0;           // m/s after
+    double energyLeft = 0, energyRight = 0;           // J before
+    double energyLeftAfter = 0, energyRightAfter = 0; // J after
+    double energyBefore = 0, energyAfter = 0;         // J, both carts
     double PBefore() const { return pLeft + pRight; }
     double PAfter() const { return pLeftAfter + pRightAfter; }
     double EnergyLoss() const { return energyBefore - energyAfter; }

@@ -103,6 +103,36 @@ void Screenshots(const QString& folder)
         w.DXTimer1Timer(kFrameMs);
         Shoot(w, folder, QStringLiteral("weight-hint"));
     }
+    {
+        // Last, so that the controls it shows leave the other pictures as they were.
+        // The laboratory: three runs recorded (coupled, elastic between equal carts, then
+        // e = 0.8 against a heavier right cart), a few frames after the last pair parted.
+        TPedForm1 w;
+        Click(w, 700, 125);
+        const auto run = [&](int tenths) {
+            w.SetRestitution(tenths);
+            Click(w, 400, 300);
+            w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+            for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+                w.DXTimer1Timer(kFrameMs);
+            for (int i = 0; i < 8; ++i)
+                w.DXTimer1Timer(kFrameMs);
+        };
+        const auto home = [&] {
+            Click(w, 216, 50); // left cart, at its launcher
+            Click(w, 317, 86);
+            Click(w, 585, 50); // right cart, at its launcher
+            Click(w, 317, 86);
+        };
+        run(0);
+        home();
+        run(10);
+        home();
+        Click(w, 390, 40);
+        Click(w, 390, 40);
+        run(8);
+        Shoot(w, folder, QStringLiteral("lab-elastic"));
+    }
 }
 
 } // namespace collision

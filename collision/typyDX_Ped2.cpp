@@ -36,6 +36,7 @@ void TWozek_L::Collide(tk::Sprite& other, bool&)
             left.Velocity = common;
             right.Velocity = common;
             window_.SetCollided(1);
+            window_.Impacted();
         } else if (left.X < carts::kLeftStopX || right.X > carts::kRightStopX) {
             // A cart held by its end stop holds the other as well, as coupled carts stop.
             left.Velocity = 0;
@@ -49,6 +50,7 @@ void TWozek_L::Collide(tk::Sprite& other, bool&)
             left.Velocity = after.left;
             right.Velocity = after.right;
             window_.SetCollided(1);
+            window_.Impacted();
         }
     }
     if (X < carts::kLeftStopX) {

@@ -18,6 +18,8 @@ public:
     virtual void SetCollided(std::uint8_t value) = 0;
     // Coefficient of restitution in tenths; 0 couples the carts.
     virtual int RestitutionTenths() const { return 0; }
+    // The carts met (called in every step in which the impact rule acts).
+    virtual void Impacted() {}
 
 protected:
     ~TWozekWindow() = default;

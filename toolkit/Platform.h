@@ -29,6 +29,9 @@ public:
     // The folder of the program's own files, with a trailing separator: the installed data
     // folder when the program runs installed, else the program folder (a build tree).
     virtual QString DataFolder();
+    // Asks where to save a file; an empty text when the pupil cancels.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QString& filter);
 };
 
 // The data folder of a program living in programFolder whose installed data lie at
@@ -55,6 +58,12 @@ public:
     double ScreenScale() override { return scale; }
     QString ProgramFolder() override { return folder; }
     QString DataFolder() override { return folder; }
+    QString SaveFileName(QWidget*, const QString&, const QString& suggested,
+                         const QString&) override
+    {
+        suggestions.push_back(suggested);
+        return saveAs;
+    }
 
     QSize screen{1024, 768};
     double scale = 1;
@@ -62,6 +71,8 @@ public:
     MsgResult answer = MsgResult::Ok;
     std::vector<Box> boxes;
     std::vector<QString> urls;
+    QString saveAs; // the file chosen in a save dialog
+    std::vector<QString> suggestions;
 };
 
 // Installs a fake platform for the lifetime of a test scope.

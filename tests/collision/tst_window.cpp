@@ -239,6 +239,7 @@ void TestCollisionWindow::imageList_data()
         {"DolnyPanel", 800, 78, 1, false},
         {"Start", 50, 23, 1, false},
         {"Koniec", 50, 23, 1, false},
+        {"Laboratorium", 96, 20, 3, true},
     };
     int i = 0;
     for (const auto& it : items) {
@@ -256,7 +257,7 @@ void TestCollisionWindow::imageList()
     QFETCH(int, ph);
     QFETCH(int, count);
     QFETCH(bool, transparent);
-    QCOMPARE(w->DXImageList1.Count(), 19);
+    QCOMPARE(w->DXImageList1.Count(), 20);
     const tk::ImageItem* item = w->DXImageList1.Items(index);
     QVERIFY(item);
     QCOMPARE(item->Name(), name);
@@ -1027,7 +1028,7 @@ void TestCollisionWindow::emptyBackgroundIsOneColour()
     };
     // Background between the panels and the track, across tile edges at x 80, 160, ... and
     // y 120, 180 and 240.
-    const QRect empty = device(QRect(100, 115, 600, 130));
+    const QRect empty = device(QRect(100, 115, 590, 130)); // left of the laboratory switch
     const QRgb tile = shown.pixel(empty.topLeft());
     QVERIFY(IsColour(QColor(tile), 0xff, 0xfa, 0xdc, 0));
     for (int y = empty.top(); y <= empty.bottom(); ++y)
