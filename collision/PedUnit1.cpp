@@ -5,9 +5,11 @@
 #include "Platform.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -993,7 +995,9 @@ void TPedForm1::SaveRuns()
         return;
     }
     const QString path = tk::platform().SaveFileName(
-        this, QStringLiteral("Zapisz tabelę przebiegów"), QStringLiteral("przebiegi.csv"),
+        this, QStringLiteral("Zapisz tabelę przebiegów"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("przebiegi.csv")),
         QStringLiteral("Pliki CSV (*.csv)"));
     if (path.isEmpty())
         return;
