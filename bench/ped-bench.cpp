@@ -79,10 +79,10 @@ FrameFigures MeasureFrames(QSize size, const std::function<void(Window&)>& prepa
     Drain();
     prepare(*w);
     tk::DXDraw* surface = w->DXDraw1;
-    if (surface->BackBuffer().width() !=
+    if (surface->FrontBuffer().width() !=
         qRound(800 * std::min(size.width() / 800.0, size.height() / 600.0)))
         std::fprintf(stderr, "warning: back buffer is %d px wide at %dx%d\n",
-                     surface->BackBuffer().width(), size.width(), size.height());
+                     surface->FrontBuffer().width(), size.width(), size.height());
     QElapsedTimer t;
     std::vector<double> frames, fills;
     for (int i = 0; i < kWarmFrames + kFrames; ++i) {
