@@ -65,17 +65,18 @@ void Canvas::Restore(const State& s)
         ClearClip();
 }
 
-bool Canvas::Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint)
+bool Canvas::Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact)
 {
     if (!record_)
         return false;
     if (clipped_)
         area &= clip_.adjusted(-kBleed, -kBleed, kBleed, kBleed);
-    record_->Add(
-        {std::move(key), area, false, [state = Saved(), paint = std::move(paint)](Canvas& c) {
-             c.Restore(state);
-             paint(c);
-         }});
+    record_->Add({std::move(key), area, false,
+                  [state = Saved(), paint = std::move(paint)](Canvas& c) {
+                      c.Restore(state);
+                      paint(c);
+                  },
+                  exact});
     return true;
 }
 
@@ -219,11 +220,12 @@ void Canvas::TextOut(int x, int y, const QString& text)
         const int w = int(std::ceil(Laid(text).size().width()));
         const QRect box = QRect(x, y, std::max(w, fm.horizontalAdvance(text)), fm.height()) |
                           fm.boundingRect(text).translated(x, y + fm.ascent());
-        Record(std::move(Key('T') << x << y << text << Font.key() << FontColor << BrushClear
-                                  << BrushColor << clipped_ << clip_)
-                   .Bytes(),
-               box.adjusted(-2 * kBleed, -2 * kBleed, 2 * kBleed, 2 * kBleed),
-               [x, y, text](Canvas& c) { c.TextOut(x, y, text); });
+        Record(
+            std::move(Key('T') << x << y << text << Font.key() << FontColor << BrushClear
+                               << BrushColor << clipped_ << clip_)
+                .Bytes(),
+            box.adjusted(-2 * kBleed, -2 * kBleed, 2 * kBleed, 2 * kBleed),
+            [x, y, text](Canvas& c) { c.TextOut(x, y, text); }, BrushClear);
         pen_ = {x + w, y};
         return;
     }
@@ -301,25 +303,47 @@ void Canvas::CopyRect(const QRect& target, const Canvas& source, const QRect& so
 
 void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
 {
-    if (Record(std::move(Key('P') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
-               QRect(x, y, item.PatternWidth(), item.PatternHeight())
-                   .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-               [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); }))
+    if (Record(
+            std::move(Key('P') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
+            QRect(x, y, item.PatternWidth(), item.PatternHeight())
+                .adjusted(-kBleed, -kBleed, kBleed, kBleed),
+            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); },
+            Blits(item, pattern, x, y)))
         return;
     QPainter& p = Painter();
     if (p.isActive())
         item.Draw(p, pattern, x, y);
 }
 
+bool Canvas::Blits(const ImageItem& item, int pattern, int x, int y) const
+{
+    // The same test as the picture's own fast path: both rectangles snapped to whole device
+    // pixels come out the same size.
+    const QRect src = item.PatternRect(pattern);
+    if (src.isEmpty() || item.Picture_().IsNull() || item.Width() <= 0 || item.Height() <= 0)
+        return true;
+    const double s = scale_;
+    const QImage& img = item.Picture_().At(s);
+    const double kx = img.width() / double(item.Width());
+    const double ky = img.height() / double(item.Height());
+    const auto span = [](double from, double length) {
+        return std::lround(from + length) - std::lround(from);
+    };
+    return span(x * s, item.PatternWidth() * s) == span(src.x() * kx, src.width() * kx) &&
+           span(y * s, item.PatternHeight() * s) == span(src.y() * ky, src.height() * ky);
+}
+
 void Canvas::DrawPatternAligned(const ImageItem& item, int pattern, int x, int y, bool stretch)
 {
-    if (Record(std::move(Key('A') << &item << pattern << x << y << stretch << clipped_ << clip_)
-                   .Bytes(),
-               QRect(x, y, item.PatternWidth(), item.PatternHeight())
-                   .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-               [&item, pattern, x, y, stretch](Canvas& c) {
-                   c.DrawPatternAligned(item, pattern, x, y, stretch);
-               }))
+    if (Record(
+            std::move(Key('A') << &item << pattern << x << y << stretch << clipped_ << clip_)
+                .Bytes(),
+            QRect(x, y, item.PatternWidth(), item.PatternHeight())
+                .adjusted(-kBleed, -kBleed, kBleed, kBleed),
+            [&item, pattern, x, y, stretch](Canvas& c) {
+                c.DrawPatternAligned(item, pattern, x, y, stretch);
+            },
+            true))
         return;
     QPainter& p = Painter();
     if (!p.isActive())

@@ -93,7 +93,9 @@ private:
     State Saved() const;
     void Restore(const State& s);
     // Records a drawing when recording; `key` says what it draws, `area` where (design pixels).
-    bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint);
+    bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact = false);
+    // Whether a pattern lands on whole device pixels at its own rasterised size.
+    bool Blits(const ImageItem& item, int pattern, int x, int y) const;
     void ApplyClip();
     FrameRecord* record_ = nullptr;
     QRegion deviceClip_;

@@ -87,6 +87,7 @@ void DXDraw::Allocate(double scale)
     bufferScale_ = scale;
     front_ = QImage(px, QImage::Format_RGB32);
     front_.fill(Qt::black);
+    canvas_.Bind(nullptr, bufferScale_); // the recording canvas measures at the frame's scale
     everything_ = true;
 }
 
@@ -132,7 +133,8 @@ void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool
     frame_.Add({TileKey(&image, pattern, x, y, seamless), QRect(QPoint(0, 0), surface_), false,
                 [this, &image, pattern, x, y, seamless](Canvas& c) {
                     PaintTiled(c, image, pattern, x, y, seamless);
-                }});
+                },
+                true});
 }
 
 void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
@@ -188,7 +190,8 @@ void DXDraw::Changed(const Box& area)
 void DXDraw::Fill(const QColor& colour)
 {
     const QByteArray key = QByteArrayLiteral("fill") + QByteArray::number(colour.rgba());
-    frame_.Add({key, QRect(QPoint(0, 0), surface_), false, [colour](Canvas& c) {
+    frame_.Add({key, QRect(QPoint(0, 0), surface_), false,
+                [colour](Canvas& c) {
                     QPainter& p = c.Painter();
                     if (!p.isActive())
                         return;
@@ -196,7 +199,8 @@ void DXDraw::Fill(const QColor& colour)
                     p.setWorldTransform(QTransform());
                     p.fillRect(c.Target()->rect(), colour);
                     p.setWorldTransform(saved);
-                }});
+                },
+                true});
 }
 
 QRect DXDraw::ToDevice(const QRect& r) const
@@ -207,22 +211,56 @@ QRect DXDraw::ToDevice(const QRect& r) const
         QPoint(int(std::ceil((r.right() + 1) * s)) - 1, int(std::ceil((r.bottom() + 1) * s)) - 1));
 }
 
-void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const
+std::vector<QRect> DXDraw::Areas(const QRegion& area, const FrameRecord& frame) const
+{
+    std::vector<QRect> rects(area.begin(), area.end());
+    std::vector<QRect> whole;
+    for (const DrawOp& op : frame.Ops())
+        if (op.paint && !op.exact)
+            whole.push_back(ToDevice(op.area));
+    // Grow the rectangles until each holds every inexact drawing it touches, and merge those
+    // that overlap, so that no pixel is composed twice.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (QRect& r : rects)
+            for (const QRect& w : whole)
+                if (r.intersects(w) && !r.contains(w)) {
+                    r |= w;
+                    grown = true;
+                }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] |= rects[j];
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    grown = true;
+                    j = i;
+                }
+    }
+    return rects;
+}
+
+void DXDraw::Compose(QImage& target, const std::vector<QRect>& areas,
+                     const FrameRecord& frame) const
 {
     Canvas c;
     c.Bind(&target, bufferScale_);
-    c.SetDeviceClip(area);
-    QPainter& p = c.Painter();
-    if (!p.isActive())
-        return;
-    // Every frame starts from black.
-    p.save();
-    p.resetTransform();
-    p.fillRect(area.boundingRect(), Qt::black);
-    p.restore();
-    for (const DrawOp& op : frame.Ops())
-        if (op.paint && area.intersects(ToDevice(op.area)))
-            op.paint(c);
+    // One rectangle at a time: a painter clipped to a rectangle paints inside it what it paints
+    // unclipped, which a clip of many rectangles does not promise.
+    for (const QRect& r : areas) {
+        c.SetDeviceClip(QRegion(r));
+        QPainter& p = c.Painter();
+        if (!p.isActive())
+            return;
+        // Every frame starts from black.
+        const QTransform saved = p.worldTransform();
+        p.setWorldTransform(QTransform());
+        p.fillRect(r, Qt::black);
+        p.setWorldTransform(saved);
+        for (const DrawOp& op : frame.Ops())
+            if (op.paint && r.intersects(ToDevice(op.area)))
+                op.paint(c);
+    }
     c.Release();
 }
 
@@ -237,10 +275,14 @@ void DXDraw::Flip()
     if (all)
         area = front_.rect();
     area &= front_.rect();
-    composed_ = area;
+    const std::vector<QRect> areas = Areas(area, frame_);
+    composed_ = QRegion();
+    for (const QRect& r : areas)
+        composed_ += r & front_.rect();
+    area = composed_;
     shown_ = QRegion();
     if (!area.isEmpty()) {
-        Compose(front_, area, frame_);
+        Compose(front_, areas, frame_);
         // The window repaints whole device pixels of its own.
         const double dpr = devicePixelRatioF();
         const double kx = width() * dpr / front_.width();
@@ -270,7 +312,7 @@ void DXDraw::Expose(const QRect& area)
 QImage DXDraw::FullRedraw() const
 {
     QImage image(front_.size(), front_.format());
-    Compose(image, QRegion(image.rect()), shownFrame_);
+    Compose(image, {image.rect()}, shownFrame_);
     return image;
 }
 

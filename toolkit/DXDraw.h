@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace tk {
 
@@ -83,7 +84,9 @@ private:
     void Allocate(double scale);
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
-    void Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const;
+    // The rectangles to compose for `area`: no inexact drawing cut at an edge.
+    std::vector<QRect> Areas(const QRegion& area, const FrameRecord& frame) const;
+    void Compose(QImage& target, const std::vector<QRect>& areas, const FrameRecord& frame) const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
     QSize surface_;

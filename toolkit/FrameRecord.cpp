@@ -22,7 +22,7 @@ void FrameRecord::Add(DrawOp op)
 
 void FrameRecord::BeginSprites()
 {
-    ops_.push_back({kSpritePass, {}, false, {}});
+    ops_.push_back({kSpritePass, {}, false, {}, true});
     inSprites_ = true;
 }
 

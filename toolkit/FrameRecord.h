@@ -16,6 +16,10 @@ struct DrawOp {
     QRect area;          // design pixels the drawing may touch
     bool sprite = false; // drawn in a sprite engine's pass, which names its own changes
     std::function<void(Canvas&)> paint;
+    // Painted inside any rectangle exactly as it paints unclipped (copies, fills and texts on
+    // whole device pixels); otherwise it is composed whole or not at all, since a painter that
+    // cuts a scaled picture or a line at a clip edge samples or steps it differently.
+    bool exact = true;
 };
 
 class FrameRecord {
