@@ -197,7 +197,7 @@ void DXDraw::Fill(const QColor& colour)
                         return;
                     const QTransform saved = p.worldTransform();
                     p.setWorldTransform(QTransform());
-                    p.fillRect(c.Target()->rect(), colour);
+                    p.fillRect(c.Target()->rect(), colour); // all of the target
                     p.setWorldTransform(saved);
                 },
                 true});
@@ -211,57 +211,50 @@ QRect DXDraw::ToDevice(const QRect& r) const
         QPoint(int(std::ceil((r.right() + 1) * s)) - 1, int(std::ceil((r.bottom() + 1) * s)) - 1));
 }
 
-std::vector<QRect> DXDraw::Areas(const QRegion& area, const FrameRecord& frame) const
+void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const
 {
-    std::vector<QRect> rects(area.begin(), area.end());
-    std::vector<QRect> whole;
+    std::vector<QRect> inexact;
     for (const DrawOp& op : frame.Ops())
         if (op.paint && !op.exact)
-            whole.push_back(ToDevice(op.area));
-    // Grow the rectangles until each holds every inexact drawing it touches, and merge those
-    // that overlap, so that no pixel is composed twice.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (QRect& r : rects)
-            for (const QRect& w : whole)
-                if (r.intersects(w) && !r.contains(w)) {
-                    r |= w;
-                    grown = true;
-                }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                if (rects[i].intersects(rects[j])) {
-                    rects[i] |= rects[j];
-                    rects.erase(rects.begin() + std::ptrdiff_t(j));
-                    grown = true;
-                    j = i;
-                }
-    }
-    return rects;
-}
-
-void DXDraw::Compose(QImage& target, const std::vector<QRect>& areas,
-                     const FrameRecord& frame) const
-{
+            inexact.push_back(ToDevice(op.area));
     Canvas c;
-    c.Bind(&target, bufferScale_);
     // One rectangle at a time: a painter clipped to a rectangle paints inside it what it paints
     // unclipped, which a clip of many rectangles does not promise.
-    for (const QRect& r : areas) {
-        c.SetDeviceClip(QRegion(r));
+    for (const QRect& r : area) {
+        // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
+        // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
+        // them whole, and only the rectangle is taken from it.
+        QRect whole = r;
+        for (const QRect& d : inexact)
+            if (d.intersects(r))
+                whole |= d;
+        whole &= target.rect();
+        QImage* into = &target;
+        if (whole != r) {
+            if (scratch_.size() != target.size() || scratch_.format() != target.format())
+                scratch_ = QImage(target.size(), target.format());
+            into = &scratch_;
+        }
+        c.Bind(into, bufferScale_);
+        c.SetDeviceClip(QRegion(whole));
         QPainter& p = c.Painter();
         if (!p.isActive())
             return;
         // Every frame starts from black.
         const QTransform saved = p.worldTransform();
         p.setWorldTransform(QTransform());
-        p.fillRect(r, Qt::black);
+        p.fillRect(whole, Qt::black);
         p.setWorldTransform(saved);
         for (const DrawOp& op : frame.Ops())
             if (op.paint && r.intersects(ToDevice(op.area)))
                 op.paint(c);
+        c.Release();
+        if (into != &target) {
+            QPainter copy(&target);
+            copy.setCompositionMode(QPainter::CompositionMode_Source);
+            copy.drawImage(r.topLeft(), scratch_, r);
+        }
     }
-    c.Release();
 }
 
 void DXDraw::Flip()
@@ -275,14 +268,10 @@ void DXDraw::Flip()
     if (all)
         area = front_.rect();
     area &= front_.rect();
-    const std::vector<QRect> areas = Areas(area, frame_);
-    composed_ = QRegion();
-    for (const QRect& r : areas)
-        composed_ += r & front_.rect();
-    area = composed_;
+    composed_ = area;
     shown_ = QRegion();
     if (!area.isEmpty()) {
-        Compose(front_, areas, frame_);
+        Compose(front_, area, frame_);
         // The window repaints whole device pixels of its own.
         const double dpr = devicePixelRatioF();
         const double kx = width() * dpr / front_.width();
@@ -312,7 +301,7 @@ void DXDraw::Expose(const QRect& area)
 QImage DXDraw::FullRedraw() const
 {
     QImage image(front_.size(), front_.format());
-    Compose(image, {image.rect()}, shownFrame_);
+    Compose(image, QRegion(image.rect()), shownFrame_);
     return image;
 }
 

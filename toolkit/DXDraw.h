@@ -84,9 +84,7 @@ private:
     void Allocate(double scale);
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
-    // The rectangles to compose for `area`: no inexact drawing cut at an edge.
-    std::vector<QRect> Areas(const QRegion& area, const FrameRecord& frame) const;
-    void Compose(QImage& target, const std::vector<QRect>& areas, const FrameRecord& frame) const;
+    void Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
     QSize surface_;
@@ -95,6 +93,7 @@ private:
     bool aligned_ = false;
     double bufferScale_ = 1;
     QImage front_;
+    mutable QImage scratch_; // where drawings that must stay whole are composed
     // This frame's drawing and the last shown one's.
     FrameRecord frame_, shownFrame_;
     QRegion pending_; // device pixels to compose at the next flip
