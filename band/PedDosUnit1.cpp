@@ -123,8 +123,8 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     DXDraw1 = new tk::DXDraw(QSize(kSurfaceWidth, kSurfaceHeight), this);
     Place(DXDraw1, kDXDraw1Rect);
-    // The scene's pieces meet without seams at any scale.
-    DXDraw1->SetAlignedPatterns(true);
+    // What moves keeps its rasterised size; the fixed pieces meet without seams.
+    DXDraw1->SetPatternsAtOwnSize(true);
     DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
     DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
     DXDraw1->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
@@ -178,6 +178,8 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1.setInterval(int(kTimer1Ms));
+    // The drop clock keeps real time as the sleds do: a coarse timer's ticks come late.
+    Timer1.setTimerType(Qt::PreciseTimer);
 
     FormCreate();
 }

@@ -308,41 +308,37 @@ void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
             QRect(x, y, item.PatternWidth(), item.PatternHeight())
                 .adjusted(-kBleed, -kBleed, kBleed, kBleed),
             [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); },
-            Blits(item, pattern, x, y)))
+            Copies(item, pattern, x, y)))
         return;
     QPainter& p = Painter();
     if (p.isActive())
         item.Draw(p, pattern, x, y);
 }
 
-bool Canvas::Blits(const ImageItem& item, int pattern, int x, int y) const
+bool Canvas::Copies(const ImageItem& item, int pattern, int x, int y) const
 {
-    // The same test as the picture's own fast path: both rectangles snapped to whole device
-    // pixels come out the same size.
+    // As the image list draws it: from the rounded device position of each edge to the next.
     const QRect src = item.PatternRect(pattern);
     if (src.isEmpty() || item.Picture_().IsNull() || item.Width() <= 0 || item.Height() <= 0)
         return true;
     const double s = scale_;
-    const QImage& img = item.Picture_().At(s);
-    const double kx = img.width() / double(item.Width());
-    const double ky = img.height() / double(item.Height());
+    const QImage& raster = item.Picture_().At(s);
+    const double kx = raster.width() / double(item.Width());
+    const double ky = raster.height() / double(item.Height());
     const auto span = [](double from, double length) {
         return std::lround(from + length) - std::lround(from);
     };
-    return span(x * s, item.PatternWidth() * s) == span(src.x() * kx, src.width() * kx) &&
-           span(y * s, item.PatternHeight() * s) == span(src.y() * ky, src.height() * ky);
+    return span(x * s, item.PatternWidth() * s) == span(src.x() * kx, item.PatternWidth() * kx) &&
+           span(y * s, item.PatternHeight() * s) == span(src.y() * ky, item.PatternHeight() * ky);
 }
 
-void Canvas::DrawPatternAligned(const ImageItem& item, int pattern, int x, int y, bool stretch)
+void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y)
 {
     if (Record(
-            std::move(Key('A') << &item << pattern << x << y << stretch << clipped_ << clip_)
-                .Bytes(),
+            std::move(Key('O') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
             QRect(x, y, item.PatternWidth(), item.PatternHeight())
                 .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-            [&item, pattern, x, y, stretch](Canvas& c) {
-                c.DrawPatternAligned(item, pattern, x, y, stretch);
-            },
+            [&item, pattern, x, y](Canvas& c) { c.DrawPatternAtOwnSize(item, pattern, x, y); },
             true))
         return;
     QPainter& p = Painter();
@@ -360,17 +356,10 @@ void Canvas::DrawPatternAligned(const ImageItem& item, int pattern, int x, int y
     const QRect source(
         QPoint(cut(src.left(), kx), cut(src.top(), ky)),
         QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
-    const QPoint at(cut(x, s), cut(y, s));
-    p.save();
-    p.resetTransform();
-    if (stretch) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QRect device(at, QPoint(cut(x + src.width(), s) - 1, cut(y + src.height(), s) - 1));
-        p.drawImage(device, raster, source);
-    } else {
-        p.drawImage(at, raster, source);
-    }
-    p.restore();
+    const QTransform saved = p.worldTransform();
+    p.setWorldTransform(QTransform());
+    p.drawImage(QPoint(cut(x, s), cut(y, s)), raster, source);
+    p.setWorldTransform(saved);
 }
 
 void Canvas::SetClipRect(const QRect& r)

@@ -58,10 +58,9 @@ public:
     // Copies a rectangle of another canvas (same design space) into this one.
     void CopyRect(const QRect& target, const Canvas& source, const QRect& sourceRect);
     void DrawPattern(const ImageItem& item, int pattern, int x, int y);
-    // A pattern snapped to whole device pixels: copied at its own rasterised size, or (stretch)
-    // filling exactly the device pixels its design box covers, so that pieces laid edge to edge
-    // meet without seams at any scale.
-    void DrawPatternAligned(const ImageItem& item, int pattern, int x, int y, bool stretch);
+    // A pattern copied at its own rasterised size from the device pixel nearest its top-left,
+    // never resampled to its box's device pixels (DrawPattern fits it to them).
+    void DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y);
     void SetClipRect(const QRect& r);
     void ClearClip();
 
@@ -94,9 +93,9 @@ private:
     void Restore(const State& s);
     // Records a drawing when recording; `key` says what it draws, `area` where (design pixels).
     bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact = false);
-    // Whether a pattern lands on whole device pixels at its own rasterised size.
-    bool Blits(const ImageItem& item, int pattern, int x, int y) const;
     void ApplyClip();
+    // Whether a pattern's device pixels are a plain copy of its rasterised ones.
+    bool Copies(const ImageItem& item, int pattern, int x, int y) const;
     FrameRecord* record_ = nullptr;
     QRegion deviceClip_;
     bool deviceClipped_ = false;

@@ -14,8 +14,8 @@ namespace {
 // Paints sprite patterns straight onto a canvas (the tiled background's layer).
 class Painting : public SpriteCanvas {
 public:
-    Painting(Canvas& canvas, QSize surface, bool aligned)
-        : canvas_(canvas), surface_(surface), aligned_(aligned)
+    Painting(Canvas& canvas, QSize surface, bool ownSize)
+        : canvas_(canvas), surface_(surface), ownSize_(ownSize)
     {
     }
     int SurfaceWidth() const override { return surface_.width(); }
@@ -34,14 +34,14 @@ private:
     {
         // Every image of a surface comes from an image list.
         const auto& item = static_cast<const ImageItem&>(image);
-        if (aligned_)
-            canvas_.DrawPatternAligned(item, pattern, x, y, piece);
+        if (ownSize_ && !piece)
+            canvas_.DrawPatternAtOwnSize(item, pattern, x, y);
         else
             canvas_.DrawPattern(item, pattern, x, y);
     }
     Canvas& canvas_;
     QSize surface_;
-    bool aligned_;
+    bool ownSize_;
 };
 
 bool Opaque(const QImage& image)
@@ -113,19 +113,16 @@ void DXDraw::Finalize()
 void DXDraw::DrawPattern(const SpriteImage& image, int pattern, int x, int y)
 {
     const auto& item = static_cast<const ImageItem&>(image);
-    if (aligned_)
-        canvas_.DrawPatternAligned(item, pattern, x, y, false);
+    if (ownSize_)
+        canvas_.DrawPatternAtOwnSize(item, pattern, x, y);
     else
         canvas_.DrawPattern(item, pattern, x, y);
 }
 
 void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
 {
-    const auto& item = static_cast<const ImageItem&>(image);
-    if (aligned_)
-        canvas_.DrawPatternAligned(item, pattern, x, y, true);
-    else
-        canvas_.DrawPattern(item, pattern, x, y);
+    // Every image of a surface comes from an image list.
+    canvas_.DrawPattern(static_cast<const ImageItem&>(image), pattern, x, y);
 }
 
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
@@ -155,7 +152,7 @@ void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x,
         t.composed.fill(Qt::transparent);
         Canvas layer;
         layer.Bind(&t.composed, bufferScale_);
-        Painting painting(layer, surface_, aligned_);
+        Painting painting(layer, surface_, ownSize_);
         painting.SpriteCanvas::DrawTiled(image, pattern, x, y, seamless);
         layer.Release();
         if (Opaque(t.composed))

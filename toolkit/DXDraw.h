@@ -44,9 +44,9 @@ public:
     void EndSprites() override;
     void Changed(const Box& area) override;
 
-    // Patterns snapped to whole device pixels: sprites marked Seamless stretched to meet their
-    // neighbours, the others copied at their rasterised size (see Canvas::DrawPatternAligned).
-    void SetAlignedPatterns(bool aligned) { aligned_ = aligned; }
+    // Patterns of sprites not marked Seamless, and those drawn on the surface itself, copied at
+    // their own rasterised size rather than fitted to their box (Canvas::DrawPatternAtOwnSize).
+    void SetPatternsAtOwnSize(bool ownSize) { ownSize_ = ownSize; }
 
     void Fill(const QColor& colour);
     Canvas& Surface() { return canvas_; }
@@ -90,7 +90,7 @@ private:
     QSize surface_;
     bool initialized_ = false;
     bool fixedScale_ = false;
-    bool aligned_ = false;
+    bool ownSize_ = false;
     double bufferScale_ = 1;
     QImage front_;
     mutable QImage scratch_; // where drawings that must stay whole are composed
