@@ -48,7 +48,9 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots $(BUILD)/screenshots
 	@echo "Screenshots in $(BUILD)/screenshots"
 
+# Headless rows, then rows on a real X server (Xvfb of its own unless DISPLAY is set).
 bench: build
+	@tools/install-deps xvfb
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/ped-bench
 
 # The program with its desktop entry, icons, AppStream data and man pages, under PREFIX

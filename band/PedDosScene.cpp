@@ -50,6 +50,7 @@ tk::BackgroundSprite* AddMap(tk::SpriteEngine& engine, const tk::SpriteImage* im
     map->X = x;
     map->Y = y;
     map->SetZ(z);
+    map->Seamless = true;
     return map;
 }
 
@@ -95,6 +96,7 @@ void TPedDosScene::BuildScene()
         piece->X = kBenchX + kBenchStep * i;
         piece->Y = kBenchY;
         piece->SetZ(kDepthMiddle);
+        piece->Seamless = true;
     }
 
     AddMap(e, Image(img::TekstPrzepal), kTextX, kTextY, 1, 1, kDepthBack);
@@ -107,6 +109,7 @@ void TPedDosScene::BuildScene()
         s->X = x;
         s->Y = kStandY;
         s->SetZ(kDepthBack);
+        s->Seamless = true; // drawn like the fixed scene around it
         return s;
     };
     StandP = stand(kStandPX);

@@ -1,9 +1,7 @@
 #include "PedDosUnit1.h"
 
 #include "Application.h"
-#include "BandSurface.h"
 #include "Controls.h"
-#include "TDroga.h"
 #include "TGuma.h"
 #include "TLinijka.h"
 #include "TSpeedButton.h"
@@ -125,7 +123,8 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     DXDraw1 = new tk::DXDraw(QSize(kSurfaceWidth, kSurfaceHeight), this);
     Place(DXDraw1, kDXDraw1Rect);
-    Surface_ = std::make_unique<band::BandSurface>(*DXDraw1);
+    // What moves keeps its rasterised size; the fixed pieces meet without seams.
+    DXDraw1->SetPatternsAtOwnSize(true);
     DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
     DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
     DXDraw1->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
@@ -250,17 +249,12 @@ void TPedDosForm1::Redraw()
 
 void TPedDosForm1::DrawScene()
 {
-    // The fixed scene comes from a cache: the deepest layer, and the tape and bench pieces,
-    // which never move and lie clear of the sleds and blots drawn beneath them.
-    Surface_->DrawSprites(DXSpriteEngine1, [](const tk::Sprite& s) {
-        return s.Z() == kDepthBack || dynamic_cast<const TDroga*>(&s) ||
-               dynamic_cast<const tk::BackgroundSprite*>(&s);
-    });
+    DXSpriteEngine1.Draw(*DXDraw1);
     const tk::ImageItem* weights = DXImageList1.Items(img::Ciezarki);
-    Surface_->DrawPattern(*weights, CartL->WeightPattern, int(CartL->X) + kWeightsLX,
-                          int(CartL->Y) + kWeightsY);
-    Surface_->DrawPattern(*weights, CartP->WeightPattern, int(CartP->X) + kWeightsPX,
-                          int(CartP->Y) + kWeightsY);
+    DXDraw1->DrawPattern(*weights, CartL->WeightPattern, int(CartL->X) + kWeightsLX,
+                         int(CartL->Y) + kWeightsY);
+    DXDraw1->DrawPattern(*weights, CartP->WeightPattern, int(CartP->X) + kWeightsPX,
+                         int(CartP->Y) + kWeightsY);
     DXDraw1->Flip();
 }
 

@@ -23,7 +23,6 @@ namespace tk {
 class TImage;
 }
 namespace band {
-class BandSurface;
 class TSpeedButton;
 
 // A captioned group of radio items; one item chosen.
@@ -92,7 +91,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::unique_ptr<band::BandSurface> Surface_;
     void DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit);
     void DrawScene();
 };

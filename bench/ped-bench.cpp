@@ -1,6 +1,8 @@
-// The lesson's benchmark table: frame cost, processor share, start-up and memory, in one run.
+// The lesson's benchmark table: frame cost, processor share, start-up and memory, in one run;
+// headless first, then on a real X server at full-HD and 4K.
 #include "Application.h"
 #include "DXDraw.h"
+#include "DisplayRows.h"
 #include "FrameTimer.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
@@ -33,6 +35,7 @@ constexpr int kStartRuns = 15;
 constexpr int kCycles = 200;
 const QSize kDesign(800, 600);
 const QSize kFullHd(1920, 1080);
+const QSize kUltraHd(3840, 2160);
 
 double Median(std::vector<double> v)
 {
@@ -79,10 +82,10 @@ FrameFigures MeasureFrames(QSize size, const std::function<void(Window&)>& prepa
     Drain();
     prepare(*w);
     tk::DXDraw* surface = w->DXDraw1;
-    if (surface->BackBuffer().width() !=
+    if (surface->FrontBuffer().width() !=
         qRound(800 * std::min(size.width() / 800.0, size.height() / 600.0)))
         std::fprintf(stderr, "warning: back buffer is %d px wide at %dx%d\n",
-                     surface->BackBuffer().width(), size.width(), size.height());
+                     surface->FrontBuffer().width(), size.width(), size.height());
     QElapsedTimer t;
     std::vector<double> frames, fills;
     for (int i = 0; i < kWarmFrames + kFrames; ++i) {
@@ -165,6 +168,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     tk::InitApplication(app);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--display-rows")))
+        return bench::RunDisplayRows();
     tk::FrameTimer::SetFrozen(true);
     const QString dir = QCoreApplication::applicationDirPath();
 
@@ -246,5 +251,16 @@ int main(int argc, char** argv)
                 tk::SpriteEngine::LiveSprites(), sprites0, "");
     delete TesterekForm1;
     delete menu;
-    return 0;
+    Drain();
+
+    // The same lesson on a real X server: the given display, or one of each size of our own.
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString display = qEnvironmentVariable("DISPLAY");
+    bool shown = true;
+    if (!display.isEmpty())
+        shown = bench::DisplayRows(program, {}, display);
+    else
+        for (QSize screen : {kFullHd, kUltraHd})
+            shown = bench::DisplayRows(program, screen, {}) && shown;
+    return shown ? 0 : 1;
 }

@@ -1,5 +1,4 @@
-// Start-up probe: builds the lesson's windows as the program does and ends at the menu's first
-// paint.
+// Start-up probe: starts as the program does and ends at the menu's first paint.
 #include "Application.h"
 #include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
@@ -24,7 +23,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tk::InitApplication(app);
     modul1 = new Tmodul1;
-    TesterekForm1 = new TTesterekForm1;
     FirstPaint probe;
     modul1->installEventFilter(&probe);
     modul1->show();

@@ -6,13 +6,10 @@
 
 #include <QColor>
 #include <QDir>
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 QPointer<TPedForm1> PedForm1;
@@ -95,12 +92,6 @@ constexpr int kBigWeightStep = 16;
 constexpr QPoint kWeightHintAt(410, 25);
 constexpr QPoint kStartLitAt(375, 293);
 constexpr QPoint kKoniecLitAt(699, 558);
-constexpr std::size_t kKnownBuffers = 4; // the surface flips between two
-// Where hover feedback may be drawn over the scene.
-const QRect kOverlayRects[] = {QRect(210, 44, 12, 12),  QRect(579, 44, 12, 12),
-                               QRect(311, 80, 12, 12),  QRect(427, 80, 12, 12),
-                               QRect(380, 25, 111, 38), QRect(375, 293, 50, 23),
-                               QRect(699, 558, 50, 23), QRect(694, 118, 96, 20)};
 
 // Graphs.
 constexpr int kPosX0 = 450, kPosY0 = 500, kPosW = 320, kPosH = 180;
@@ -251,7 +242,6 @@ tk::BackgroundSprite* TPedForm1::CreateBackground(const QString& name, int patte
     s->X = x;
     s->Y = y;
     s->SetZ(kLowerZ);
-    static_.push_back(s);
     return s;
 }
 
@@ -295,8 +285,6 @@ void TPedForm1::CreateScene()
     CreateBackground(QStringLiteral("droga"), 0, 0, 275, 20, 1);
     LeftBigCart = CreateImageSprite(QStringLiteral("duzyWozek"), 0, 45, 50, kLowerZ);
     RightBigCart = CreateImageSprite(QStringLiteral("duzyWozek"), 0, 650, 50, kLowerZ);
-    static_.push_back(LeftBigCart);
-    static_.push_back(RightBigCart);
     CreateBackground(QStringLiteral("TabliczkiNazwWozkow"), 1, 670, 4, 1, 1);
     CreateBackground(QStringLiteral("TabliczkiNazwWozkow"), 0, 70, 4, 1, 1);
     CreateBackground(QStringLiteral("OknoParametrowWozka"), 0, 605, 0, 1, 1);
@@ -344,159 +332,20 @@ void TPedForm1::DXTimer1Timer(int lag)
 
 void TPedForm1::DrawFrame()
 {
-    UpdateAxisSpan();
-    if (!StaticLayerCurrent())
-        DrawStaticLayer();
-    // The static layer is opaque over the whole surface, so it stands for the clear to black
-    // and for the sprites beneath the first one that can change.
-    RestoreStaticLayer();
-    frameDirty_.clear();
-    const auto& order = DXSpriteEngine1.DrawOrder();
-    for (std::size_t i = StaticPrefix(); i < order.size(); ++i)
-        if (order[i]->Visible) {
-            order[i]->Render(*DXDraw1);
-            const tk::Box b = order[i]->BoundsRect();
-            Dirty(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)));
-        }
-    for (const QRect& r : kOverlayRects)
-        Dirty(r);
+    DXDraw1->Fill(Qt::black);
+    DXSpriteEngine1.Draw(*DXDraw1);
     DrawCheckHints();
     DrawWeightHint();
     DrawLitButtons();
     DrawGraphs();
     DrawTexts();
-    tk::Canvas& surface = DXDraw1->Surface();
-    for (const TextItem& t : Texts()) {
-        const QFontMetrics fm(t.font);
-        Dirty(QRect(t.at, QSize(fm.horizontalAdvance(t.text), fm.height())));
-    }
-    if (const QImage* back = surface.Target()) {
-        if (dirtyByBuffer_.size() > kKnownBuffers)
-            dirtyByBuffer_.clear(); // buffers come and go: forget those no longer flipped
-        dirtyByBuffer_[BufferId(*back)] = frameDirty_;
-    }
     DXDraw1->Flip();
-}
-
-// The image's data, never the same for two allocations (unlike its address); it follows the
-// data through the flip's swap.
-quint64 TPedForm1::BufferId(const QImage& image)
-{
-    return quint64(image.cacheKey()) >> 32;
-}
-
-void TPedForm1::Dirty(const QRect& designRect)
-{
-    constexpr int kMargin = 2; // smoothing at a fractional scale reaches past the edges
-    frameDirty_.push_back(designRect.adjusted(-kMargin, -kMargin, kMargin, kMargin));
-}
-
-void TPedForm1::RestoreStaticLayer()
-{
-    tk::Canvas& surface = DXDraw1->Surface();
-    QImage* back = surface.Target();
-    if (!back || back->format() != staticLayer_.format() || back->size() != staticLayer_.size() ||
-        back->bytesPerLine() != staticLayer_.bytesPerLine()) {
-        QPainter& p = surface.Painter();
-        p.save();
-        p.resetTransform();
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, staticLayer_);
-        p.restore();
-        return;
-    }
-    surface.Release();
-    const auto known = dirtyByBuffer_.find(BufferId(*back));
-    if (known == dirtyByBuffer_.end()) {
-        std::memcpy(back->bits(), staticLayer_.constBits(), std::size_t(back->sizeInBytes()));
-        return;
-    }
-    // This buffer holds an earlier frame over the same static layer: only what that frame
-    // drew over it needs putting back.
-    const double k = staticScale_;
-    const QRect image = back->rect();
-    uchar* to = back->bits();
-    const uchar* from = staticLayer_.constBits();
-    const qsizetype line = back->bytesPerLine();
-    const int pixel = back->depth() / 8;
-    for (const QRect& r : known->second) {
-        const QRect d =
-            QRect(QPoint(int(std::floor(r.left() * k)), int(std::floor(r.top() * k))),
-                  QPoint(int(std::ceil((r.right() + 1) * k)), int(std::ceil((r.bottom() + 1) * k))))
-                .intersected(image);
-        for (int y = d.top(); y <= d.bottom(); ++y)
-            std::memcpy(to + y * line + d.left() * pixel, from + y * line + d.left() * pixel,
-                        std::size_t(d.width() * pixel));
-    }
-}
-
-namespace {
-// Draws sprites onto a canvas of its own.
-class CanvasSprites : public tk::SpriteCanvas {
-public:
-    explicit CanvasSprites(tk::Canvas& canvas) : canvas_(canvas) {}
-    int SurfaceWidth() const override { return kSurface.width(); }
-    int SurfaceHeight() const override { return kSurface.height(); }
-    void DrawPattern(const tk::SpriteImage& image, int pattern, int x, int y) override
-    {
-        canvas_.DrawPattern(static_cast<const tk::ImageItem&>(image), pattern, x, y);
-    }
-
-private:
-    tk::Canvas& canvas_;
-};
-} // namespace
-
-std::size_t TPedForm1::StaticPrefix() const
-{
-    const auto& order = DXSpriteEngine1.DrawOrder();
-    std::size_t n = 0;
-    while (n < order.size() && std::find(static_.begin(), static_.end(), order[n]) != static_.end())
-        ++n;
-    return n;
 }
 
 void TPedForm1::UpdateAxisSpan()
 {
     if (std::isfinite(TimeSpan) && TimeSpan > 0)
         axisSpan_ = TimeSpan;
-}
-
-bool TPedForm1::StaticLayerCurrent() const
-{
-    const tk::Canvas& surface = DXDraw1->Surface();
-    return !staticLayer_.isNull() && staticLayer_.size() == DXDraw1->BackBuffer().size() &&
-           staticScale_ == DXDraw1->BufferScale() && staticSpan_ == axisSpan_ &&
-           staticFont_ == surface.Font && staticFontColour_ == surface.FontColor;
-}
-
-void TPedForm1::DrawStaticLayer()
-{
-    const tk::Canvas& surface = DXDraw1->Surface();
-    staticScale_ = DXDraw1->BufferScale();
-    staticSpan_ = axisSpan_;
-    staticFont_ = surface.Font;
-    staticFontColour_ = surface.FontColor;
-    staticLayer_ = QImage(DXDraw1->BackBuffer().size(), QImage::Format_RGB32);
-    staticLayer_.fill(Qt::black);
-    staticCanvas_.Bind(&staticLayer_, staticScale_);
-    CanvasSprites sprites(staticCanvas_);
-    const auto& order = DXSpriteEngine1.DrawOrder();
-    for (std::size_t i = 0, n = StaticPrefix(); i < n; ++i)
-        if (order[i]->Visible)
-            order[i]->Render(sprites);
-    // Nothing that moves reaches the graphs, and the texts are drawn over them anyway.
-    staticCanvas_.Font = staticFont_;
-    staticCanvas_.FontColor = staticFontColour_;
-    staticCanvas_.BrushClear = true;
-    staticCanvas_.PenWidth = kThinPen;
-    const QString t = QStringLiteral("t(s)");
-    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, axisSpan_, kPosMax, t, QStringLiteral("x(m)"),
-             staticCanvas_, false);
-    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, axisSpan_, kVelMax, t, QStringLiteral("v(m/s)"),
-             staticCanvas_, true);
-    staticCanvas_.Release();
-    dirtyByBuffer_.clear(); // the buffers hold frames over the old layer
 }
 
 // Controls ------------------------------------------------------------------------------------
@@ -689,63 +538,55 @@ void TPedForm1::DrawAxes(int x0, int y0, int width, int height, double tMax, dou
     }
 }
 
-void TPedForm1::GraphLine(tk::Canvas& c, int x1, int y1, int x2, int y2)
-{
-    Line(c, x1, y1, x2, y2);
-    const int m = c.PenWidth + 1;
-    Dirty(QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
-                QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m)));
-}
-
 void TPedForm1::DrawGraphs()
 {
     tk::Canvas& c = DXDraw1->Surface();
     // A start that predicts no time keeps the last axis with a length and draws no lines.
     UpdateAxisSpan();
     const bool lines = Running == 1 && std::isfinite(TimeSpan) && TimeSpan > 0;
-    // The axes themselves are in the static layer; each graph's lines use its own scales.
+    const QString t = QStringLiteral("t(s)");
     c.PenWidth = kThinPen;
-    SetAxesScales(kPosW, kPosH, axisSpan_, kPosMax);
+    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, axisSpan_, kPosMax, t, QStringLiteral("x(m)"), c, false);
     const int impactX = Trunc(Run.ImpactTime * Run.ScaleT);
     if (lines) {
         c.PenWidth = kLinePen;
         double s = LeftCart->AtMiddle == 0 ? 0.0 : 0.5;
         c.PenColor = kLeftColour;
-        GraphLine(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), kPosX0 + impactX,
-                  kPosY0 - Trunc(Run.VLeft * Run.ImpactTime * Run.ScaleY) - Trunc(s * Run.ScaleY));
+        Line(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), kPosX0 + impactX,
+             kPosY0 - Trunc(Run.VLeft * Run.ImpactTime * Run.ScaleY) - Trunc(s * Run.ScaleY));
         s = RightCart->AtMiddle == 0 ? 1.0 : 0.5;
         c.PenColor = kRightColour;
         const QPoint e(kPosX0 + impactX, kPosY0 - Trunc(Run.VRight * Run.ImpactTime * Run.ScaleY) -
                                              Trunc(s * Run.ScaleY));
-        GraphLine(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), e.x(), e.y());
+        Line(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), e.x(), e.y());
         c.PenColor = kAfterColour;
         const int endX = kPosX0 + Trunc(Run.ImpactTime * Run.ScaleT + Run.AfterTime * Run.ScaleT);
         if (RestitutionTenths() > 0)
             DrawLabAfterLines(c, e, true);
         else if (Run.VCommon > 0)
-            GraphLine(c, e.x(), e.y(), endX, kPosY0 - Trunc(kPosMax * Run.ScaleY));
+            Line(c, e.x(), e.y(), endX, kPosY0 - Trunc(kPosMax * Run.ScaleY));
         else if (Run.VCommon < 0)
-            GraphLine(c, e.x(), e.y(), endX, kPosY0);
+            Line(c, e.x(), e.y(), endX, kPosY0);
     }
 
     c.PenWidth = kThinPen;
-    SetAxesScales(kVelW, kVelH, axisSpan_, kVelMax);
+    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, axisSpan_, kVelMax, t, QStringLiteral("v(m/s)"), c,
+             true);
     if (lines) {
         c.PenWidth = kLinePen;
         const int impact = Trunc(Run.ImpactTime * Run.ScaleT);
         int y = kVelY0 - Trunc(Run.VLeft * Run.ScaleY);
         c.PenColor = kLeftColour;
-        GraphLine(c, kVelX0, y, kVelX0 + impact, y);
+        Line(c, kVelX0, y, kVelX0 + impact, y);
         y = kVelY0 - Trunc(Run.VRight * Run.ScaleY);
         c.PenColor = kRightColour;
-        GraphLine(c, kVelX0, y, kVelX0 + impact, y);
+        Line(c, kVelX0, y, kVelX0 + impact, y);
         if (RestitutionTenths() > 0) {
             DrawLabAfterLines(c, QPoint(kVelX0 + impact, kVelY0), false);
         } else {
             y = kVelY0 - Trunc(Run.VCommon * Run.ScaleY);
             c.PenColor = kAfterColour;
-            GraphLine(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT),
-                      y);
+            Line(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT), y);
         }
     }
     if (RestitutionTenths() > 0)
@@ -944,10 +785,10 @@ void TPedForm1::DrawLabAfterLines(tk::Canvas& c, QPoint impact, bool position)
             const int endY = cart.v > 0   ? kPosY0 - Trunc(kPosMax * Run.ScaleY)
                              : cart.v < 0 ? kPosY0
                                           : impact.y();
-            GraphLine(c, impact.x(), impact.y(), endX, endY);
+            Line(c, impact.x(), impact.y(), endX, endY);
         } else {
             const int y = kVelY0 - Trunc(cart.v * Run.ScaleY);
-            GraphLine(c, impact.x(), y, endX, y);
+            Line(c, impact.x(), y, endX, y);
         }
     }
 }
@@ -961,7 +802,6 @@ void TPedForm1::DrawLabLegend()
     c.Font = ArialFont();
     c.FontColor = Qt::black;
     c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), QStringLiteral("Po zderzeniu (jaśniej)"));
-    Dirty(kLegendAfterRow);
 }
 
 void TPedForm1::LabTexts(std::vector<TextItem>& t) const

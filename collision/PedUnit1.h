@@ -15,13 +15,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -100,7 +98,8 @@ public:
         QColor colour;
     };
     std::vector<TextItem> Texts() const;
-    // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown.
+    // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown (the surface composes
+    // and shows only what differs from the frame before).
     void DrawFrame();
 
     // The pointer's last position on the surface (hover feedback reads it every frame).
@@ -126,26 +125,6 @@ private:
     void SetLeftMiddle();
     void SetRightHome();
     void SetRightMiddle();
-    // The scene beneath everything that moves or changes, with the graphs' axes: drawn once
-    // per buffer scale, time axis and canvas font, and copied into every frame.
-    bool StaticLayerCurrent() const;
-    void DrawStaticLayer();
-    std::size_t StaticPrefix() const;
-    std::vector<const tk::Sprite*> static_;
-    QImage staticLayer_;
-    tk::Canvas staticCanvas_;
-    double staticScale_ = 0;
-    double staticSpan_ = 0;
-    QFont staticFont_;
-    QColor staticFontColour_;
-    // Puts the static layer back into the back buffer: all of it, or only where the frame that
-    // last used this buffer drew over it.
-    void RestoreStaticLayer();
-    void Dirty(const QRect& designRect);
-    void GraphLine(tk::Canvas& c, int x1, int y1, int x2, int y2);
-    std::vector<QRect> frameDirty_;
-    static quint64 BufferId(const QImage& image);
-    std::map<quint64, std::vector<QRect>> dirtyByBuffer_;
     // Takes TimeSpan as the time axis when it has a length.
     void UpdateAxisSpan();
     QPoint pointer_{-1, -1};

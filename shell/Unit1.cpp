@@ -252,8 +252,10 @@ void Tmodul1::Image6Click()
 
 void Tmodul1::Image7Click()
 {
+    // The single test window is made when first asked for, so that the menu appears sooner;
+    // from then on it keeps its test and answers.
     if (!TesterekForm1)
-        return;
+        TesterekForm1 = new TTesterekForm1;
     // The test window lies over the menu at the menu's scale.
     const double k = WindowScale();
     const QPoint outer = frameGeometry().topLeft();

@@ -1,4 +1,5 @@
-// The lesson: the menu first, then the hidden test window; the program ends with the menu.
+// The lesson: the menu first (the test window is made when first opened); the program ends with
+// the menu.
 #include "Application.h"
 #include "CommandLine.h"
 #include "PedDosUnit1.h"
@@ -36,7 +37,6 @@ int main(int argc, char** argv)
         delete modul1;
         return 1;
     }
-    TesterekForm1 = new TTesterekForm1;
     modul1->show();
     const int status = app.exec();
     delete PedDosForm1;

@@ -14,10 +14,10 @@ inline const QString kSansFace = QStringLiteral("Liberation Sans");   // Arial, 
 
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-// A font whose em height is `px` pixels.
+// A font whose em height is `px` pixels; its embedded face is loaded on first use.
 QFont PixelFont(const QString& face, int px, int style = Plain);
 
-// Loads the embedded fonts and Qt's Polish translations and seeds the random generator.
+// Sets the program's font, loads Qt's Polish translations and seeds the random generator.
 // Safe to call more than once.
 void InitApplication(QApplication& app);
 

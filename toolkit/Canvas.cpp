@@ -1,12 +1,120 @@
 #include "Canvas.h"
 
+#include "FrameRecord.h"
 #include "ImageList.h"
 #include "Picture.h"
 
 #include <QFontMetrics>
 #include <cmath>
+#include <cstring>
 
 namespace tk {
+
+namespace {
+
+// Writes what a drawing depends on, so that equal keys mean equal pixels.
+class Key {
+public:
+    explicit Key(char op) { bytes_.append(op); }
+    Key& operator<<(int v) { return Raw(&v, sizeof v); }
+    Key& operator<<(bool v) { return *this << int(v); }
+    Key& operator<<(const void* p) { return Raw(&p, sizeof p); }
+    Key& operator<<(const QColor& c) { return *this << int(c.rgba()) << int(c.spec()); }
+    Key& operator<<(const QPoint& p) { return *this << p.x() << p.y(); }
+    Key& operator<<(const QRect& r) { return *this << r.x() << r.y() << r.width() << r.height(); }
+    Key& operator<<(const QString& t)
+    {
+        *this << int(t.size());
+        bytes_.append(reinterpret_cast<const char*>(t.constData()),
+                      t.size() * qsizetype(sizeof(QChar)));
+        return *this;
+    }
+    QByteArray Bytes() && { return std::move(bytes_); }
+
+private:
+    Key& Raw(const void* p, std::size_t n)
+    {
+        bytes_.append(static_cast<const char*>(p), qsizetype(n));
+        return *this;
+    }
+    QByteArray bytes_;
+};
+
+// Smoothing and antialiasing reach a little past a drawing's own box.
+constexpr int kBleed = 1;
+
+} // namespace
+
+Canvas::State Canvas::Saved() const
+{
+    return {BrushColor, BrushClear, PenColor, PenWidth, Font, FontColor, pen_, clip_, clipped_};
+}
+
+void Canvas::Restore(const State& s)
+{
+    BrushColor = s.brushColor;
+    BrushClear = s.brushClear;
+    PenColor = s.penColor;
+    PenWidth = s.penWidth;
+    Font = s.font;
+    FontColor = s.fontColor;
+    pen_ = s.pen;
+    if (s.clipped)
+        SetClipRect(s.clip);
+    else if (clipped_)
+        ClearClip();
+}
+
+bool Canvas::Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact)
+{
+    if (!record_)
+        return false;
+    if (clipped_)
+        area &= clip_.adjusted(-kBleed, -kBleed, kBleed, kBleed);
+    record_->Add({std::move(key), area, false,
+                  [state = Saved(), paint = std::move(paint)](Canvas& c) {
+                      c.Restore(state);
+                      paint(c);
+                  },
+                  exact});
+    return true;
+}
+
+void Canvas::RecordInto(FrameRecord* record)
+{
+    Release();
+    record_ = record;
+}
+
+void Canvas::SetDeviceClip(const QRegion& area)
+{
+    deviceClip_ = area;
+    deviceClipped_ = true;
+    ApplyClip();
+}
+
+void Canvas::ClearDeviceClip()
+{
+    deviceClipped_ = false;
+    deviceClip_ = QRegion();
+    ApplyClip();
+}
+
+void Canvas::ApplyClip()
+{
+    if (!painter_ || !painter_->isActive())
+        return;
+    // The device clip is set untransformed, then the design clip is laid over it.
+    const QTransform t = painter_->worldTransform();
+    painter_->setWorldTransform(QTransform());
+    if (deviceClipped_)
+        painter_->setClipRegion(deviceClip_);
+    else
+        painter_->setClipping(false);
+    painter_->setWorldTransform(t);
+    if (clipped_)
+        painter_->setClipRect(clip_, deviceClipped_ ? Qt::IntersectClip : Qt::ReplaceClip);
+}
 
 Canvas::~Canvas()
 {
@@ -30,8 +138,7 @@ QPainter& Canvas::Painter()
             painter_->setRenderHint(QPainter::SmoothPixmapTransform);
             painter_->setRenderHint(QPainter::TextAntialiasing);
             painter_->scale(scale_, scale_);
-            if (clipped_)
-                painter_->setClipRect(clip_);
+            ApplyClip();
         }
     }
     return *painter_;
@@ -53,6 +160,10 @@ void Canvas::FillRect(const QRect& r)
 
 void Canvas::FillRect(const QRect& r, const QColor& colour)
 {
+    if (Record(std::move(Key('F') << r << colour << clipped_ << clip_).Bytes(),
+               r.adjusted(-kBleed, -kBleed, kBleed, kBleed),
+               [r, colour](Canvas& c) { c.FillRect(r, colour); }))
+        return;
     QPainter& p = Painter();
     if (p.isActive())
         p.fillRect(r, colour);
@@ -60,6 +171,17 @@ void Canvas::FillRect(const QRect& r, const QColor& colour)
 
 void Canvas::LineTo(int x, int y)
 {
+    const int reach = PenWidth + kBleed;
+    if (Record(
+            std::move(Key('L') << pen_ << QPoint(x, y) << PenColor << PenWidth << clipped_ << clip_)
+                .Bytes(),
+            QRect(QPoint(std::min(pen_.x(), x), std::min(pen_.y(), y)),
+                  QPoint(std::max(pen_.x(), x), std::max(pen_.y(), y)))
+                .adjusted(-reach, -reach, reach, reach),
+            [x, y](Canvas& c) { c.LineTo(x, y); })) {
+        pen_ = {x, y};
+        return;
+    }
     QPainter& p = Painter();
     if (p.isActive()) {
         QPen pen(PenColor);
@@ -93,6 +215,20 @@ const QStaticText& Canvas::Laid(const QString& text)
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
+    if (record_) {
+        const QFontMetrics fm(Font);
+        const int w = int(std::ceil(Laid(text).size().width()));
+        const QRect box = QRect(x, y, std::max(w, fm.horizontalAdvance(text)), fm.height()) |
+                          fm.boundingRect(text).translated(x, y + fm.ascent());
+        Record(
+            std::move(Key('T') << x << y << text << Font.key() << FontColor << BrushClear
+                               << BrushColor << clipped_ << clip_)
+                .Bytes(),
+            box.adjusted(-2 * kBleed, -2 * kBleed, 2 * kBleed, 2 * kBleed),
+            [x, y, text](Canvas& c) { c.TextOut(x, y, text); }, BrushClear);
+        pen_ = {x + w, y};
+        return;
+    }
     QPainter& p = Painter();
     if (!p.isActive())
         return;
@@ -124,6 +260,12 @@ void Canvas::Draw(int x, int y, const Picture& picture)
 
 void Canvas::StretchDraw(const QRect& target, const Picture& picture)
 {
+    if (Record(picture.Path().isEmpty()
+                   ? QByteArray()
+                   : std::move(Key('S') << target << picture.Path() << clipped_ << clip_).Bytes(),
+               target.adjusted(-kBleed, -kBleed, kBleed, kBleed),
+               [target, picture](Canvas& c) { c.StretchDraw(target, picture); }))
+        return;
     QPainter& p = Painter();
     if (p.isActive())
         picture.Paint(p, QRectF(target));
@@ -131,6 +273,13 @@ void Canvas::StretchDraw(const QRect& target, const Picture& picture)
 
 void Canvas::CopyRect(const QRect& target, const Picture& picture, const QRect& source)
 {
+    if (Record(picture.Path().isEmpty()
+                   ? QByteArray()
+                   : std::move(Key('C') << target << picture.Path() << source << clipped_ << clip_)
+                         .Bytes(),
+               target.adjusted(-kBleed, -kBleed, kBleed, kBleed),
+               [target, picture, source](Canvas& c) { c.CopyRect(target, picture, source); }))
+        return;
     QPainter& p = Painter();
     if (p.isActive())
         picture.Paint(p, QRectF(target), QRectF(source));
@@ -138,6 +287,11 @@ void Canvas::CopyRect(const QRect& target, const Picture& picture, const QRect& 
 
 void Canvas::CopyRect(const QRect& target, const Canvas& source, const QRect& sourceRect)
 {
+    // Another canvas's pixels may change unseen: never taken as unchanged.
+    if (Record(
+            {}, target.adjusted(-kBleed, -kBleed, kBleed, kBleed),
+            [target, &source, sourceRect](Canvas& c) { c.CopyRect(target, source, sourceRect); }))
+        return;
     QPainter& p = Painter();
     if (!p.isActive() || !source.target_)
         return;
@@ -149,24 +303,76 @@ void Canvas::CopyRect(const QRect& target, const Canvas& source, const QRect& so
 
 void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
 {
+    if (Record(
+            std::move(Key('P') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
+            QRect(x, y, item.PatternWidth(), item.PatternHeight())
+                .adjusted(-kBleed, -kBleed, kBleed, kBleed),
+            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); },
+            Copies(item, pattern, x, y)))
+        return;
     QPainter& p = Painter();
     if (p.isActive())
         item.Draw(p, pattern, x, y);
+}
+
+bool Canvas::Copies(const ImageItem& item, int pattern, int x, int y) const
+{
+    // As the image list draws it: from the rounded device position of each edge to the next.
+    const QRect src = item.PatternRect(pattern);
+    if (src.isEmpty() || item.Picture_().IsNull() || item.Width() <= 0 || item.Height() <= 0)
+        return true;
+    const double s = scale_;
+    const QImage& raster = item.Picture_().At(s);
+    const double kx = raster.width() / double(item.Width());
+    const double ky = raster.height() / double(item.Height());
+    const auto span = [](double from, double length) {
+        return std::lround(from + length) - std::lround(from);
+    };
+    return span(x * s, item.PatternWidth() * s) == span(src.x() * kx, item.PatternWidth() * kx) &&
+           span(y * s, item.PatternHeight() * s) == span(src.y() * ky, item.PatternHeight() * ky);
+}
+
+void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y)
+{
+    if (Record(
+            std::move(Key('O') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
+            QRect(x, y, item.PatternWidth(), item.PatternHeight())
+                .adjusted(-kBleed, -kBleed, kBleed, kBleed),
+            [&item, pattern, x, y](Canvas& c) { c.DrawPatternAtOwnSize(item, pattern, x, y); },
+            true))
+        return;
+    QPainter& p = Painter();
+    if (!p.isActive())
+        return;
+    const QRect src = item.PatternRect(pattern);
+    if (src.isEmpty())
+        return;
+    const double s = scale_;
+    // The picture rasterised once at the canvas's scale; patterns are cut from it.
+    const QImage& raster = item.Picture_().At(s);
+    const double kx = raster.width() / double(item.Width());
+    const double ky = raster.height() / double(item.Height());
+    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+    const QRect source(
+        QPoint(cut(src.left(), kx), cut(src.top(), ky)),
+        QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
+    const QTransform saved = p.worldTransform();
+    p.setWorldTransform(QTransform());
+    p.drawImage(QPoint(cut(x, s), cut(y, s)), raster, source);
+    p.setWorldTransform(saved);
 }
 
 void Canvas::SetClipRect(const QRect& r)
 {
     clip_ = r;
     clipped_ = true;
-    if (painter_ && painter_->isActive())
-        painter_->setClipRect(r);
+    ApplyClip();
 }
 
 void Canvas::ClearClip()
 {
     clipped_ = false;
-    if (painter_ && painter_->isActive())
-        painter_->setClipping(false);
+    ApplyClip();
 }
 
 } // namespace tk

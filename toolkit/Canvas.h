@@ -10,14 +10,17 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace tk {
 
 class Picture;
 class ImageItem;
+class FrameRecord;
 
 class Canvas {
 public:
@@ -55,8 +58,19 @@ public:
     // Copies a rectangle of another canvas (same design space) into this one.
     void CopyRect(const QRect& target, const Canvas& source, const QRect& sourceRect);
     void DrawPattern(const ImageItem& item, int pattern, int x, int y);
+    // A pattern copied at its own rasterised size from the device pixel nearest its top-left,
+    // never resampled to its box's device pixels (DrawPattern fits it to them).
+    void DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y);
     void SetClipRect(const QRect& r);
     void ClearClip();
+
+    // Instead of painting, hands every drawing to `record` with the state it needs, so that it
+    // can be painted later inside any area (nullptr: paint again).
+    void RecordInto(FrameRecord* record);
+    bool Recording() const { return record_ != nullptr; }
+    // Nothing is painted outside this area of the target's device pixels.
+    void SetDeviceClip(const QRegion& area);
+    void ClearDeviceClip();
 
     // Direct access for drawing the canvas ops do not cover; in design pixels.
     QPainter& Painter();
@@ -64,6 +78,27 @@ public:
     void Release();
 
 private:
+    struct State {
+        QColor brushColor;
+        bool brushClear;
+        QColor penColor;
+        int penWidth;
+        QFont font;
+        QColor fontColor;
+        QPoint pen;
+        QRect clip;
+        bool clipped;
+    };
+    State Saved() const;
+    void Restore(const State& s);
+    // Records a drawing when recording; `key` says what it draws, `area` where (design pixels).
+    bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact = false);
+    void ApplyClip();
+    // Whether a pattern's device pixels are a plain copy of its rasterised ones.
+    bool Copies(const ImageItem& item, int pattern, int x, int y) const;
+    FrameRecord* record_ = nullptr;
+    QRegion deviceClip_;
+    bool deviceClipped_ = false;
     // Texts drawn every frame are laid out once.
     const QStaticText& Laid(const QString& text);
     QHash<QString, QStaticText> laid_;

@@ -3,22 +3,78 @@
 #include "ImageList.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace tk {
 
+namespace {
+
+// Paints sprite patterns straight onto a canvas (the tiled background's layer).
+class Painting : public SpriteCanvas {
+public:
+    Painting(Canvas& canvas, QSize surface, bool ownSize)
+        : canvas_(canvas), surface_(surface), ownSize_(ownSize)
+    {
+    }
+    int SurfaceWidth() const override { return surface_.width(); }
+    int SurfaceHeight() const override { return surface_.height(); }
+    void DrawPattern(const SpriteImage& image, int pattern, int x, int y) override
+    {
+        Draw(image, pattern, x, y, false);
+    }
+    void DrawPiece(const SpriteImage& image, int pattern, int x, int y) override
+    {
+        Draw(image, pattern, x, y, true);
+    }
+
+private:
+    void Draw(const SpriteImage& image, int pattern, int x, int y, bool piece)
+    {
+        // Every image of a surface comes from an image list.
+        const auto& item = static_cast<const ImageItem&>(image);
+        if (ownSize_ && !piece)
+            canvas_.DrawPatternAtOwnSize(item, pattern, x, y);
+        else
+            canvas_.DrawPattern(item, pattern, x, y);
+    }
+    Canvas& canvas_;
+    QSize surface_;
+    bool ownSize_;
+};
+
+bool Opaque(const QImage& image)
+{
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int col = 0; col < image.width(); ++col)
+            if (qAlpha(line[col]) != 255)
+                return false;
+    }
+    return true;
+}
+
+QByteArray TileKey(const SpriteImage* image, int pattern, int x, int y, bool seamless)
+{
+    QByteArray key("tiles");
+    const int values[] = {pattern, x, y, int(seamless)};
+    key.append(reinterpret_cast<const char*>(&image), sizeof image);
+    key.append(reinterpret_cast<const char*>(values), sizeof values);
+    return key;
+}
+
+} // namespace
+
 DXDraw::DXDraw(QSize surfaceSize, QWidget* parent) : QWidget(parent), surface_(surfaceSize)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.RecordInto(&frame_);
     resize(surface_);
 }
 
-DXDraw::~DXDraw()
-{
-    canvas_.Release();
-}
+DXDraw::~DXDraw() = default;
 
 void DXDraw::Allocate(double scale)
 {
@@ -26,19 +82,18 @@ void DXDraw::Allocate(double scale)
         scale = 1;
     const QSize px(int(std::lround(surface_.width() * scale)),
                    int(std::lround(surface_.height() * scale)));
-    if (px == back_.size() && std::abs(scale - bufferScale_) < 1e-9)
+    if (px == front_.size() && std::abs(scale - bufferScale_) < 1e-9)
         return;
-    canvas_.Release();
     bufferScale_ = scale;
-    back_ = QImage(px, QImage::Format_RGB32);
-    back_.fill(Qt::black);
-    front_ = back_.copy();
-    canvas_.Bind(&back_, bufferScale_);
+    front_ = QImage(px, QImage::Format_RGB32);
+    front_.fill(Qt::black);
+    canvas_.Bind(nullptr, bufferScale_); // the recording canvas measures at the frame's scale
+    everything_ = true;
 }
 
 void DXDraw::Initialize()
 {
-    if (back_.isNull())
+    if (front_.isNull())
         Allocate(width() > 0 ? width() * devicePixelRatioF() / surface_.width() : 1);
     initialized_ = true;
     if (OnInitialize)
@@ -57,58 +112,194 @@ void DXDraw::Finalize()
 
 void DXDraw::DrawPattern(const SpriteImage& image, int pattern, int x, int y)
 {
+    const auto& item = static_cast<const ImageItem&>(image);
+    if (ownSize_)
+        canvas_.DrawPatternAtOwnSize(item, pattern, x, y);
+    else
+        canvas_.DrawPattern(item, pattern, x, y);
+}
+
+void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
+{
     // Every image of a surface comes from an image list.
     canvas_.DrawPattern(static_cast<const ImageItem&>(image), pattern, x, y);
 }
 
-void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y)
+void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
-    TileCache& c = tiles_;
-    if (c.image != &image || c.pattern != pattern || c.x != x || c.y != y ||
-        c.scale != bufferScale_ || c.composed.size() != back_.size()) {
-        c = {&image, pattern,      x,
-             y,      bufferScale_, QImage(back_.size(), QImage::Format_ARGB32_Premultiplied)};
-        c.composed.fill(Qt::transparent);
-        QImage* target = canvas_.Target();
-        canvas_.Bind(&c.composed, bufferScale_);
-        SpriteCanvas::DrawTiled(image, pattern, x, y);
-        canvas_.Bind(target, bufferScale_);
-        bool opaque = true;
-        for (int row = 0; row < c.composed.height() && opaque; ++row) {
-            const auto* line = reinterpret_cast<const QRgb*>(c.composed.constScanLine(row));
-            for (int col = 0; col < c.composed.width(); ++col)
-                if (qAlpha(line[col]) != 255) {
-                    opaque = false;
-                    break;
-                }
-        }
-        if (opaque)
-            c.composed = c.composed.convertToFormat(QImage::Format_RGB32);
+    frame_.Add({TileKey(&image, pattern, x, y, seamless), QRect(QPoint(0, 0), surface_), false,
+                [this, &image, pattern, x, y, seamless](Canvas& c) {
+                    PaintTiled(c, image, pattern, x, y, seamless);
+                },
+                true});
+}
+
+void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
+                        bool seamless) const
+{
+    // The tiles are laid once per scale; frames copy the part they need.
+    TileCache& t = tiles_;
+    const QSize size = front_.size();
+    if (t.image != &image || t.pattern != pattern || t.x != x || t.y != y ||
+        t.seamless != seamless || t.scale != bufferScale_ || t.composed.size() != size) {
+        t = {&image,
+             pattern,
+             x,
+             y,
+             seamless,
+             bufferScale_,
+             QImage(size, QImage::Format_ARGB32_Premultiplied)};
+        t.composed.fill(Qt::transparent);
+        Canvas layer;
+        layer.Bind(&t.composed, bufferScale_);
+        Painting painting(layer, surface_, ownSize_);
+        painting.SpriteCanvas::DrawTiled(image, pattern, x, y, seamless);
+        layer.Release();
+        if (Opaque(t.composed))
+            t.composed = t.composed.convertToFormat(QImage::Format_RGB32);
     }
-    QPainter& p = canvas_.Painter();
+    QPainter& p = c.Painter();
     if (!p.isActive())
         return;
-    const QTransform t = p.worldTransform();
+    const QTransform saved = p.worldTransform();
     p.setWorldTransform(QTransform());
-    p.drawImage(QPoint(0, 0), c.composed);
-    p.setWorldTransform(t);
+    p.drawImage(QPoint(0, 0), t.composed);
+    p.setWorldTransform(saved);
+}
+
+void DXDraw::BeginSprites()
+{
+    frame_.BeginSprites();
+}
+
+void DXDraw::EndSprites()
+{
+    frame_.EndSprites();
+}
+
+void DXDraw::Changed(const Box& area)
+{
+    constexpr int kBleed = 1; // smoothing reaches a little past a pattern's box
+    pending_ += ToDevice(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom))
+                             .adjusted(-kBleed, -kBleed, kBleed - 1, kBleed - 1));
 }
 
 void DXDraw::Fill(const QColor& colour)
 {
-    canvas_.Release();
-    back_.fill(colour);
+    const QByteArray key = QByteArrayLiteral("fill") + QByteArray::number(colour.rgba());
+    frame_.Add({key, QRect(QPoint(0, 0), surface_), false,
+                [colour](Canvas& c) {
+                    QPainter& p = c.Painter();
+                    if (!p.isActive())
+                        return;
+                    const QTransform saved = p.worldTransform();
+                    p.setWorldTransform(QTransform());
+                    p.fillRect(c.Target()->rect(), colour); // all of the target
+                    p.setWorldTransform(saved);
+                },
+                true});
+}
+
+QRect DXDraw::ToDevice(const QRect& r) const
+{
+    const double s = bufferScale_;
+    return QRect(
+        QPoint(int(std::floor(r.left() * s)), int(std::floor(r.top() * s))),
+        QPoint(int(std::ceil((r.right() + 1) * s)) - 1, int(std::ceil((r.bottom() + 1) * s)) - 1));
+}
+
+void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const
+{
+    std::vector<QRect> inexact;
+    for (const DrawOp& op : frame.Ops())
+        if (op.paint && !op.exact)
+            inexact.push_back(ToDevice(op.area));
+    Canvas c;
+    // One rectangle at a time: a painter clipped to a rectangle paints inside it what it paints
+    // unclipped, which a clip of many rectangles does not promise.
+    for (const QRect& r : area) {
+        // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
+        // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
+        // them whole, and only the rectangle is taken from it.
+        QRect whole = r;
+        for (const QRect& d : inexact)
+            if (d.intersects(r))
+                whole |= d;
+        whole &= target.rect();
+        QImage* into = &target;
+        if (whole != r) {
+            if (scratch_.size() != target.size() || scratch_.format() != target.format())
+                scratch_ = QImage(target.size(), target.format());
+            into = &scratch_;
+        }
+        c.Bind(into, bufferScale_);
+        c.SetDeviceClip(QRegion(whole));
+        QPainter& p = c.Painter();
+        if (!p.isActive())
+            return;
+        // Every frame starts from black.
+        const QTransform saved = p.worldTransform();
+        p.setWorldTransform(QTransform());
+        p.fillRect(whole, Qt::black);
+        p.setWorldTransform(saved);
+        for (const DrawOp& op : frame.Ops())
+            if (op.paint && r.intersects(ToDevice(op.area)))
+                op.paint(c);
+        c.Release();
+        if (into != &target) {
+            QPainter copy(&target);
+            copy.setCompositionMode(QPainter::CompositionMode_Source);
+            copy.drawImage(r.topLeft(), scratch_, r);
+        }
+    }
 }
 
 void DXDraw::Flip()
 {
     canvas_.Release();
-    // A real flip: the buffers change places; the new back buffer holds the frame before last.
-    std::swap(front_, back_);
-    if (back_.size() != front_.size() || back_.isNull())
-        back_ = QImage(front_.size(), QImage::Format_RGB32);
-    canvas_.Bind(&back_, bufferScale_);
-    update();
+    QRegion area = pending_;
+    bool all = everything_;
+    if (!all)
+        for (const QRect& r : frame_.ChangedSince(shownFrame_, all))
+            area += ToDevice(r);
+    if (all)
+        area = front_.rect();
+    area &= front_.rect();
+    composed_ = area;
+    shown_ = QRegion();
+    if (!area.isEmpty()) {
+        Compose(front_, area, frame_);
+        // The window repaints whole device pixels of its own.
+        const double dpr = devicePixelRatioF();
+        const double kx = width() * dpr / front_.width();
+        const double ky = height() * dpr / front_.height();
+        for (const QRect& r : area) {
+            const QRect dev =
+                QRectF(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky).toAlignedRect();
+            shown_ += QRectF(dev.x() / dpr, dev.y() / dpr, dev.width() / dpr, dev.height() / dpr)
+                          .toAlignedRect();
+        }
+        update(shown_);
+    }
+    pending_ = QRegion();
+    everything_ = false;
+    std::swap(shownFrame_, frame_);
+    frame_.Clear();
+}
+
+void DXDraw::Expose(const QRect& area)
+{
+    if (area.isEmpty())
+        everything_ = true;
+    else
+        pending_ += ToDevice(area);
+}
+
+QImage DXDraw::FullRedraw() const
+{
+    QImage image(front_.size(), front_.format());
+    Compose(image, QRegion(image.rect()), shownFrame_);
+    return image;
 }
 
 QColor DXDraw::Pixel(int x, int y) const
@@ -135,9 +326,18 @@ void DXDraw::SetHandCursor(bool hand)
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void DXDraw::paintEvent(QPaintEvent*)
+void DXDraw::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    const double dpr = devicePixelRatioF();
+    const QSize device(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
+    if (front_.size() == device) {
+        // The frame has the window's own pixels: copy only what is asked for.
+        for (const QRect& r : event->region())
+            p.drawImage(QRectF(r), front_,
+                        QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(rect()), front_);
 }

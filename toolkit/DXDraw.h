@@ -1,14 +1,20 @@
 #pragma once
-// The drawing surface: a back buffer in surface coordinates (rendered at the scale of the
-// widget on screen), a canvas on it, flip, and mouse events in surface coordinates.
+// The drawing surface: a canvas in surface coordinates, flip, and mouse events in surface
+// coordinates. A frame is drawn in full, as the window describes it, but composed only where it
+// differs from the frame before: the sprite engine names what its sprites changed, the surface
+// compares everything else drawn on its canvas with the last frame's, and only that area is
+// composed (at the scale of the widget on screen) and shown.
 
 #include "Canvas.h"
+#include "FrameRecord.h"
 #include "SpriteEngine.h"
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace tk {
 
@@ -26,28 +32,43 @@ public:
     void Initialize();
     void Finalize();
     bool Initialized() const { return initialized_; }
-    bool CanDraw() const { return initialized_ && !back_.isNull(); }
+    bool CanDraw() const { return initialized_ && !front_.isNull(); }
 
     QSize SurfaceSize() const { return surface_; }
     int SurfaceWidth() const override { return surface_.width(); }
     int SurfaceHeight() const override { return surface_.height(); }
     void DrawPattern(const SpriteImage& image, int pattern, int x, int y) override;
-    void DrawTiled(const SpriteImage& image, int pattern, int x, int y) override;
+    void DrawPiece(const SpriteImage& image, int pattern, int x, int y) override;
+    void DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless) override;
+    void BeginSprites() override;
+    void EndSprites() override;
+    void Changed(const Box& area) override;
+
+    // Patterns of sprites not marked Seamless, and those drawn on the surface itself, copied at
+    // their own rasterised size rather than fitted to their box (Canvas::DrawPatternAtOwnSize).
+    void SetPatternsAtOwnSize(bool ownSize) { ownSize_ = ownSize; }
 
     void Fill(const QColor& colour);
     Canvas& Surface() { return canvas_; }
-    // Releases the canvas and shows the back buffer.
+    // Ends the frame: composes what changed and asks the window to show it.
     void Flip();
+    // Composes `area` (design pixels) at the next flip whether it changed or not; no area: all.
+    void Expose(const QRect& area = {});
 
-    // Device pixels per surface pixel of the back buffer.
+    // Device pixels per surface pixel of the composed frame.
     double BufferScale() const { return bufferScale_; }
-    const QImage& BackBuffer() const { return back_; }
     // The last frame shown.
     const QImage& FrontBuffer() const { return front_; }
     // The colour at the centre of surface pixel (x, y) of the last frame shown.
     QColor Pixel(int x, int y) const;
-    // Renders the back buffer at `scale` device pixels per surface pixel (screenshots, benchmarks).
+    // Composes at `scale` device pixels per surface pixel (screenshots, benchmarks).
     void SetBufferScale(double scale);
+    // What the last flip composed (device pixels of the frame) and asked the window to repaint
+    // (widget pixels); both empty when nothing changed.
+    const QRegion& LastComposed() const { return composed_; }
+    const QRegion& LastShown() const { return shown_; }
+    // The whole last frame composed again from scratch, for comparison with what was shown.
+    QImage FullRedraw() const;
 
     void SetHandCursor(bool hand);
 
@@ -61,19 +82,32 @@ protected:
 private:
     QPoint ToSurface(QPointF pos) const;
     void Allocate(double scale);
+    // Design pixels to the device pixels they touch, snapped outward.
+    QRect ToDevice(const QRect& design) const;
+    void Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const;
+    void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
+                    bool seamless) const;
     QSize surface_;
     bool initialized_ = false;
     bool fixedScale_ = false;
+    bool ownSize_ = false;
     double bufferScale_ = 1;
-    QImage back_;
     QImage front_;
-    // The last tiled background, composed at the buffer's scale.
+    mutable QImage scratch_; // where drawings that must stay whole are composed
+    // This frame's drawing and the last shown one's.
+    FrameRecord frame_, shownFrame_;
+    QRegion pending_; // device pixels to compose at the next flip
+    bool everything_ = true;
+    QRegion composed_, shown_;
+    // The last tiled background, composed once per scale.
     struct TileCache {
         const SpriteImage* image = nullptr;
         int pattern = -1, x = 0, y = 0;
+        bool seamless = false;
         double scale = 0;
         QImage composed;
-    } tiles_;
+    };
+    mutable TileCache tiles_;
     Canvas canvas_;
     bool hand_ = false;
 };

@@ -9,7 +9,12 @@ namespace {
 long g_liveSprites = 0;
 }
 
-void SpriteCanvas::DrawTiled(const SpriteImage& image, int pattern, int x0, int y0)
+void SpriteCanvas::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
+{
+    DrawPattern(image, pattern, x, y);
+}
+
+void SpriteCanvas::DrawTiled(const SpriteImage& image, int pattern, int x0, int y0, bool seamless)
 {
     const int pw = image.PatternWidth();
     const int ph = image.PatternHeight();
@@ -24,8 +29,56 @@ void SpriteCanvas::DrawTiled(const SpriteImage& image, int pattern, int x0, int 
         sy -= ph;
     for (int y = sy; y < SurfaceHeight(); y += ph)
         for (int x = sx; x < SurfaceWidth(); x += pw)
-            DrawPattern(image, pattern, x, y);
+            if (seamless)
+                DrawPiece(image, pattern, x, y);
+            else
+                DrawPattern(image, pattern, x, y);
 }
+
+void SpriteCanvas::Changed(const Box&) {}
+
+namespace {
+// Passes a sprite's drawing on and keeps a note of it.
+class Recorder : public SpriteCanvas {
+public:
+    explicit Recorder(SpriteCanvas& canvas) : canvas_(canvas) {}
+    int SurfaceWidth() const override { return canvas_.SurfaceWidth(); }
+    int SurfaceHeight() const override { return canvas_.SurfaceHeight(); }
+    void DrawPattern(const SpriteImage& image, int pattern, int x, int y) override
+    {
+        Note(DrawnPattern::Pattern, image, pattern, x, y);
+        canvas_.DrawPattern(image, pattern, x, y);
+    }
+    void DrawPiece(const SpriteImage& image, int pattern, int x, int y) override
+    {
+        Note(DrawnPattern::Piece, image, pattern, x, y);
+        canvas_.DrawPiece(image, pattern, x, y);
+    }
+    void DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless) override
+    {
+        drawn.push_back({&image,
+                         pattern,
+                         x,
+                         y,
+                         seamless ? DrawnPattern::SeamlessTiled : DrawnPattern::Tiled,
+                         {0, 0, SurfaceWidth(), SurfaceHeight()}});
+        canvas_.DrawTiled(image, pattern, x, y, seamless);
+    }
+    std::vector<DrawnPattern> drawn;
+
+private:
+    void Note(DrawnPattern::Kind kind, const SpriteImage& image, int pattern, int x, int y)
+    {
+        drawn.push_back({&image,
+                         pattern,
+                         x,
+                         y,
+                         kind,
+                         {x, y, x + image.PatternWidth(), y + image.PatternHeight()}});
+    }
+    SpriteCanvas& canvas_;
+};
+} // namespace
 
 bool Overlap(const Box& a, const Box& b)
 {
@@ -47,6 +100,7 @@ void Sprite::SetZ(int z)
     if (z == z_)
         return;
     z_ = z;
+    restacked_ = true;
     engine_.Reorder(this);
 }
 
@@ -133,7 +187,10 @@ void ImageSprite::Render(SpriteCanvas& canvas)
     const Box drawn{x, y, x + pw, y + ph};
     if (!Overlap(drawn, {0, 0, canvas.SurfaceWidth(), canvas.SurfaceHeight()}))
         return;
-    canvas.DrawPattern(*image_, Pattern(), x, y);
+    if (Seamless)
+        canvas.DrawPiece(*image_, Pattern(), x, y);
+    else
+        canvas.DrawPattern(*image_, Pattern(), x, y);
 }
 
 BackgroundSprite::BackgroundSprite(SpriteEngine& engine) : Sprite(engine)
@@ -174,7 +231,7 @@ void BackgroundSprite::Render(SpriteCanvas& canvas)
     const int sw = canvas.SurfaceWidth();
     const int sh = canvas.SurfaceHeight();
     if (Tile) {
-        canvas.DrawTiled(*image_, columns_ > 0 && rows_ > 0 ? cells_[0] : 0, x0, y0);
+        canvas.DrawTiled(*image_, columns_ > 0 && rows_ > 0 ? cells_[0] : 0, x0, y0, Seamless);
         return;
     }
     for (int r = 0; r < rows_; ++r) {
@@ -185,7 +242,11 @@ void BackgroundSprite::Render(SpriteCanvas& canvas)
             const int x = x0 + c * pw;
             if (x >= sw || x + pw <= 0)
                 continue;
-            canvas.DrawPattern(*image_, cells_[static_cast<std::size_t>(r) * columns_ + c], x, y);
+            const int k = cells_[static_cast<std::size_t>(r) * columns_ + c];
+            if (Seamless)
+                canvas.DrawPiece(*image_, k, x, y);
+            else
+                canvas.DrawPattern(*image_, k, x, y);
         }
     }
 }
@@ -221,8 +282,17 @@ void SpriteEngine::Reorder(Sprite* sprite)
     drawOrder_.insert(at, sprite);
 }
 
+void SpriteEngine::Forget(const Sprite& sprite)
+{
+    for (const DrawnPattern& d : sprite.drawn_)
+        freed_.push_back(d.area);
+}
+
 void SpriteEngine::Dead()
 {
+    for (const auto& s : sprites_)
+        if (s->dead_)
+            Forget(*s);
     drawOrder_.erase(std::remove_if(drawOrder_.begin(), drawOrder_.end(),
                                     [](const Sprite* s) { return s->dead_; }),
                      drawOrder_.end());
@@ -243,13 +313,31 @@ void SpriteEngine::Move(int lag)
 
 void SpriteEngine::Draw(SpriteCanvas& canvas)
 {
-    for (Sprite* s : drawOrder_)
+    canvas.BeginSprites();
+    for (const Box& b : freed_)
+        canvas.Changed(b);
+    freed_.clear();
+    Recorder recorder(canvas);
+    for (Sprite* s : drawOrder_) {
+        recorder.drawn.clear();
         if (s->Visible)
-            s->Render(canvas);
+            s->Render(recorder);
+        if (s->restacked_ || recorder.drawn != s->drawn_) {
+            for (const DrawnPattern& d : s->drawn_)
+                canvas.Changed(d.area);
+            for (const DrawnPattern& d : recorder.drawn)
+                canvas.Changed(d.area);
+        }
+        s->drawn_.swap(recorder.drawn);
+        s->restacked_ = false;
+    }
+    canvas.EndSprites();
 }
 
 void SpriteEngine::Clear()
 {
+    for (const auto& s : sprites_)
+        Forget(*s);
     drawOrder_.clear();
     sprites_.clear();
 }

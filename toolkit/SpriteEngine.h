@@ -18,6 +18,8 @@ public:
     virtual int PatternCount() const = 0;
 };
 
+struct Box;
+
 // Where sprites are drawn, in surface pixels.
 class SpriteCanvas {
 public:
@@ -27,12 +29,24 @@ public:
     // Draws pattern `pattern` of `image` with its top-left at (x, y); an index outside
     // the patterns draws nothing.
     virtual void DrawPattern(const SpriteImage& image, int pattern, int x, int y) = 0;
-    // Repeats a pattern over the whole surface, one tile's top-left at (x, y).
-    virtual void DrawTiled(const SpriteImage& image, int pattern, int x, int y);
+    // A pattern laid edge to edge with others (a piece of a row or a map): the surface may fit
+    // it to its neighbours rather than draw it at its own size.
+    virtual void DrawPiece(const SpriteImage& image, int pattern, int x, int y);
+    // Repeats a pattern over the whole surface, one tile's top-left at (x, y); seamless tiles
+    // are drawn as pieces.
+    virtual void DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless);
+    // An engine's drawing pass begins and ends; what is drawn between is the sprites'.
+    virtual void BeginSprites() {}
+    virtual void EndSprites() {}
+    // During a pass, the engine names every area whose picture differs from its last pass:
+    // the old and new places of each sprite that moved, changed pattern, picture or depth,
+    // appeared, vanished or died.
+    virtual void Changed(const Box& area);
 };
 
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const Box&, const Box&) = default;
 };
 
 // Strict overlap: touching edges do not overlap; a 0 x 0 box overlaps a box that holds
@@ -40,6 +54,16 @@ struct Box {
 bool Overlap(const Box& a, const Box& b);
 
 class SpriteEngine;
+
+// One pattern a sprite drew, and the area it covers.
+struct DrawnPattern {
+    enum Kind : unsigned char { Pattern, Piece, Tiled, SeamlessTiled };
+    const SpriteImage* image;
+    int pattern, x, y;
+    Kind kind;
+    Box area;
+    friend bool operator==(const DrawnPattern&, const DrawnPattern&) = default;
+};
 
 class Sprite {
 public:
@@ -53,6 +77,8 @@ public:
     bool Moved = true;
     bool Visible = true;
     bool Collisioned = true;
+    // Laid edge to edge with other pieces: its patterns are drawn to meet them without seams.
+    bool Seamless = false;
 
     int Z() const { return z_; }
     void SetZ(int z);
@@ -81,6 +107,9 @@ private:
     SpriteEngine& engine_;
     int z_ = 0;
     bool dead_ = false;
+    // What the sprite drew in the engine's last pass, and whether its depth changed since.
+    std::vector<DrawnPattern> drawn_;
+    bool restacked_ = false;
 };
 
 class ImageSprite : public Sprite {
@@ -152,7 +181,7 @@ public:
     void Dead();
     // Steps every moving sprite in creation order; sprites created during the pass move next time.
     void Move(int lag);
-    // Draws in ascending depth.
+    // Draws in ascending depth, naming to the canvas what changed since the last Draw.
     void Draw(SpriteCanvas& canvas);
     // Frees every sprite.
     void Clear();
@@ -169,8 +198,11 @@ private:
     friend class Sprite;
     void Adopt(std::unique_ptr<Sprite> sprite);
     void Reorder(Sprite* sprite);
+    void Forget(const Sprite& sprite);
     std::vector<std::unique_ptr<Sprite>> sprites_; // creation order
     std::vector<Sprite*> drawOrder_;
+    // Where freed sprites were last drawn, named at the next Draw.
+    std::vector<Box> freed_;
 };
 
 } // namespace tk

@@ -43,7 +43,7 @@ void Measure(TPedDosForm1& w, QSize screen)
     w.LayoutFor(screen);
     QApplication::processEvents();
     w.DXTimer1Timer(kFrameMs); // the fixed layer is cached at the new scale
-    const QSize buffer = w.DXDraw1->BackBuffer().size();
+    const QSize buffer = w.DXDraw1->FrontBuffer().size();
     std::vector<double> frame, fill;
     QElapsedTimer t;
     int sinceTick = 0;

@@ -42,7 +42,7 @@ void Measure(TPedForm1& w, QSize screen)
     w.LayoutFor(screen);
     QApplication::processEvents();
     w.DrawFrame(); // the frames below find their buffers known
-    const QSize buffer = w.DXDraw1->BackBuffer().size();
+    const QSize buffer = w.DXDraw1->FrontBuffer().size();
     std::vector<double> frame, fill;
     QElapsedTimer t;
     for (int i = 0; i < kSamples; ++i) {

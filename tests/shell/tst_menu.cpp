@@ -310,6 +310,21 @@ private slots:
         QCOMPARE(TesterekForm1->size(), QSize(610, 403));
     }
 
+    void testWindowMadeOnFirstNeed()
+    {
+        Tmodul1 menu;
+        delete TesterekForm1;
+        QVERIFY(!TesterekForm1);
+        menu.Image7Click();
+        QVERIFY(TesterekForm1);
+        QVERIFY(TesterekForm1->isVisible());
+        const TTesterekForm1* first = TesterekForm1;
+        TesterekForm1->hide();
+        menu.Image7Click(); // the same window, with its test and answers
+        QCOMPARE(TesterekForm1.data(), first);
+        QVERIFY(TesterekForm1->isVisible());
+    }
+
     void webAddressGoesToTheBrowser_data()
     {
         QTest::addColumn<QString>("target");

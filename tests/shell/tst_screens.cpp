@@ -148,9 +148,9 @@ private slots:
         // The design fills the screen's height or width, one buffer pixel per device pixel
         // (the surface's edges fall on whole window pixels).
         const double fit = std::min(Device().width() / 800.0, Device().height() / 600.0);
-        QTRY_VERIFY(!surface->BackBuffer().isNull());
-        QVERIFY2(std::abs(surface->BackBuffer().width() - 800 * fit) <= DesktopScale(),
-                 qPrintable(QString::number(surface->BackBuffer().width())));
+        QTRY_VERIFY(!surface->FrontBuffer().isNull());
+        QVERIFY2(std::abs(surface->FrontBuffer().width() - 800 * fit) <= DesktopScale(),
+                 qPrintable(QString::number(surface->FrontBuffer().width())));
     }
 };
 

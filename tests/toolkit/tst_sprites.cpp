@@ -3,7 +3,10 @@
 #include "SpriteEngine.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 #include <numeric>
+#include <tuple>
 
 using namespace tk;
 
@@ -29,8 +32,72 @@ struct FakeCanvas : SpriteCanvas {
     {
         calls.push_back({&image, pattern, x, y});
     }
+    void Changed(const Box& area) override { changed.push_back(area); }
     std::vector<Call> calls;
+    std::vector<Box> changed;
 };
+
+// A small scene for the change rules: a mover over a fixed picture, a tiled background below.
+struct Scene {
+    Scene()
+    {
+        background = e.Create<BackgroundSprite>();
+        background->SetImage(&tile);
+        background->SetMapSize(1, 1);
+        background->Tile = true;
+        background->SetZ(-2);
+        fixed = Place(300, 200);
+        mover = Place(10, 20);
+        e.Draw(canvas); // the first frame names everything
+        canvas.changed.clear();
+    }
+    ImageSprite* Place(double x, double y)
+    {
+        auto* s = e.Create<ImageSprite>();
+        s->SetImage(&sheet);
+        s->X = x;
+        s->Y = y;
+        return s;
+    }
+    // The areas the next frame names, in any order.
+    std::vector<Box> NextFrame()
+    {
+        canvas.changed.clear();
+        e.Dead();
+        e.Draw(canvas);
+        return canvas.changed;
+    }
+    SpriteEngine e;
+    FakeImage tile{40, 40, 1};
+    FakeImage sheet{30, 20, 4};
+    FakeCanvas canvas;
+    BackgroundSprite* background;
+    ImageSprite* fixed;
+    ImageSprite* mover;
+};
+
+using Boxes = std::vector<Box>;
+using Change = std::function<void(Scene&)>;
+
+// The distinct areas, in a fixed order, as text a failure can show.
+QString Areas(Boxes boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+        return std::tie(a.left, a.top, a.right, a.bottom) <
+               std::tie(b.left, b.top, b.right, b.bottom);
+    });
+    boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
+    QStringList out;
+    for (const Box& b : boxes)
+        out << QStringLiteral("(%1,%2)-(%3,%4)").arg(b.left).arg(b.top).arg(b.right).arg(b.bottom);
+    return out.join(QLatin1Char(' '));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Boxes)
+Q_DECLARE_METATYPE(Change)
+
+namespace {
 
 // Records what it meets and what happens to it.
 class Probe : public ImageSprite {
@@ -289,6 +356,61 @@ private slots:
         QCOMPARE(canvas.calls.size(), std::size_t(3));
         QCOMPARE(canvas.calls[2].x, 170);
         QCOMPARE(canvas.calls[2].pattern, 5);
+    }
+
+    void changedAreas_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Boxes>("named");
+        const Box mover{10, 20, 40, 40}, fixed{300, 200, 330, 220};
+        QTest::newRow("nothing") << Change([](Scene&) {}) << Boxes{};
+        QTest::newRow("a move within the same pixel")
+            << Change([](Scene& s) { s.mover->X += 0.4; }) << Boxes{};
+        QTest::newRow("a move: old and new place")
+            << Change([](Scene& s) { s.mover->X = 100; }) << Boxes{mover, {100, 20, 130, 40}};
+        QTest::newRow("a pattern change")
+            << Change([](Scene& s) { s.mover->AnimPos = 2; }) << Boxes{mover};
+        QTest::newRow("a depth change")
+            << Change([](Scene& s) { s.fixed->SetZ(1); }) << Boxes{fixed};
+        QTest::newRow("a new picture") << Change([](Scene& s) { s.mover->SetImage(&s.tile); })
+                                       << Boxes{mover, {10, 20, 50, 60}};
+        QTest::newRow("hidden") << Change([](Scene& s) { s.mover->Visible = false; })
+                                << Boxes{mover};
+        QTest::newRow("a death: where it was")
+            << Change([](Scene& s) { s.fixed->Dead(); }) << Boxes{fixed};
+        QTest::newRow("a birth beneath the others")
+            << Change([](Scene& s) { s.Place(500, 500); }) << Boxes{{500, 500, 530, 520}};
+        QTest::newRow("gone off the surface")
+            << Change([](Scene& s) { s.mover->X = 900; }) << Boxes{mover};
+        QTest::newRow("the tiled background moved: all of it")
+            << Change([](Scene& s) { s.background->X = 5; }) << Boxes{{0, 0, 800, 600}};
+        QTest::newRow("all freed")
+            << Change([](Scene& s) { s.e.Clear(); }) << Boxes{mover, {0, 0, 800, 600}, fixed};
+    }
+    void changedAreas()
+    {
+        QFETCH(Change, change);
+        QFETCH(Boxes, named);
+        Scene scene;
+        change(scene);
+        QCOMPARE(Areas(scene.NextFrame()), Areas(named));
+        // What was named once is not named again while nothing changes.
+        QCOMPARE(Areas(scene.NextFrame()), QString());
+    }
+
+    void firstFrameNamesEverything()
+    {
+        SpriteEngine e;
+        FakeImage tile(40, 40, 1), sheet(30, 20, 1);
+        auto* bg = e.Create<BackgroundSprite>();
+        bg->SetImage(&tile);
+        bg->SetMapSize(2, 1);
+        auto* s = e.Create<ImageSprite>();
+        s->SetImage(&sheet);
+        s->X = 50;
+        FakeCanvas canvas;
+        e.Draw(canvas);
+        QCOMPARE(Areas(canvas.changed), Areas({{50, 0, 80, 20}, {0, 0, 40, 40}, {40, 0, 80, 40}}));
     }
 
     void lagSteps_data()

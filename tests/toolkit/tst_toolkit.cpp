@@ -5,6 +5,7 @@
 #include "FrameSteps.h"
 #include "FrameTimer.h"
 #include "ImageList.h"
+#include "SpriteEngine.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -69,7 +70,54 @@ protected:
     }
 };
 
+// One frame's drawing on the surface's canvas, with a sheet of patterns at hand.
+using Drawing = std::function<void(Canvas&, const ImageItem&)>;
+
+// A 100 x 80 surface with a sprite over a tiled background, drawn frame after frame.
+struct SurfaceFixture {
+    explicit SurfaceFixture(double scale) : surface(QSize(100, 80))
+    {
+        ImageItem& tiles = list.Add(QStringLiteral("sheet"), Sheet(), 10, 10);
+        surface.SetBufferScale(scale);
+        surface.Initialize();
+        auto* bg = engine.Create<BackgroundSprite>();
+        bg->SetImage(&tiles);
+        bg->SetMapSize(1, 1);
+        bg->SetCell(0, 0, 4);
+        bg->Tile = true;
+        bg->SetZ(-1);
+        sprite = engine.Create<ImageSprite>();
+        sprite->SetImage(&tiles);
+        sprite->X = 40;
+        sprite->Y = 30;
+        sprite->AnimPos = 1;
+    }
+    void Frame(const Drawing& drawing = {})
+    {
+        engine.Dead();
+        engine.Draw(surface);
+        Canvas& c = surface.Surface();
+        c.Font = PixelFont(kSansFace, 11);
+        c.BrushClear = true;
+        if (drawing)
+            drawing(c, *list.Items(0));
+        surface.Flip();
+    }
+    // Whether the last flip composed the device pixels of design pixel (x, y).
+    bool Composed(int x, int y) const
+    {
+        const double k = surface.BufferScale();
+        return surface.LastComposed().contains(QPoint(int((x + 0.5) * k), int((y + 0.5) * k)));
+    }
+    ImageList list;
+    DXDraw surface;
+    SpriteEngine engine;
+    ImageSprite* sprite = nullptr;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Drawing)
 
 class TestToolkit : public QObject {
     Q_OBJECT
@@ -189,6 +237,104 @@ private slots:
                 }
             QCOMPARE(QColor(shown.pixel(0, top)), QColor(0x4e, 0x4e, 0x4e));
             QCOMPARE(QColor(shown.pixel(0, bottom - 1)), QColor(0x8e, 0x8e, 0x8a));
+        }
+    }
+
+    // What a frame composes: the areas where it differs from the last one, drawn this frame
+    // or the last; every composed frame is what a redraw from scratch shows.
+    void surfaceComposesWhatChanged_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<Drawing>("before");
+        QTest::addColumn<Drawing>("after");
+        QTest::addColumn<QPoint>("composed");
+        QTest::addColumn<QPoint>("untouched");
+        const Drawing none;
+        const Drawing text = [](Canvas& c, const ImageItem&) {
+            c.TextOut(10, 10, QStringLiteral("Ąb"));
+        };
+        const Drawing otherText = [](Canvas& c, const ImageItem&) {
+            c.TextOut(10, 10, QStringLiteral("Ąc"));
+        };
+        const Drawing line = [](Canvas& c, const ImageItem&) {
+            c.PenWidth = 2;
+            c.MoveTo(10, 60);
+            c.LineTo(30, 60);
+        };
+        const Drawing redBox = [](Canvas& c, const ImageItem&) {
+            c.FillRect(QRect(70, 60, 10, 10), Qt::red);
+        };
+        const Drawing blueBox = [](Canvas& c, const ImageItem&) {
+            c.FillRect(QRect(70, 60, 10, 10), Qt::blue);
+        };
+        const Drawing mark = [](Canvas& c, const ImageItem& sheet) {
+            c.DrawPattern(sheet, 2, 80, 10);
+        };
+        for (double scale : {1.0, 1.28, 1.8}) {
+            const QByteArray at = " at " + QByteArray::number(scale);
+            QTest::newRow("a text appears" + at)
+                << scale << none << text << QPoint(12, 15) << QPoint(90, 70);
+            QTest::newRow("a text goes" + at)
+                << scale << text << none << QPoint(12, 15) << QPoint(45, 35);
+            QTest::newRow("a text changes" + at)
+                << scale << text << otherText << QPoint(20, 15) << QPoint(90, 70);
+            QTest::newRow("a line appears" + at)
+                << scale << redBox << line << QPoint(20, 60) << QPoint(12, 15);
+            QTest::newRow("a colour changes" + at)
+                << scale << redBox << blueBox << QPoint(75, 65) << QPoint(20, 60);
+            QTest::newRow("a pattern appears" + at)
+                << scale << text << mark << QPoint(85, 15) << QPoint(50, 70);
+            QTest::newRow("the same drawing" + at)
+                << scale << text << text << QPoint(-1, -1) << QPoint(12, 15);
+        }
+    }
+    void surfaceComposesWhatChanged()
+    {
+        QFETCH(double, scale);
+        QFETCH(Drawing, before);
+        QFETCH(Drawing, after);
+        QFETCH(QPoint, composed);
+        QFETCH(QPoint, untouched);
+        SurfaceFixture f(scale);
+        f.Frame(before);
+        QVERIFY(f.Composed(0, 0)); // the first frame composes everything
+        f.Frame(before);
+        QVERIFY(f.surface.LastComposed().isEmpty()); // a frame that changes nothing
+        QVERIFY(f.surface.LastShown().isEmpty());
+        f.Frame(after);
+        if (composed.x() >= 0)
+            QVERIFY(f.Composed(composed.x(), composed.y()));
+        else
+            QVERIFY(f.surface.LastComposed().isEmpty());
+        QVERIFY(!f.Composed(untouched.x(), untouched.y()));
+        QCOMPARE(f.surface.LastShown().isEmpty(), f.surface.LastComposed().isEmpty());
+        QCOMPARE(f.surface.FrontBuffer(), f.surface.FullRedraw());
+        f.Frame(after);
+        QVERIFY(f.surface.LastComposed().isEmpty());
+    }
+
+    void surfaceComposesMovedSpritesAndExposedAreas()
+    {
+        for (double scale : {1.0, 1.28, 1.8}) {
+            SurfaceFixture f(scale);
+            f.Frame();
+            f.sprite->X = 70;
+            f.Frame();
+            QVERIFY(f.Composed(45, 35)); // where it was
+            QVERIFY(f.Composed(75, 35)); // where it is
+            QVERIFY(!f.Composed(20, 70));
+            QCOMPARE(f.surface.Pixel(45, 35), kSheetColours[4]); // the background again
+            QCOMPARE(f.surface.FrontBuffer(), f.surface.FullRedraw());
+            f.Frame();
+            QVERIFY(f.surface.LastComposed().isEmpty());
+            // An exposed area is composed although nothing in it changed.
+            f.surface.Expose(QRect(5, 60, 10, 10));
+            f.Frame();
+            QVERIFY(f.Composed(10, 65));
+            QVERIFY(!f.Composed(50, 20));
+            f.surface.Expose();
+            f.Frame();
+            QVERIFY(f.Composed(50, 20) && f.Composed(99, 79));
         }
     }
 

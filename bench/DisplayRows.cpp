@@ -1,0 +1,274 @@
+#include "DisplayRows.h"
+
+#include "DXDraw.h"
+#include "FrameTimer.h"
+#include "PedDosUnit1.h"
+#include "PedUnit1.h"
+#include "TGuma.h"
+#include "TZapalka.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+constexpr int kSettleMs = 1000;
+constexpr int kMeasureMs = 5000;
+constexpr int kStartRuns = 15;
+constexpr int kOpenTimeoutMs = 10000;
+constexpr int kServerWaitMs = 5000;
+const char* const kServerPidVar = "PED_BENCH_XSERVER_PID";
+
+double ProcessCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The X server's processor time, when the benchmark started it.
+double ServerCpuSeconds()
+{
+    const QByteArray pid = qgetenv(kServerPidVar);
+    QFile f(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (pid.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // Fields after the command's closing parenthesis: state is the 3rd, utime the 14th.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Share {
+    double program, server;
+};
+
+// Share of one core over kMeasureMs while the window plays, after it has settled.
+Share MeasureShare()
+{
+    Wait(kSettleMs);
+    const double p0 = ProcessCpuSeconds(), s0 = ServerCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(kMeasureMs);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    return {(ProcessCpuSeconds() - p0) / seconds, (ServerCpuSeconds() - s0) / seconds};
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double MedianStartMs(const QString& program)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < kStartRuns; ++i) {
+        QProcess p;
+        QElapsedTimer t;
+        t.start();
+        p.start(program, {});
+        p.waitForFinished(30000);
+        runs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Median(runs);
+}
+
+// Milliseconds from a topic's click to its first full frame on the window.
+double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw*()> surface)
+{
+    struct Painted : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } painted;
+    QElapsedTimer t;
+    t.start();
+    click();
+    tk::DXDraw* s = surface();
+    s->installEventFilter(&painted);
+    // The first frame is full when the scene's background is there (the surface starts black).
+    const auto full = [&] {
+        const QColor c = s->Pixel(s->SurfaceWidth() / 2, 5);
+        return c.isValid() && c != QColor(Qt::black);
+    };
+    while (t.elapsed() < kOpenTimeoutMs) {
+        painted.seen = false;
+        const bool ready = full();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (ready && painted.seen)
+            break;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    s->removeEventFilter(&painted);
+    return ms;
+}
+
+void Row(const QString& what, double a, const char* unitA, double b, const char* unitB,
+         double ratio)
+{
+    std::printf("| %-46s | %9.3f %-4s | %9.3f %-4s | %6.2f |\n", what.toUtf8().constData(), a,
+                unitA, b, unitB, ratio);
+    std::fflush(stdout);
+}
+
+void ShareRows(const QString& what, const Share& s, double aim)
+{
+    Row(what + QStringLiteral(", program"), s.program * 100, "%", aim * 100, "% aim",
+        s.program / aim);
+    Row(what + QStringLiteral(", X server"), s.server * 100, "%", aim * 100, "% aim",
+        s.server / aim);
+}
+
+void Drain()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+int RunDisplayRows()
+{
+    tk::FrameTimer::SetFrozen(false);
+    tk::FrameTimer::SetIgnoreActivation(true);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QString at = QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height());
+    const bool fullHd = screen.width() <= 1920;
+    const double runAim = fullHd ? 0.05 : 0.10;
+    const QString dir = QCoreApplication::applicationDirPath();
+
+    // The topics opened from a menu on screen, each the first time (pictures not yet made).
+    auto* menu = new Tmodul1;
+    menu->show();
+    Wait(kSettleMs);
+    const double openRecoil =
+        OpenMs([menu] { menu->Image5Click(); }, [] { return PedDosForm1->DXDraw1; });
+    {
+        // Nothing moving.
+        const Share idle = MeasureShare();
+        ShareRows(QStringLiteral("recoil open, still,") + at, idle, 0.01);
+        // Two 400 g sleds.
+        TPedDosForm1& w = *PedDosForm1;
+        for (int cart : {0, 1}) {
+            w.RadioGroup1.SetItemIndex(cart);
+            w.RadioGroup1Click();
+            w.SpeedButtonClick(5);
+        }
+        w.ResetExperiment();
+        w.Match->X = w.Band->X + 10;
+        w.Match->Y = w.Band->Y - 30;
+        const Share run = MeasureShare();
+        ShareRows(QStringLiteral("recoil run, two 400 g,") + at, run, runAim);
+        w.close();
+        Drain();
+    }
+    const double openCollision =
+        OpenMs([menu] { menu->Image6Click(); }, [] { return PedForm1->DXDraw1; });
+    {
+        const Share idle = MeasureShare();
+        ShareRows(QStringLiteral("collision open, still,") + at, idle, 0.01);
+        // The left cart at 0.40 m/s towards the right one waiting in the middle.
+        TPedForm1& w = *PedForm1;
+        const auto click = [&w](int x, int y) {
+            w.DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, x, y);
+            w.DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, x, y);
+        };
+        click(585, 50);                              // the right cart
+        click(433, 86);                              // in the middle
+        w.DXDraw1MouseMove(Qt::LeftButton, 14, 300); // left slider at 0.40 m/s
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);  // the pointer off the controls
+        w.StartRequested = 1;
+        const Share run = MeasureShare();
+        ShareRows(QStringLiteral("collision run, slow,") + at, run, runAim);
+        w.close();
+        Drain();
+    }
+    if (fullHd) {
+        constexpr double kOpenAimMs = 150;
+        Row(QStringLiteral("click to first full frame, recoil,") + at, openRecoil, "ms", kOpenAimMs,
+            "aim", openRecoil / kOpenAimMs);
+        Row(QStringLiteral("click to first full frame, collision,") + at, openCollision, "ms",
+            kOpenAimMs, "aim", openCollision / kOpenAimMs);
+    }
+    delete menu;
+    Drain();
+    if (fullHd) {
+        const double startMenu = MedianStartMs(dir + QStringLiteral("/bench-startup-menu"));
+        const double startMinimal = MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"));
+        Row(QStringLiteral("start-up to menu on screen vs bare Qt,") + at, startMenu, "ms",
+            startMinimal, "ms", startMenu / startMinimal);
+    }
+    return 0;
+}
+
+bool DisplayRows(const QString& program, QSize screen, const QString& display)
+{
+    QProcess server;
+    QString name = display;
+    if (name.isEmpty()) {
+        // A display number of our own, free of other servers.
+        for (int n = 90; n < 200 && name.isEmpty(); ++n)
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                name = QStringLiteral(":%1").arg(n);
+        server.start(QStringLiteral("Xvfb"),
+                     {name, QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server.waitForStarted()) {
+            std::fprintf(stderr, "no Xvfb: install it with tools/install-deps xvfb\n");
+            return false;
+        }
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(name.mid(1));
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(socket) && t.elapsed() < kServerWaitMs)
+            usleep(20000);
+    }
+    QProcess rows;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), name);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (server.state() == QProcess::Running)
+        env.insert(QString::fromLatin1(kServerPidVar), QString::number(server.processId()));
+    rows.setProcessEnvironment(env);
+    rows.setProcessChannelMode(QProcess::ForwardedChannels);
+    rows.start(program, {QStringLiteral("--display-rows")});
+    rows.waitForFinished(-1);
+    if (server.state() == QProcess::Running) {
+        server.terminate();
+        server.waitForFinished();
+    }
+    return rows.exitStatus() == QProcess::NormalExit && rows.exitCode() == 0;
+}
+
+} // namespace bench

@@ -1,0 +1,17 @@
+#pragma once
+// The benchmark's rows on a real X server: processor share with an experiment open and running,
+// start-up and topic opening, where showing a frame costs what it costs a pupil.
+
+#include <QSize>
+#include <QString>
+
+namespace bench {
+
+// Runs ped-bench again under an X server of `screen` (Xvfb started here when `display` is
+// empty) and passes its rows on; false when no server could be had.
+bool DisplayRows(const QString& program, QSize screen, const QString& display);
+
+// The rows themselves, in a process already on the X server.
+int RunDisplayRows();
+
+} // namespace bench
