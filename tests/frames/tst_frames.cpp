@@ -176,6 +176,25 @@ void TestFrames::collisionRuns()
         if (!s.Do("after the impact", {}, 120) || !s.Expose("covered and exposed") ||
             !s.Do("readouts go", click(215, 50), 3))
             return false;
+        // The laboratory: its switch lit and held, an elastic run with its lighter lines,
+        // readouts and legend, then the mode closed again.
+        if (!s.Do("laboratory switch lit", move(740, 127), 2) ||
+            !s.Do("laboratory opens", click(740, 127), 2) ||
+            !s.Do("restitution", [&w] { w.SetRestitution(8); }) ||
+            !s.Do("left cart home", click(317, 86)) || !s.Do("right cart", click(585, 50)) ||
+            !s.Do("right cart home", click(317, 86)) || !s.Do("lab start", click(400, 300), 2) ||
+            !s.Do("pointer away", move(300, 200)))
+            return false;
+        for (int i = 0; i < 400 && w.Collided == 0; ++i)
+            if (!s.Do("the elastic run", {}))
+                return false;
+        if (w.Collided != 1 || w.LabRuns.Empty()) {
+            qWarning("the elastic run never reached its impact");
+            return false;
+        }
+        if (!s.Do("after the bounce", {}, 60) || !s.Expose("laboratory exposed") ||
+            !s.Do("laboratory closes", click(740, 127), 3))
+            return false;
         // A long frame and a run started by key.
         s.SetLag(250);
         return s.Do("start again", click(400, 300), 4) && s.Expose("exposed again");
