@@ -316,29 +316,11 @@ void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
                     : QByteArray(),
             QRect(x, y, item.PatternWidth(), item.PatternHeight())
                 .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); },
-            Copies(item, pattern, x, y)))
+            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); }, true))
         return;
     QPainter& p = Painter();
     if (p.isActive())
         item.Draw(p, pattern, x, y);
-}
-
-bool Canvas::Copies(const ImageItem& item, int pattern, int x, int y) const
-{
-    // As the image list draws it: from the rounded device position of each edge to the next.
-    const QRect src = item.PatternRect(pattern);
-    if (src.isEmpty() || item.Picture_().IsNull() || item.Width() <= 0 || item.Height() <= 0)
-        return true;
-    const double s = scale_;
-    const QImage& raster = item.Picture_().At(s);
-    const double kx = raster.width() / double(item.Width());
-    const double ky = raster.height() / double(item.Height());
-    const auto span = [](double from, double length) {
-        return std::lround(from + length) - std::lround(from);
-    };
-    return span(x * s, item.PatternWidth() * s) == span(src.x() * kx, item.PatternWidth() * kx) &&
-           span(y * s, item.PatternHeight() * s) == span(src.y() * ky, item.PatternHeight() * ky);
 }
 
 void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y)

@@ -94,8 +94,6 @@ private:
     // Records a drawing when recording; `key` says what it draws, `area` where (design pixels).
     bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact = false);
     void ApplyClip();
-    // Whether a pattern's device pixels are a plain copy of its rasterised ones.
-    bool Copies(const ImageItem& item, int pattern, int x, int y) const;
     FrameRecord* record_ = nullptr;
     QRegion deviceClip_;
     bool deviceClipped_ = false;
