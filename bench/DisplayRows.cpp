@@ -254,6 +254,7 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
         while (!QFile::exists(socket) && t.elapsed() < kServerWaitMs)
             usleep(20000);
     }
+    std::fflush(stdout); // the rows follow the table printed so far
     QProcess rows;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), name);

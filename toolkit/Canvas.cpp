@@ -196,7 +196,7 @@ void Canvas::LineTo(int x, int y)
     pen_ = {x, y};
 }
 
-const QStaticText& Canvas::Laid(const QString& text)
+const Canvas::LaidText& Canvas::Laid(const QString& text)
 {
     constexpr int kMaxLaidTexts = 512;
     if (laid_.size() > kMaxLaidTexts)
@@ -208,18 +208,26 @@ const QStaticText& Canvas::Laid(const QString& text)
         st.setTextFormat(Qt::PlainText);
         st.setPerformanceHint(QStaticText::AggressiveCaching);
         st.prepare(QTransform(), Font);
-        it = laid_.insert(key, st);
+        const QFontMetrics fm(Font);
+        const int w = int(std::ceil(st.size().width()));
+        const QRect reach = QRect(0, 0, std::max(w, fm.horizontalAdvance(text)), fm.height()) |
+                            fm.boundingRect(text).translated(0, fm.ascent());
+        it = laid_.insert(key, {st, w, reach});
     }
     return *it;
+}
+
+bool Canvas::Keyed() const
+{
+    return record_ && !record_->InSprites();
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     if (record_) {
-        const QFontMetrics fm(Font);
-        const int w = int(std::ceil(Laid(text).size().width()));
-        const QRect box = QRect(x, y, std::max(w, fm.horizontalAdvance(text)), fm.height()) |
-                          fm.boundingRect(text).translated(x, y + fm.ascent());
+        const LaidText& laid = Laid(text);
+        const int w = laid.width;
+        const QRect box = laid.reach.translated(x, y);
         Record(
             std::move(Key('T') << x << y << text << Font.key() << FontColor << BrushClear
                                << BrushColor << clipped_ << clip_)
@@ -233,7 +241,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (!p.isActive())
         return;
     p.setFont(Font);
-    const QStaticText& st = Laid(text);
+    const QStaticText& st = Laid(text).text;
     const QFontMetrics fm(Font);
     const QRect box(x, y, int(std::ceil(st.size().width())), fm.height());
     if (!BrushClear)
@@ -304,38 +312,22 @@ void Canvas::CopyRect(const QRect& target, const Canvas& source, const QRect& so
 void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
 {
     if (Record(
-            std::move(Key('P') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
+            Keyed() ? std::move(Key('P') << &item << pattern << x << y << clipped_ << clip_).Bytes()
+                    : QByteArray(),
             QRect(x, y, item.PatternWidth(), item.PatternHeight())
                 .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); },
-            Copies(item, pattern, x, y)))
+            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); }, true))
         return;
     QPainter& p = Painter();
     if (p.isActive())
         item.Draw(p, pattern, x, y);
 }
 
-bool Canvas::Copies(const ImageItem& item, int pattern, int x, int y) const
-{
-    // As the image list draws it: from the rounded device position of each edge to the next.
-    const QRect src = item.PatternRect(pattern);
-    if (src.isEmpty() || item.Picture_().IsNull() || item.Width() <= 0 || item.Height() <= 0)
-        return true;
-    const double s = scale_;
-    const QImage& raster = item.Picture_().At(s);
-    const double kx = raster.width() / double(item.Width());
-    const double ky = raster.height() / double(item.Height());
-    const auto span = [](double from, double length) {
-        return std::lround(from + length) - std::lround(from);
-    };
-    return span(x * s, item.PatternWidth() * s) == span(src.x() * kx, item.PatternWidth() * kx) &&
-           span(y * s, item.PatternHeight() * s) == span(src.y() * ky, item.PatternHeight() * ky);
-}
-
 void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y)
 {
     if (Record(
-            std::move(Key('O') << &item << pattern << x << y << clipped_ << clip_).Bytes(),
+            Keyed() ? std::move(Key('O') << &item << pattern << x << y << clipped_ << clip_).Bytes()
+                    : QByteArray(),
             QRect(x, y, item.PatternWidth(), item.PatternHeight())
                 .adjusted(-kBleed, -kBleed, kBleed, kBleed),
             [&item, pattern, x, y](Canvas& c) { c.DrawPatternAtOwnSize(item, pattern, x, y); },

@@ -94,14 +94,19 @@ private:
     // Records a drawing when recording; `key` says what it draws, `area` where (design pixels).
     bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact = false);
     void ApplyClip();
-    // Whether a pattern's device pixels are a plain copy of its rasterised ones.
-    bool Copies(const ImageItem& item, int pattern, int x, int y) const;
     FrameRecord* record_ = nullptr;
     QRegion deviceClip_;
     bool deviceClipped_ = false;
-    // Texts drawn every frame are laid out once.
-    const QStaticText& Laid(const QString& text);
-    QHash<QString, QStaticText> laid_;
+    // Texts drawn every frame are laid out and measured once.
+    struct LaidText {
+        QStaticText text;
+        int width;
+        QRect reach; // what its letters and background may cover, from its top-left
+    };
+    const LaidText& Laid(const QString& text);
+    QHash<QString, LaidText> laid_;
+    // Whether drawings are compared with the last frame's (a sprite engine names its own).
+    bool Keyed() const;
     QImage* target_ = nullptr;
     double scale_ = 1;
     std::unique_ptr<QPainter> painter_;

@@ -28,6 +28,7 @@ public:
     // Brackets an engine's pass; the brackets take part in the comparison.
     void BeginSprites();
     void EndSprites();
+    bool InSprites() const { return inSprites_; }
     const std::vector<DrawOp>& Ops() const { return ops_; }
     void Clear();
 

@@ -59,9 +59,31 @@ void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
     painter.setWorldTransform(QTransform());
     if (to.size() == from.size())
         painter.drawImage(to.topLeft(), raster, from); // a plain copy
-    else
-        painter.drawImage(to, raster, from); // a pixel wider or narrower, spread evenly
+    else                                               // a pixel wider or narrower, spread evenly
+        painter.drawImage(to.topLeft(), Fitted(raster, from, to.size(), painter.renderHints()));
     painter.setWorldTransform(t);
+}
+
+const QImage& ImageItem::Fitted(const QImage& raster, const QRect& from, QSize size,
+                                QPainter::RenderHints hints) const
+{
+    if (fittedFrom_ != raster.cacheKey()) { // another scale: the old sizes are not drawn
+        fitted_.clear();
+        fittedFrom_ = raster.cacheKey();
+    }
+    constexpr auto kHints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+    QImage& fitted = fitted_[{from.x(), from.y(), from.width(), from.height(), size.width(),
+                              size.height(), int(hints & kHints)}];
+    if (fitted.isNull()) {
+        // Spread into a picture of its own exactly as onto the frame.
+        fitted = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        fitted.fill(Qt::transparent);
+        QPainter p(&fitted);
+        p.setRenderHints(hints & kHints);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRect(QPoint(0, 0), size), raster, from);
+    }
+    return fitted;
 }
 
 ImageItem& ImageList::Add(const QString& name, const QString& path, int patternWidth,

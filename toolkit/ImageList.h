@@ -5,8 +5,12 @@
 #include "SpriteEngine.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QString>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class QPainter;
@@ -37,6 +41,13 @@ private:
     Picture picture_;
     int pw_, ph_;
     bool transparent_;
+    // Patterns fitted a pixel wider or narrower than rasterised, made once for each size, so
+    // that drawing one is a plain copy whatever part of it is painted.
+    const QImage& Fitted(const QImage& raster, const QRect& from, QSize size,
+                         QPainter::RenderHints hints) const;
+    mutable qint64 fittedFrom_ = 0; // the raster they were made from
+
+    mutable std::map<std::tuple<int, int, int, int, int, int, int>, QImage> fitted_;
 };
 
 class ImageList {
