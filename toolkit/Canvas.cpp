@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace tk {
 
@@ -71,13 +72,65 @@ bool Canvas::Record(QByteArray key, QRect area, std::function<void(Canvas&)> pai
         return false;
     if (clipped_)
         area &= clip_.adjusted(-kBleed, -kBleed, kBleed, kBleed);
-    record_->Add({std::move(key), area, false,
+    record_->Add({std::move(key),
+                  area,
+                  false,
                   [state = Saved(), paint = std::move(paint)](Canvas& c) {
                       c.Restore(state);
                       paint(c);
                   },
-                  exact});
+                  exact,
+                  {}});
     return true;
+}
+
+const QString& Canvas::FontKey()
+{
+    // Building a font's key is dear; texts come many to a font.
+    if (fontKey_.isEmpty() || keyedFont_ != Font) {
+        keyedFont_ = Font;
+        fontKey_ = Font.key();
+    }
+    return fontKey_;
+}
+
+bool Canvas::RecordPattern(const DrawOp::Pattern& pattern)
+{
+    if (!record_)
+        return false;
+    if (clipped_) {
+        // Clipped: kept with the clip, as any other drawing.
+        const DrawOp::Pattern kept = pattern;
+        Record(
+            std::move(Key('P') << kept.item << kept.pattern << kept.x << kept.y << kept.ownSize
+                               << clip_)
+                .Bytes(),
+            PatternArea(kept), [kept](Canvas& c) { c.PaintPattern(kept); }, true);
+        return true;
+    }
+    DrawOp op;
+    op.area = PatternArea(pattern);
+    op.image = pattern;
+    record_->Add(std::move(op));
+    return true;
+}
+
+QRect Canvas::PatternArea(const DrawOp::Pattern& p)
+{
+    return QRect(p.x, p.y, p.item->PatternWidth(), p.item->PatternHeight())
+        .adjusted(-kBleed, -kBleed, kBleed, kBleed);
+}
+
+void Canvas::PaintPattern(const DrawOp::Pattern& p, bool unclipped)
+{
+    if (unclipped && clipped_)
+        ClearClip();
+    FrameRecord* record = std::exchange(record_, nullptr);
+    if (p.ownSize)
+        DrawPatternAtOwnSize(*p.item, p.pattern, p.x, p.y);
+    else
+        DrawPattern(*p.item, p.pattern, p.x, p.y);
+    record_ = record;
 }
 
 void Canvas::RecordInto(FrameRecord* record)
@@ -201,7 +254,7 @@ const Canvas::LaidText& Canvas::Laid(const QString& text)
     constexpr int kMaxLaidTexts = 512;
     if (laid_.size() > kMaxLaidTexts)
         laid_.clear();
-    const QString key = Font.key() + QChar(0x1f) + text;
+    const QString key = FontKey() + QChar(0x1f) + text;
     auto it = laid_.find(key);
     if (it == laid_.end()) {
         QStaticText st(text);
@@ -217,11 +270,6 @@ const Canvas::LaidText& Canvas::Laid(const QString& text)
     return *it;
 }
 
-bool Canvas::Keyed() const
-{
-    return record_ && !record_->InSprites();
-}
-
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     if (record_) {
@@ -229,7 +277,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
         const int w = laid.width;
         const QRect box = laid.reach.translated(x, y);
         Record(
-            std::move(Key('T') << x << y << text << Font.key() << FontColor << BrushClear
+            std::move(Key('T') << x << y << text << FontKey() << FontColor << BrushClear
                                << BrushColor << clipped_ << clip_)
                 .Bytes(),
             box.adjusted(-2 * kBleed, -2 * kBleed, 2 * kBleed, 2 * kBleed),
@@ -311,12 +359,7 @@ void Canvas::CopyRect(const QRect& target, const Canvas& source, const QRect& so
 
 void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
 {
-    if (Record(
-            Keyed() ? std::move(Key('P') << &item << pattern << x << y << clipped_ << clip_).Bytes()
-                    : QByteArray(),
-            QRect(x, y, item.PatternWidth(), item.PatternHeight())
-                .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-            [&item, pattern, x, y](Canvas& c) { c.DrawPattern(item, pattern, x, y); }, true))
+    if (RecordPattern({&item, pattern, x, y, false}))
         return;
     QPainter& p = Painter();
     if (p.isActive())
@@ -325,13 +368,7 @@ void Canvas::DrawPattern(const ImageItem& item, int pattern, int x, int y)
 
 void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y)
 {
-    if (Record(
-            Keyed() ? std::move(Key('O') << &item << pattern << x << y << clipped_ << clip_).Bytes()
-                    : QByteArray(),
-            QRect(x, y, item.PatternWidth(), item.PatternHeight())
-                .adjusted(-kBleed, -kBleed, kBleed, kBleed),
-            [&item, pattern, x, y](Canvas& c) { c.DrawPatternAtOwnSize(item, pattern, x, y); },
-            true))
+    if (RecordPattern({&item, pattern, x, y, true}))
         return;
     QPainter& p = Painter();
     if (!p.isActive())

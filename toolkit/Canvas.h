@@ -3,6 +3,8 @@
 // Brush, pen, pen position and font live in the canvas and persist between paint passes;
 // the painter is opened on first use and closed by Release().
 
+#include "FrameRecord.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -20,7 +22,6 @@ namespace tk {
 
 class Picture;
 class ImageItem;
-class FrameRecord;
 
 class Canvas {
 public:
@@ -64,6 +65,8 @@ public:
     void SetClipRect(const QRect& r);
     void ClearClip();
 
+    // Paints a pattern kept by a frame record; `unclipped`: drawn with no clip of the canvas's.
+    void PaintPattern(const DrawOp::Pattern& pattern, bool unclipped = false);
     // Instead of painting, hands every drawing to `record` with the state it needs, so that it
     // can be painted later inside any area (nullptr: paint again).
     void RecordInto(FrameRecord* record);
@@ -93,6 +96,8 @@ private:
     void Restore(const State& s);
     // Records a drawing when recording; `key` says what it draws, `area` where (design pixels).
     bool Record(QByteArray key, QRect area, std::function<void(Canvas&)> paint, bool exact = false);
+    bool RecordPattern(const DrawOp::Pattern& pattern);
+    static QRect PatternArea(const DrawOp::Pattern& pattern);
     void ApplyClip();
     FrameRecord* record_ = nullptr;
     QRegion deviceClip_;
@@ -105,8 +110,9 @@ private:
     };
     const LaidText& Laid(const QString& text);
     QHash<QString, LaidText> laid_;
-    // Whether drawings are compared with the last frame's (a sprite engine names its own).
-    bool Keyed() const;
+    const QString& FontKey();
+    QFont keyedFont_;
+    QString fontKey_;
     QImage* target_ = nullptr;
     double scale_ = 1;
     std::unique_ptr<QPainter> painter_;

@@ -127,11 +127,14 @@ void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
 
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
-    frame_.Add({TileKey(&image, pattern, x, y, seamless), QRect(QPoint(0, 0), surface_), false,
+    frame_.Add({TileKey(&image, pattern, x, y, seamless),
+                QRect(QPoint(0, 0), surface_),
+                false,
                 [this, &image, pattern, x, y, seamless](Canvas& c) {
                     PaintTiled(c, image, pattern, x, y, seamless);
                 },
-                true});
+                true,
+                {}});
 }
 
 void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
@@ -187,7 +190,9 @@ void DXDraw::Changed(const Box& area)
 void DXDraw::Fill(const QColor& colour)
 {
     const QByteArray key = QByteArrayLiteral("fill") + QByteArray::number(colour.rgba());
-    frame_.Add({key, QRect(QPoint(0, 0), surface_), false,
+    frame_.Add({key,
+                QRect(QPoint(0, 0), surface_),
+                false,
                 [colour](Canvas& c) {
                     QPainter& p = c.Painter();
                     if (!p.isActive())
@@ -197,7 +202,8 @@ void DXDraw::Fill(const QColor& colour)
                     p.fillRect(c.Target()->rect(), colour); // all of the target
                     p.setWorldTransform(saved);
                 },
-                true});
+                true,
+                {}});
 }
 
 QRect DXDraw::ToDevice(const QRect& r) const
@@ -212,7 +218,7 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& fra
 {
     std::vector<QRect> inexact;
     for (const DrawOp& op : frame.Ops())
-        if (op.paint && !op.exact)
+        if (op.Paints() && !op.exact)
             inexact.push_back(ToDevice(op.area));
     Canvas c;
     // One rectangle at a time: a painter clipped to a rectangle paints inside it what it paints
@@ -243,8 +249,8 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& fra
         p.fillRect(whole, Qt::black);
         p.setWorldTransform(saved);
         for (const DrawOp& op : frame.Ops())
-            if (op.paint && r.intersects(ToDevice(op.area)))
-                op.paint(c);
+            if (op.Paints() && r.intersects(ToDevice(op.area)))
+                op.Paint(c);
         c.Release();
         if (into != &target) {
             QPainter copy(&target);

@@ -1,5 +1,7 @@
 #include "FrameRecord.h"
 
+#include "Canvas.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -10,9 +12,19 @@ const QByteArray kSpritePass = QByteArrayLiteral("\x01sprites");
 
 bool Same(const DrawOp& a, const DrawOp& b)
 {
+    if (a.image.item || b.image.item)
+        return a.image == b.image;
     return !a.key.isEmpty() && a.key == b.key;
 }
 } // namespace
+
+void DrawOp::Paint(Canvas& c) const
+{
+    if (paint)
+        paint(c);
+    else if (image.item)
+        c.PaintPattern(image, true);
+}
 
 void FrameRecord::Add(DrawOp op)
 {
@@ -22,7 +34,7 @@ void FrameRecord::Add(DrawOp op)
 
 void FrameRecord::BeginSprites()
 {
-    ops_.push_back({kSpritePass, {}, false, {}, true});
+    ops_.push_back({kSpritePass, {}, false, {}, true, {}});
     inSprites_ = true;
 }
 

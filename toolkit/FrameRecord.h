@@ -10,6 +10,7 @@
 namespace tk {
 
 class Canvas;
+class ImageItem;
 
 struct DrawOp {
     QByteArray key;      // equal keys draw equal pixels; an empty key never equals another
@@ -20,6 +21,16 @@ struct DrawOp {
     // whole device pixels); otherwise it is composed whole or not at all, since a painter that
     // cuts a scaled picture or a line at a clip edge samples or steps it differently.
     bool exact = true;
+    // A pattern on an unclipped canvas, the drawing of nearly every sprite, is kept as data
+    // rather than as a function (no key, no allocation): `paint` is empty then.
+    struct Pattern {
+        const ImageItem* item = nullptr;
+        int pattern = 0, x = 0, y = 0;
+        bool ownSize = false;
+        friend bool operator==(const Pattern&, const Pattern&) = default;
+    } image;
+    bool Paints() const { return paint || image.item; }
+    void Paint(Canvas& c) const;
 };
 
 class FrameRecord {
