@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "TouchMouse.h"
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@ Form::Form(QSize designSize, QWidget* parent) : QWidget(parent), design_(designS
 {
     resize(design_);
     setMouseTracking(true);
+    new TouchMouse(this);
 }
 
 Form::~Form()
