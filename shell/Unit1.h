@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the textured menu with the three topics and the title frame.
 
+#include "ControlTable.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Unit2.h"
@@ -26,6 +27,8 @@ public:
     tk::TImage* Image6;
     tk::TImage* Image7;
     TFrame2* ramka1;
+    // The controls for the keyboard and screen readers.
+    tk::ControlTable* Controls = nullptr;
 
     // One flag per topic: its button shows the lit picture.
     std::array<bool, 3> Lit{};
@@ -53,6 +56,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void DescribeControls();
     void LightTopic(int topic);
     void Place(int left, int top);
     tk::Picture texture_;
