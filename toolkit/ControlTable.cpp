@@ -300,10 +300,7 @@ void ControlTable::Add(ControlDesc control)
 {
     controls_.push_back(std::move(control));
     accessible_.push_back(nullptr);
-    seen_.push_back({});
-    const int k = Count() - 1;
-    seen_.back() = {Name(k), ValueText(k), Shown(k), Enabled(k),
-                    At(k).checked ? At(k).checked() : false};
+    seen_.push_back({}); // what was last said is taken at the first refresh
 }
 
 void ControlTable::BindKey(int key, std::function<void()> action)
@@ -568,9 +565,14 @@ void ControlTable::Refresh()
     for (int k = 0; k < Count(); ++k) {
         if (At(k).widget)
             continue; // widgets speak for themselves
-        Seen now{Name(k), ValueText(k), Shown(k), Enabled(k),
-                 At(k).checked ? At(k).checked() : false};
+        Seen now{
+            Name(k), ValueText(k), Shown(k), Enabled(k), At(k).checked ? At(k).checked() : false,
+            true};
         Seen& was = seen_[std::size_t(k)];
+        if (!was.known) {
+            was = now;
+            continue;
+        }
         QAccessibleInterface* a = Accessible(k);
         if (now.name != was.name) {
             QAccessibleEvent e(a, QAccessible::NameChanged);

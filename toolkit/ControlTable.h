@@ -115,6 +115,7 @@ private:
     struct Seen {
         QString name, value;
         bool shown = true, enabled = true, checked = false;
+        bool known = false;
     };
     QPointer<QWidget> window_;
     ToWindow toWindow_;

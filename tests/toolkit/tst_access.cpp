@@ -300,6 +300,7 @@ private slots:
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         ControlTable::SetAnnouncer(Record);
+        p.table->Refresh(); // what a listener hears first
         SeenEvents().clear();
         p.mass = 400;
         p.speed = 2;
