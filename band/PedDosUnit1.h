@@ -2,6 +2,7 @@
 // The window of the experiment "Dynamiczne skutki oddziaływania ciał": the air-track scene on
 // a drawing surface above, the panel of controls below, full screen.
 
+#include "ControlTable.h"
 #include "DXDraw.h"
 #include "Form.h"
 #include "FrameTimer.h"
@@ -56,6 +57,8 @@ public:
     QButtonGroup* SpeedButtonGroup = nullptr;
 
     band::TPrzycisk EndButton, EndButtonLit, StartButton, StartButtonLit;
+    // The controls for the keyboard and screen readers.
+    tk::ControlTable* Controls = nullptr;
 
     const tk::SpriteImage* Image(int index) const override;
     void SetTimer1Enabled(bool enabled) override;
@@ -92,6 +95,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void DescribeControls();
     std::unique_ptr<band::BandSurface> Surface_;
     void DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit);
     void DrawScene();

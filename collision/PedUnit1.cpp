@@ -872,13 +872,13 @@ QString TPedForm1::TextAt(QPoint at) const
 void TPedForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
-    Controls->SetDrawsOwnMark(true);
     auto add = [this](const char* id, tk::ControlRole role, const QString& name, const Area& a) {
         tk::ControlDesc d;
         d.id = QString::fromLatin1(id);
         d.role = role;
         d.name = name;
         d.rect = RectOf(a);
+        d.drawsOwnMark = true;
         d.activate = [this, &a] { ClickAt(Middle(a), Qt::LeftButton); };
         return d;
     };
@@ -923,6 +923,7 @@ void TPedForm1::DescribeControls()
         d.name = left ? QStringLiteral("Prędkość wózka lewego")
                       : QStringLiteral("Prędkość wózka prawego");
         d.rect = RectOf(left ? kLeftSlider : kRightSlider);
+        d.drawsOwnMark = true;
         auto setting = [this, left] {
             return left ? LeftCart->SpeedSetting : RightCart->SpeedSetting;
         };

@@ -510,7 +510,7 @@ void ControlTable::PaintMark(QPainter& p, const QRectF& r)
 void ControlTable::DrawMark(Canvas& canvas) const
 {
     const QRect r = MarkRect();
-    if (r.isEmpty() || At(focused_).widget)
+    if (r.isEmpty() || At(focused_).widget || !At(focused_).drawsOwnMark)
         return;
     QPainter& p = canvas.Painter();
     if (p.isActive())
@@ -521,7 +521,7 @@ void ControlTable::UpdateMark()
 {
     if (!window_)
         return;
-    const bool layer = focused_ >= 0 && (!drawsOwnMark_ || At(focused_).widget);
+    const bool layer = focused_ >= 0 && (!At(focused_).drawsOwnMark || At(focused_).widget);
     if (layer && keyboardUsed_ && !overlay_)
         overlay_ = new MarkLayer(window_, this);
     if (overlay_) {
@@ -630,10 +630,15 @@ bool ControlTable::eventFilter(QObject* watched, QEvent* event)
         keyboardUsed_ = true;
         UpdateMark();
     }
-    if (w != window_) {
-        // A focused widget keeps every key but the ones that move the focus.
-        if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)
-            return false;
+    if (w != window_ && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+        // A focused widget keeps every key but the ones that move the focus and those its
+        // entry takes first.
+        for (const ControlDesc& d : controls_)
+            if (d.widget == w && d.keys && d.keys(k->key(), k->modifiers())) {
+                Refresh();
+                return true;
+            }
+        return false;
     }
     if (HandleKey(k->key(), k->modifiers())) {
         Refresh();

@@ -41,7 +41,11 @@ struct ControlDesc {
     std::function<void(double)> setValue;
     double minimum = 0, maximum = 0, step = 0, page = 0;
     std::function<QString()> valueText;
-    // Further keys while focused; returns whether it took the key.
+    // The window draws this control's mark in its own frames (DrawMark); otherwise a
+    // transparent layer over the window shows it.
+    bool drawsOwnMark = false;
+    // Further keys while focused (for a widget, before the widget sees them); returns
+    // whether it took the key.
     std::function<bool(int key, Qt::KeyboardModifiers mods)> keys;
 };
 
@@ -57,9 +61,6 @@ public:
     void Add(ControlDesc control);
     // A key of the whole window, whatever has the focus.
     void BindKey(int key, std::function<void()> action);
-    // The window draws the marks of its drawn controls on its own canvas (DrawMark); otherwise
-    // a transparent layer over the window shows them.
-    void SetDrawsOwnMark(bool own) { drawsOwnMark_ = own; }
 
     int Count() const { return int(controls_.size()); }
     const ControlDesc& At(int index) const { return controls_[std::size_t(index)]; }
@@ -125,7 +126,6 @@ private:
     std::vector<std::pair<int, std::function<void()>>> keys_;
     int focused_ = -1;
     bool keyboardUsed_ = false;
-    bool drawsOwnMark_ = false;
     QWidget* overlay_ = nullptr;
 };
 
