@@ -872,6 +872,7 @@ QString TPedForm1::TextAt(QPoint at) const
 void TPedForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
+    setAccessibleName(QStringLiteral("Zderzenia wózków")); // the window shows no title
     auto add = [this](const char* id, tk::ControlRole role, const QString& name, const Area& a) {
         tk::ControlDesc d;
         d.id = QString::fromLatin1(id);

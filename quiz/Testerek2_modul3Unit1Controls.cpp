@@ -40,6 +40,7 @@ void TTesterekForm1::ClickAt(const TPrzycisk& button)
 void TTesterekForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
+    setAccessibleName(QStringLiteral("Test")); // the window shows no title
     // The answer list keeps no keyboard focus and the field takes it only when asked, so
     // the window's keys reach the window.
     ListBox2->setFocusPolicy(Qt::NoFocus);

@@ -1046,6 +1046,7 @@ void TestCollisionWindow::screenReaderTree()
     Frame();
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
     QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Zderzenia wózków"));
     QMap<QString, QAccessibleInterface*> byName;
     for (int k = 0; k < a->childCount(); ++k) {
         QAccessibleInterface* c = a->child(k);

@@ -880,6 +880,7 @@ void QuizWindow::screenReaderTree()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&f);
     QVERIFY(w);
+    QCOMPARE(w->text(QAccessible::Name), QStringLiteral("Test"));
     QMap<QString, QAccessibleInterface*> byName;
     QStringList radios;
     for (int k = 0; k < w->childCount(); ++k) {
