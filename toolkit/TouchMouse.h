@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class QWidget;
+class QWindow;
 
 namespace tk {
 
@@ -28,9 +29,13 @@ protected:
 
 private:
     enum class Phase { Idle, Resting, Dragging, Held };
+    void Attach();
     QWidget* Under(QPointF windowPos) const;
+    void Move(QPointF windowPos);
+    void Lift();
     void Send(QEvent::Type type, QPointF windowPos, Qt::MouseButton button, Qt::MouseButtons held);
     QWidget* window_;
+    QPointer<QWindow> handle_;
     QPointer<QWidget> grab_; // where a press went, as the mouse's implicit grab
     Phase phase_ = Phase::Idle;
     int pointId_ = -1;

@@ -461,9 +461,12 @@ private slots:
             QTest::touchEvent(&menu, device).release(0, at, &menu);
             QVERIFY(PedForm1);
         } else {
+            // Sliding off the topic before lifting opens nothing.
+            QTest::touchEvent(&menu, device).move(0, QPoint(50, 420), &menu);
             QTest::touchEvent(&menu, device).release(0, QPoint(50, 420), &menu);
-            // Moving away before lifting took no click; the finger only hovered.
+            QVERIFY(!PedForm1);
         }
+        QCOMPARE(LitFlags(menu), QStringLiteral("000")); // the lighting goes with the finger
     }
 };
 

@@ -322,17 +322,22 @@ private slots:
     {
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<QStringList>("log");
-        // Points at (100, 100); a drag goes on to (140, 100).
+        // Points at (100, 100); a drag goes on to (140, 100). Lifting the finger takes the
+        // pointer away.
         QTest::newRow("tap is a left click")
-            << "tap" << QStringList{"move 0 100 100", "down 1 100 100", "up 1 100 100"};
+            << "tap"
+            << QStringList{"move 0 100 100", "down 1 100 100", "up 1 100 100", "move 0 -1 -1"};
         QTest::newRow("long press is a right click")
-            << "hold" << QStringList{"move 0 100 100", "down 2 100 100", "up 2 100 100"};
+            << "hold"
+            << QStringList{"move 0 100 100", "down 2 100 100", "up 2 100 100", "move 0 -1 -1"};
         QTest::newRow("drag is a left drag")
             << "drag"
-            << QStringList{"move 0 100 100", "down 1 100 100", "move 1 140 100", "up 1 140 100"};
+            << QStringList{"move 0 100 100", "down 1 100 100", "move 1 140 100", "up 1 140 100",
+                           "move 0 -1 -1"};
         QTest::newRow("resting finger moves the pointer")
             << "nudge"
-            << QStringList{"move 0 100 100", "move 0 102 100", "down 1 100 100", "up 1 100 100"};
+            << QStringList{"move 0 100 100", "move 0 102 100", "down 1 100 100", "up 1 100 100",
+                           "move 0 -1 -1"};
     }
     void touchAsMouse()
     {
