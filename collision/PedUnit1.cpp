@@ -968,6 +968,7 @@ void TPedForm1::DescribeControls()
 
 void TPedForm1::DrawFocusMark()
 {
+    Controls->Refresh(); // readouts that changed this frame are announced
     const QRect r = Controls->MarkRect();
     if (r.isEmpty())
         return;

@@ -101,6 +101,7 @@ private slots:
     void escapeCloses();
     void focusMarkOnlyAfterKeys();
     void screenReaderTree();
+    void readoutsAnnounced();
     void touch_data();
     void touch();
 
@@ -1098,6 +1099,37 @@ void TestCollisionWindow::screenReaderTree()
         ->doAction(QAccessibleActionInterface::pressAction());
     Frame();
     QCOMPARE(w->Running, 1);
+}
+
+namespace {
+QStringList& Heard()
+{
+    static QStringList heard;
+    return heard;
+}
+void Listen(QAccessibleEvent* e)
+{
+    if (e->type() == QAccessible::NameChanged)
+        Heard() << e->accessibleInterface()->text(QAccessible::Name);
+}
+} // namespace
+
+void TestCollisionWindow::readoutsAnnounced()
+{
+    tk::ControlTable::SetAnnouncer(Listen);
+    Heard().clear();
+    Frame();
+    Click(390, 40); // a weight, by the mouse
+    Frame();
+    Start();
+    RunUntilCollided();
+    Frame();
+    tk::ControlTable::SetAnnouncer(nullptr);
+    QVERIFY(Heard().contains(QStringLiteral("M1=400g")));
+    QVERIFY(!TextsAt({20, 158}).isEmpty());
+    QVERIFY(Heard().contains(TextsAt({20, 158}).value(0))); // the momentum after the impact
+    // Said once when it appears, not every frame.
+    QCOMPARE(Heard().filter(QStringLiteral("pęd wózka lewego przed")).size(), 1);
 }
 
 void TestCollisionWindow::touch_data()
