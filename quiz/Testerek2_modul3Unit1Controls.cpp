@@ -87,7 +87,7 @@ void TTesterekForm1::DescribeControls()
         });
     }
     text(QStringLiteral("answers"), ListBox2, [this] {
-        QStringList lines;
+        QStringList lines{Label2->text()}; // the caption, "Twoje odpowiedzi"
         for (int k = 0; k < ListBox2->count(); ++k)
             lines << ListBox2->item(k)->text();
         return lines.join(QLatin1Char('\n'));
