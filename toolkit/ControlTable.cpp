@@ -286,8 +286,8 @@ ControlTable::~ControlTable()
         QCoreApplication::instance()->removeEventFilter(this);
     for (auto it = Tables().begin(); it != Tables().end();)
         it = it.value() == this ? Tables().erase(it) : std::next(it);
-    for (QAccessibleInterface* a : accessible_)
-        if (a && a->object() == nullptr)
+    for (QAccessibleInterface* a : accessible_) // the drawn controls' objects are ours
+        if (a)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
 }
 
