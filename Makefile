@@ -3,12 +3,18 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize soak screenshots bench clean
+PROGRAM := ped-lekcja
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test test-sanitize soak screenshots bench install package \
+        package-check clean
 
 all: build
 
+# DEPS= skips the Debian package check, on systems without apt.
+DEPS ?= tools/install-deps
 deps:
-	@tools/install-deps
+	@$(if $(DEPS),$(DEPS),true)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) > /dev/null
@@ -17,7 +23,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
-	./$(BUILD)/ped
+	./$(BUILD)/$(PROGRAM)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -44,6 +50,20 @@ screenshots: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/ped-bench
+
+# The program with its desktop entry, icons, AppStream data and man pages, under PREFIX
+# (DESTDIR is honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD), then lintian over it: any error fails.
+package: build
+	@rm -f $(BUILD)/$(PROGRAM)_*.deb
+	cd $(BUILD) && cpack -G DEB > /dev/null
+	@ls $(BUILD)/$(PROGRAM)_*.deb
+
+package-check: package
+	lintian --fail-on error --display-info $(BUILD)/$(PROGRAM)_*.deb
 
 clean:
 	rm -rf $(BUILD)

@@ -13,9 +13,11 @@ using namespace PedDos;
 namespace img = PedDosImages;
 
 namespace PedDosUnit1 {
-int SpeedFactor = 0;
-std::uint8_t SpringCounterL = 3, SpringCounterP = 3;
-std::uint8_t SpringDividerL = 0, SpringDividerP = 0;
+TUnitState& State()
+{
+    static TUnitState state;
+    return state;
+}
 
 int SpeedFactorFor(int heavierMass)
 {
@@ -63,7 +65,7 @@ constexpr int kTitleX = 150, kTitleY = 20;
 
 } // namespace
 
-TPedDosScene::TPedDosScene() : timer1_(true) {}
+TPedDosScene::TPedDosScene(PedDosUnit1::TUnitState& unit) : Unit(unit), timer1_(true) {}
 
 TPedDosScene::~TPedDosScene() = default;
 
@@ -213,9 +215,9 @@ void TPedDosScene::StartRun()
 
 void TPedDosScene::ComputeSpeedFactor()
 {
-    const auto take = [](int mass) {
+    const auto take = [this](int mass) {
         if (const int f = PedDosUnit1::SpeedFactorFor(mass))
-            PedDosUnit1::SpeedFactor = f;
+            Unit.SpeedFactor = f;
     };
     if (CartL->Mass >= CartP->Mass)
         take(CartL->Mass);

@@ -16,13 +16,19 @@ class TGuma;
 class TZapalka;
 class TLinijka;
 
-// State of the unit, shared by every window of this kind for as long as the program runs.
 namespace PedDosUnit1 {
-extern int SpeedFactor; // px/s of the heavier sled, set when a run starts
 inline constexpr std::array<std::uint8_t, 12> SpringTableL{0, 2, 4, 6, 6, 4, 2, 0, 8, 0, 2, 0};
 inline constexpr std::array<std::uint8_t, 12> SpringTableP{1, 3, 5, 7, 7, 5, 3, 1, 9, 1, 3, 1};
-extern std::uint8_t SpringCounterL, SpringCounterP;
-extern std::uint8_t SpringDividerL, SpringDividerP;
+
+// What the unit keeps from window to window, as it stands when the program starts.
+struct TUnitState {
+    int SpeedFactor = 0; // px/s of the heavier sled, set when a run starts
+    std::uint8_t SpringCounterL = 3, SpringCounterP = 3;
+    std::uint8_t SpringDividerL = 0, SpringDividerP = 0;
+};
+
+// The unit's own state: shared by every window of this kind for as long as the program runs.
+TUnitState& State();
 
 // SpeedFactor by the heavier mass; 0 for a mass outside the five.
 int SpeedFactorFor(int heavierMass);
@@ -67,10 +73,13 @@ inline constexpr int kDepthTop = 0, kDepthMiddle = -1, kDepthBack = -2;
 
 class TPedDosScene {
 public:
-    TPedDosScene();
+    // A scene works on the unit's own state unless it is given another (tests start afresh).
+    explicit TPedDosScene(PedDosUnit1::TUnitState& unit = PedDosUnit1::State());
     virtual ~TPedDosScene();
     TPedDosScene(const TPedDosScene&) = delete;
     TPedDosScene& operator=(const TPedDosScene&) = delete;
+
+    PedDosUnit1::TUnitState& Unit;
 
     std::uint8_t MatchDragging = 0;
     TObiekt* StandL = nullptr;

@@ -180,6 +180,8 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1.setInterval(int(kTimer1Ms));
+    // The drop clock keeps real time as the sleds do: a coarse timer's ticks come late.
+    Timer1.setTimerType(Qt::PreciseTimer);
 
     FormCreate();
     DescribeControls();

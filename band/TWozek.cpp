@@ -18,9 +18,9 @@ void TWozek::Step(int lag)
         const double M = left ? scene_.CartP->Mass : scene_.CartL->Mass;
         double d;
         if (M > m)
-            d = lag * ((M / m) * PedDosUnit1::SpeedFactor / 1000.0);
+            d = lag * ((M / m) * scene_.Unit.SpeedFactor / 1000.0);
         else
-            d = PedDosUnit1::SpeedFactor / 1000.0 * lag;
+            d = scene_.Unit.SpeedFactor / 1000.0 * lag;
         if (left) {
             X -= d;
             if (scene_.DropClockL >= kDropIntervalMs)
@@ -39,8 +39,9 @@ void TWozek::Step(int lag)
 void TWozek::StepSpring()
 {
     const bool left = side_ == Side::Left;
-    std::uint8_t& divider = left ? PedDosUnit1::SpringDividerL : PedDosUnit1::SpringDividerP;
-    std::uint8_t& counter = left ? PedDosUnit1::SpringCounterL : PedDosUnit1::SpringCounterP;
+    PedDosUnit1::TUnitState& unit = scene_.Unit;
+    std::uint8_t& divider = left ? unit.SpringDividerL : unit.SpringDividerP;
+    std::uint8_t& counter = left ? unit.SpringCounterL : unit.SpringCounterP;
     ++divider;
     if (divider > 1) {
         ++counter;

@@ -1,10 +1,15 @@
 #include "PedUnit1.h"
 
 #include "Application.h"
+#include "LabCsvFile.h"
+#include "Platform.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,6 +36,7 @@ constexpr Area kMiddleBox{427, 80, 439, 92};
 constexpr Area kWeightArea{380, 30, 402, 58};
 constexpr Area kLeftSlider{6, 295, 86, 309};
 constexpr Area kRightSlider{710, 295, 790, 309};
+constexpr Area kLabSwitchArea{694, 118, 789, 137};
 
 // The image list, in index order.
 struct ImageSpec {
@@ -58,8 +64,18 @@ constexpr ImageSpec kImages[] = {
     {"DolnyPanel", 800, 78, false},
     {"Start", 50, 23, false},
     {"Koniec", 50, 23, false},
+    {"Laboratorium", 96, 20, true},
 };
-enum ImageIndex { kPtaszek = 5, k200g = 6, kTekstDodajOdwaznik = 8, kStart = 17, kKoniec = 18 };
+enum ImageIndex {
+    kPtaszek = 5,
+    k200g = 6,
+    kTekstDodajOdwaznik = 8,
+    kStart = 17,
+    kKoniec = 18,
+    kLaboratorium = 19
+};
+// The laboratory switch's patterns.
+enum LabSwitchPattern { kLabSwitchRest = 0, kLabSwitchLit = 1, kLabSwitchOpen = 2 };
 
 constexpr int kLowerZ = -2;
 constexpr int kUpperZ = -1;
@@ -84,7 +100,7 @@ constexpr std::size_t kKnownBuffers = 4; // the surface flips between two
 const QRect kOverlayRects[] = {QRect(210, 44, 12, 12),  QRect(579, 44, 12, 12),
                                QRect(311, 80, 12, 12),  QRect(427, 80, 12, 12),
                                QRect(380, 25, 111, 38), QRect(375, 293, 50, 23),
-                               QRect(699, 558, 50, 23)};
+                               QRect(699, 558, 50, 23), QRect(694, 118, 96, 20)};
 
 // Graphs.
 constexpr int kPosX0 = 450, kPosY0 = 500, kPosW = 320, kPosH = 180;
@@ -96,6 +112,15 @@ constexpr int kThinPen = 1;         // the one-pixel line of a pen of width 0
 constexpr int kLinePen = 2;
 const QColor kLeftColour(255, 0, 0), kRightColour(0, 0, 255), kAfterColour(0, 128, 0);
 const QColor kTextRed(255, 0, 0);
+// Each cart after an impact that parts them: its own colour, lighter.
+const QColor kLeftAfterColour(245, 130, 130), kRightAfterColour(120, 140, 245);
+// The legend's last row, written over in the laboratory when the carts part.
+const QRect kLegendAfterRow(300, 577, 208, 12);
+constexpr QPoint kLegendLeftSample(306, 583), kLegendRightSample(319, 583);
+constexpr int kLegendSampleW = 11;
+constexpr QPoint kLegendAfterText(336, 577);
+// The laboratory's readouts, under the momentum readouts.
+constexpr int kReadoutX = 20, kReadoutTop = 130, kReadoutStep = 14;
 
 // Fonts by the faces they stand for: "Arial" 8 pt and "Smal Font" 7 pt.
 QFont ArialFont()
@@ -152,6 +177,12 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
         DXImageList1.Add(QString::fromLatin1(s.name),
                          QStringLiteral(":/collision/%1.svg").arg(QString::fromLatin1(s.name)),
                          s.patternWidth, s.patternHeight, s.transparent);
+    LabPanel = std::make_unique<TLabPanel>(*this);
+    LabPanel->OnRestitution = [this](int tenths) { SetRestitution(tenths); };
+    LabPanel->OnPause = [this] { ToggleLabPause(); };
+    LabPanel->OnSlow = [this] { ToggleLabSlow(); };
+    LabPanel->OnStep = [this] { LabStep(); };
+    LabPanel->OnSave = [this] { SaveRuns(); };
     PedForm1 = this;
     DescribeControls();
     FormCreate();
@@ -301,11 +332,13 @@ void TPedForm1::DXTimer1Timer(int lag)
             LeftCart->Moving = 1;
             RightCart->Moving = 1;
             TimeSpan = PredictRun();
+            if (LabOpen)
+                StartLabRun();
             Running = 1;
         }
         StartRequested = 0;
     }
-    carts::MoveFrame(DXSpriteEngine1, lag);
+    MoveCarts(lag);
     DXSpriteEngine1.Dead();
     DrawFrame();
 }
@@ -514,6 +547,8 @@ void TPedForm1::DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons, int x
         close();
     if (kStartArea.Contains(x, y) && left)
         StartRequested = 1;
+    if (kLabSwitchArea.Contains(x, y) && left)
+        ToggleLab();
     if (kLeftCartBox.Contains(x, y)) {
         LeftSelected = 1;
         Collided = 0;
@@ -687,7 +722,9 @@ void TPedForm1::DrawGraphs()
         GraphLine(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), e.x(), e.y());
         c.PenColor = kAfterColour;
         const int endX = kPosX0 + Trunc(Run.ImpactTime * Run.ScaleT + Run.AfterTime * Run.ScaleT);
-        if (Run.VCommon > 0)
+        if (RestitutionTenths() > 0)
+            DrawLabAfterLines(c, e, true);
+        else if (Run.VCommon > 0)
             GraphLine(c, e.x(), e.y(), endX, kPosY0 - Trunc(kPosMax * Run.ScaleY));
         else if (Run.VCommon < 0)
             GraphLine(c, e.x(), e.y(), endX, kPosY0);
@@ -704,10 +741,17 @@ void TPedForm1::DrawGraphs()
         y = kVelY0 - Trunc(Run.VRight * Run.ScaleY);
         c.PenColor = kRightColour;
         GraphLine(c, kVelX0, y, kVelX0 + impact, y);
-        y = kVelY0 - Trunc(Run.VCommon * Run.ScaleY);
-        c.PenColor = kAfterColour;
-        GraphLine(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT), y);
+        if (RestitutionTenths() > 0) {
+            DrawLabAfterLines(c, QPoint(kVelX0 + impact, kVelY0), false);
+        } else {
+            y = kVelY0 - Trunc(Run.VCommon * Run.ScaleY);
+            c.PenColor = kAfterColour;
+            GraphLine(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT),
+                      y);
+        }
     }
+    if (RestitutionTenths() > 0)
+        DrawLabLegend();
 }
 
 // Hover feedback and texts --------------------------------------------------------------------
@@ -746,6 +790,10 @@ void TPedForm1::DrawLitButtons()
         c.DrawPattern(*DXImageList1.Items(kStart), 0, kStartLitAt.x(), kStartLitAt.y());
     if (kKoniecArea.Contains(pointer_))
         c.DrawPattern(*DXImageList1.Items(kKoniec), 0, kKoniecLitAt.x(), kKoniecLitAt.y());
+    const int lab = LabOpen                             ? kLabSwitchOpen
+                    : kLabSwitchArea.Contains(pointer_) ? kLabSwitchLit
+                                                        : kLabSwitchRest;
+    c.DrawPattern(*DXImageList1.Items(kLaboratorium), lab, kLabSwitchArea.left, kLabSwitchArea.top);
 }
 
 std::vector<TPedForm1::TextItem> TPedForm1::Texts() const
@@ -772,7 +820,9 @@ std::vector<TPedForm1::TextItem> TPedForm1::Texts() const
     const QString ms = QStringLiteral(" m/s");
     t.push_back({{30, 317}, Num2(LeftCart->SpeedSetting * perSetting) + ms, small, kTextRed});
     t.push_back({{734, 317}, Num2(RightCart->SpeedSetting * perSetting) + ms, small, kTextRed});
-    if (Collided == 1) {
+    if (Collided == 1 && LabOpen) {
+        LabTexts(t);
+    } else if (Collided == 1) {
         // Masses as they are now, velocities as the prediction recorded them at the start.
         constexpr double kWeightKg = 0.2;
         const double pL = (kWeightKg * nL + kWeightKg) * Run.VLeft;
@@ -975,4 +1025,187 @@ void TPedForm1::DrawFocusMark()
     Controls->DrawMark(DXDraw1->Surface());
     constexpr int kRing = 5; // the mark lies this far around the control
     Dirty(r.adjusted(-kRing, -kRing, kRing, kRing));
+}
+
+// Laboratory mode ------------------------------------------------------------------------------
+
+void TPedForm1::ToggleLab()
+{
+    LabOpen = !LabOpen;
+    // A run does not change its rules halfway, and a closed mode leaves no time control behind.
+    StopCarts(LeftSelected);
+    LabClock1 = lab::LabClock();
+    LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+    LabPanel->SetVisible(LabOpen);
+    if (!LabOpen)
+        setFocus();
+}
+
+void TPedForm1::SetRestitution(int tenths)
+{
+    Restitution = std::clamp(tenths, 0, lab::kRestitutionSteps);
+    LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+}
+
+void TPedForm1::ToggleLabPause()
+{
+    LabClock1.SetPaused(!LabClock1.Paused());
+    LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+}
+
+void TPedForm1::ToggleLabSlow()
+{
+    LabClock1.SetSlow(!LabClock1.Slow());
+    LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+}
+
+void TPedForm1::LabStep()
+{
+    LabClock1.RequestStep();
+}
+
+void TPedForm1::MoveCarts(int lag)
+{
+    if (LabOpen)
+        carts::MoveTicks(DXSpriteEngine1, LabClock1.Advance(lag), lab::LabClock::kTickMs);
+    else
+        carts::MoveFrame(DXSpriteEngine1, lag);
+}
+
+void TPedForm1::StartLabRun()
+{
+    labLeft_ = {LeftCart->WeightCount, LeftCart->Velocity};
+    labRight_ = {RightCart->WeightCount, RightCart->Velocity};
+    TRunStart start;
+    start.LeftVelocity = LeftCart->Velocity;
+    start.RightVelocity = RightCart->Velocity;
+    start.LeftWeights = LeftCart->WeightCount;
+    start.RightWeights = RightCart->WeightCount;
+    start.LeftAtMiddle = LeftCart->AtMiddle == 1;
+    start.RightAtMiddle = RightCart->AtMiddle == 1;
+    LabRun = lab::PredictLab(start, Restitution);
+    labRowPending_ = LabRun.impactTime > 0;
+    // Parted carts need the time axis to reach the later of the two ends.
+    if (Restitution > 0 && LabRun.Span() > 0)
+        TimeSpan = LabRun.Span();
+}
+
+void TPedForm1::Impacted()
+{
+    if (!LabOpen || !labRowPending_ || Running != 1)
+        return;
+    labRowPending_ = false;
+    LabRuns.Add(lab::MakeRow(labLeft_, labRight_, Restitution));
+    LabPanel->ShowRuns(LabRuns);
+}
+
+void TPedForm1::DrawLabAfterLines(tk::Canvas& c, QPoint impact, bool position)
+{
+    // From the impact each cart rolls on at its own speed to its end; one at rest stays put
+    // to the end of the time axis.
+    const int axisEnd = Trunc(axisSpan_ * Run.ScaleT);
+    const struct {
+        double v, after;
+        QColor colour;
+    } carts[] = {{LabRun.vLeftAfter, LabRun.leftAfterTime, kLeftAfterColour},
+                 {LabRun.vRightAfter, LabRun.rightAfterTime, kRightAfterColour}};
+    for (const auto& cart : carts) {
+        c.PenColor = cart.colour;
+        const int x0 = position ? kPosX0 : kVelX0;
+        const int endX = cart.v == 0
+                             ? x0 + axisEnd
+                             : x0 + Trunc(LabRun.impactTime * Run.ScaleT + cart.after * Run.ScaleT);
+        if (position) {
+            const int endY = cart.v > 0   ? kPosY0 - Trunc(kPosMax * Run.ScaleY)
+                             : cart.v < 0 ? kPosY0
+                                          : impact.y();
+            GraphLine(c, impact.x(), impact.y(), endX, endY);
+        } else {
+            const int y = kVelY0 - Trunc(cart.v * Run.ScaleY);
+            GraphLine(c, impact.x(), y, endX, y);
+        }
+    }
+}
+
+void TPedForm1::DrawLabLegend()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    c.FillRect(kLegendAfterRow, Qt::white);
+    c.FillRect(QRect(kLegendLeftSample, QSize(kLegendSampleW, kLinePen)), kLeftAfterColour);
+    c.FillRect(QRect(kLegendRightSample, QSize(kLegendSampleW, kLinePen)), kRightAfterColour);
+    c.Font = ArialFont();
+    c.FontColor = Qt::black;
+    c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), QStringLiteral("Po zderzeniu (jaśniej)"));
+    Dirty(kLegendAfterRow);
+}
+
+void TPedForm1::LabTexts(std::vector<TextItem>& t) const
+{
+    // Everything from the run as it started: the table's row says the same.
+    const lab::RunRow r = lab::MakeRow(labLeft_, labRight_, Restitution);
+    const QFont small = SmallFont();
+    const QString kgms = QStringLiteral(" kgm/s"), joule = QStringLiteral(" J");
+    QStringList lines = {
+        QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(r.pLeft) + kgms,
+        QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(r.pRight) + kgms,
+        QStringLiteral("pęd wózka lewego po zderzeniu =") + Num2(r.pLeftAfter) + kgms,
+        QStringLiteral("pęd wózka prawego po zderzeniu =") + Num2(r.pRightAfter) + kgms,
+        QStringLiteral("pęd wózków po zderzeniu =") + Num2(r.PAfter()) + kgms,
+        QStringLiteral("Ek przed: lewy %1 J + prawy %2 J = %3 J")
+            .arg(Num2(r.energyLeft), Num2(r.energyRight), Num2(r.energyBefore)),
+        QStringLiteral("Ek po: lewy %1 J + prawy %2 J = %3 J")
+            .arg(Num2(r.energyLeftAfter), Num2(r.energyRightAfter), Num2(r.energyAfter))};
+    if (Num2(r.EnergyLoss()) != QStringLiteral("0.00"))
+        lines << QStringLiteral("strata energii =") + Num2(r.EnergyLoss()) + joule;
+    for (int i = 0; i < lines.size(); ++i)
+        t.push_back({{kReadoutX, kReadoutTop + kReadoutStep * i}, lines[i], small, kTextRed});
+}
+
+void TPedForm1::SaveRuns()
+{
+    if (LabRuns.Empty()) {
+        tk::platform().MessageBox(this, QStringLiteral("Zapisz"),
+                                  QStringLiteral("Tabela przebiegów jest jeszcze pusta."),
+                                  tk::MsgButtons::Ok, tk::MsgIcon::Information);
+        return;
+    }
+    const QString path = tk::platform().SaveFileName(
+        this, QStringLiteral("Zapisz tabelę przebiegów"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("przebiegi.csv")),
+        QStringLiteral("Pliki CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QString error = lab::SaveCsv(LabRuns, path);
+    if (!error.isEmpty())
+        tk::platform().MessageBox(this, QStringLiteral("Błąd"), error, tk::MsgButtons::Ok,
+                                  tk::MsgIcon::None);
+}
+
+void TPedForm1::FormRescaled()
+{
+    if (LabPanel)
+        LabPanel->Rescale(Scale());
+}
+
+void TPedForm1::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_L) {
+        ToggleLab();
+        return;
+    }
+    if (LabOpen && key == Qt::Key_P) {
+        ToggleLabPause();
+        return;
+    }
+    if (LabOpen && key == Qt::Key_Z) {
+        ToggleLabSlow();
+        return;
+    }
+    if (LabOpen && key == Qt::Key_Period) {
+        LabStep();
+        return;
+    }
+    tk::Form::keyPressEvent(event);
 }

@@ -8,6 +8,8 @@
 #include "FrameTimer.h"
 #include "ImageList.h"
 #include "Input.h"
+#include "LabModel.h"
+#include "LabPanel.h"
 #include "Prediction.h"
 #include "SpriteEngine.h"
 #include "typyDX_Ped2.h"
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class TPedForm1 : public tk::Form, public TWozekWindow {
@@ -54,6 +57,20 @@ public:
     std::uint8_t Collided = 0;
     TWozek_L* LeftCart = nullptr;
     TWozek_P* RightCart = nullptr;
+
+    // Laboratory mode. Closed, the window is exactly the coupling experiment.
+    bool LabOpen = false;
+    int Restitution = 0; // tenths; kept while the mode is closed
+    lab::LabClock LabClock1;
+    lab::RunTable LabRuns;
+    lab::LabPrediction LabRun;
+    std::unique_ptr<TLabPanel> LabPanel;
+    void ToggleLab();
+    void SetRestitution(int tenths);
+    void ToggleLabPause();
+    void ToggleLabSlow();
+    void LabStep();
+    void SaveRuns();
 
     // Handlers.
     void FormCreate();
@@ -97,9 +114,13 @@ public:
     TWozek_L& LeftCartRef() override { return *LeftCart; }
     TWozek_P& RightCartRef() override { return *RightCart; }
     void SetCollided(std::uint8_t value) override { Collided = value; }
+    int RestitutionTenths() const override { return LabOpen ? Restitution : 0; }
+    void Impacted() override;
 
 protected:
     void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void FormRescaled() override;
 
 private:
     void DescribeControls();
@@ -138,6 +159,14 @@ private:
     // Takes TimeSpan as the time axis when it has a length.
     void UpdateAxisSpan();
     QPoint pointer_{-1, -1};
+    // One frame of motion: as the frame's lag, or in the laboratory's uniform ticks.
+    void MoveCarts(int lag);
+    void StartLabRun();
+    void DrawLabAfterLines(tk::Canvas& c, QPoint impact, bool position);
+    void DrawLabLegend();
+    void LabTexts(std::vector<TextItem>& t) const;
+    lab::CartSetup labLeft_, labRight_;
+    bool labRowPending_ = false;
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;
 };

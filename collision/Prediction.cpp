@@ -1,5 +1,7 @@
 #include "Prediction.h"
 
+#include "typyDX_Ped2.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,13 +10,16 @@ namespace prediction {
 
 double PredictRun(const TRunStart& start, TRunRecord& run)
 {
-    run.VLeft = 0.01 * start.LeftVelocity;
-    run.VRight = 0.01 * start.RightVelocity;
+    run.VLeft = start.LeftVelocity / carts::kPxPerMetre;
+    run.VRight = start.RightVelocity / carts::kPxPerMetre;
     const bool middle = start.LeftAtMiddle || start.RightAtMiddle;
     const double gap = middle ? kMiddleMetres : kTrackMetres;
     const double nL = start.LeftWeights + 1.0;
     const double nP = start.RightWeights + 1.0;
-    run.VCommon = (nL * run.VLeft + nP * run.VRight) / (nL + nP);
+    // Summed in px/s, where the speeds are whole numbers, so that equal and opposite momenta
+    // cancel exactly instead of leaving a rounding error to divide the rest of the track by.
+    const double momentum = nL * start.LeftVelocity + nP * start.RightVelocity;
+    run.VCommon = momentum / (nL + nP) / carts::kPxPerMetre;
     const double closing = run.VLeft - run.VRight;
     run.ImpactTime = closing != 0 ? std::abs(gap / closing) : 0;
     if (run.VCommon != 0) {

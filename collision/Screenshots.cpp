@@ -11,16 +11,23 @@ namespace {
 
 constexpr int kFrameMs = 17;
 
-void Shoot(TPedForm1& w, const QString& folder, const QString& name)
+const QSize kDesign(800, 600);
+const QSize kWide(1920, 1080);
+// A common school screen, where a tile is not a whole number of device pixels.
+const QSize kSchool(1024, 768);
+
+void Shoot(TPedForm1& w, const QString& folder, const QString& name,
+           std::initializer_list<QSize> sizes = {kDesign, kWide})
 {
-    for (QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+    for (QSize size : sizes) {
         w.LayoutFor(size);
         QApplication::processEvents();
         w.DrawFrame();
-        const QString suffix = size.width() == 800 ? QString() : QStringLiteral("-1920");
+        const QString suffix =
+            size == kDesign ? QString() : QStringLiteral("-%1").arg(size.width());
         tk::SaveScreenshot(&w, size, folder, QStringLiteral("collision-") + name + suffix);
     }
-    w.LayoutFor(QSize(800, 600));
+    w.LayoutFor(kDesign);
     QApplication::processEvents();
 }
 
@@ -37,7 +44,7 @@ void Screenshots(const QString& folder)
     {
         TPedForm1 w;
         w.DXTimer1Timer(kFrameMs);
-        Shoot(w, folder, QStringLiteral("open"));
+        Shoot(w, folder, QStringLiteral("open"), {kDesign, kWide, kSchool});
 
         // The default run, a few frames after the carts have met.
         Click(w, 400, 300);
@@ -73,11 +80,58 @@ void Screenshots(const QString& folder)
         Shoot(w, folder, QStringLiteral("right-middle"));
     }
     {
+        // Equal and opposite momenta: the right cart with two weights at 0.40 m/s against the
+        // empty left cart at 1.20 m/s; the pair stops where it meets, and no green line.
+        TPedForm1 w;
+        Click(w, 585, 50);
+        Click(w, 390, 40);
+        Click(w, 390, 40);
+        w.DXDraw1MouseMove(Qt::LeftButton, 710 + 8, 300);
+        w.DXDraw1MouseMove(Qt::LeftButton, 6 + 24, 300);
+        Click(w, 400, 300);
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        for (int i = 0; i < 30; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("equal-momenta"), {kDesign, kSchool});
+    }
+    {
         TPedForm1 w;
         Click(w, 390, 40);
         w.DXDraw1MouseMove(Qt::NoButton, 391, 44);
         w.DXTimer1Timer(kFrameMs);
         Shoot(w, folder, QStringLiteral("weight-hint"));
+    }
+    {
+        // Last, so that the controls it shows leave the other pictures as they were.
+        // The laboratory: three runs recorded (coupled, elastic between equal carts, then
+        // e = 0.8 against a heavier right cart), a few frames after the last pair parted.
+        TPedForm1 w;
+        Click(w, 700, 125);
+        const auto run = [&](int tenths) {
+            w.SetRestitution(tenths);
+            Click(w, 400, 300);
+            w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+            for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+                w.DXTimer1Timer(kFrameMs);
+            for (int i = 0; i < 8; ++i)
+                w.DXTimer1Timer(kFrameMs);
+        };
+        const auto home = [&] {
+            Click(w, 216, 50); // left cart, at its launcher
+            Click(w, 317, 86);
+            Click(w, 585, 50); // right cart, at its launcher
+            Click(w, 317, 86);
+        };
+        run(0);
+        home();
+        run(10);
+        home();
+        Click(w, 390, 40);
+        Click(w, 390, 40);
+        run(8);
+        Shoot(w, folder, QStringLiteral("lab-elastic"));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The two carts of the collision experiment. They roll on the track, couple in a perfectly
-// inelastic impact and stop at either end. Pure C++: the window is reached through TWozekWindow.
+// inelastic impact (or part again, when the window asks for some restitution) and stop at
+// either end. Pure C++: the window is reached through TWozekWindow.
 
 #include "SpriteEngine.h"
 
@@ -15,6 +16,10 @@ public:
     virtual TWozek_L& LeftCartRef() = 0;
     virtual TWozek_P& RightCartRef() = 0;
     virtual void SetCollided(std::uint8_t value) = 0;
+    // Coefficient of restitution in tenths; 0 couples the carts.
+    virtual int RestitutionTenths() const { return 0; }
+    // The carts met (called in every step in which the impact rule acts).
+    virtual void Impacted() {}
 
 protected:
     ~TWozekWindow() = default;
@@ -90,4 +95,6 @@ namespace carts {
 // One frame of motion: the lag is capped and cut into short steps so that no impact or end
 // stop is stepped over; a lag of 20 ms or less is a single step.
 void MoveFrame(tk::SpriteEngine& engine, int lag);
+// Motion in uniform ticks of tickMs, whatever the frames were: the laboratory's time controls.
+void MoveTicks(tk::SpriteEngine& engine, int ms, int tickMs);
 } // namespace carts

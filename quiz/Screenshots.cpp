@@ -16,6 +16,7 @@ namespace {
 constexpr QSize kWindow(610, 440);
 constexpr QSize kScreen(800, 600);
 const QColor kDesk(96, 96, 96);
+constexpr int kLongestQuestion = 11;
 
 // The window at its own size, and on an 800 x 600 screen, centred.
 void Save(TTesterekForm1& form, const QString& folder, const QString& name)
@@ -73,6 +74,10 @@ void Screenshots(const QString& folder)
     GoTo(form, PositionOf(form, 4));
     form.Edit1->setText(QStringLiteral("6"));
     Save(form, folder, QStringLiteral("quiz-typed-field"));
+
+    // The longest question: nine lines in the box.
+    GoTo(form, PositionOf(form, kLongestQuestion));
+    Save(form, folder, QStringLiteral("quiz-long-question"));
 
     // Answer the first two questions after the first that have three choices or more.
     int answered = 0;

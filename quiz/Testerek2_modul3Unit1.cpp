@@ -4,18 +4,24 @@
 #include "Platform.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegion>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 QPointer<TTesterekForm1> TesterekForm1;
 
@@ -36,6 +42,8 @@ const char* const kTitle = ":/quiz/Image7.svg";
 // Control rectangles (left, top, width, height) in window pixels.
 constexpr QRect kImage2(234, 448, 301, 257);
 constexpr QRect kRichEdit1(16, 160, 481, 169);
+// The question box's margin around its text, per pixel of its font (3 px at 16 px).
+constexpr double kRichMarginPerPx = 3.0 / 16;
 constexpr QRect kImage3(12, 6, 200, 150);
 constexpr QRect kImage4(217, 6, 200, 150);
 constexpr QRect kImage5(423, 6, 200, 150);
@@ -355,8 +363,9 @@ void TTesterekForm1::DrawButton(const TPrzycisk& button)
 
 void TTesterekForm1::FormPaint()
 {
-    if (height() != kVisibleHeight)
-        QTimer::singleShot(0, this, [this] { resize(width(), kVisibleHeight); });
+    const int visible = int(std::lround(kVisibleHeight * WindowScale()));
+    if (height() != visible)
+        QTimer::singleShot(0, this, [this, visible] { resize(width(), visible); });
     for (const auto& [normal, lit] : kNavigation)
         DrawButton((this->*lit).Lit == 1 ? this->*lit : this->*normal);
     for (int s = 1; s <= kSlots; ++s) {
@@ -450,7 +459,7 @@ void TTesterekForm1::NewTest()
     for (int p = 1; p <= QuestionCount; ++p) {
         const TPozycja& pos = Order[p - 1];
         auto* item = new QListWidgetItem(KeyLine(p, pos, Bank()[pos.QuestionId]), ListBox1);
-        item->setSizeHint(QSize(0, kKeyItemHeight));
+        item->setSizeHint(QSize(0, Scaled(kKeyItemHeight)));
     }
 }
 
@@ -517,6 +526,7 @@ void TTesterekForm1::ShowQuestion()
     ShowPictures();
     ShowTypedField();
     ShowFramedField();
+    SpaceLines();
     QTextCursor start(RichEdit1->document());
     start.movePosition(QTextCursor::Start);
     RichEdit1->setTextCursor(start);
@@ -524,6 +534,36 @@ void TTesterekForm1::ShowQuestion()
     RefreshAnswerList();
     RestoreAnswer();
     SetCaption(Label3, QString::number(Current) + QLatin1Char('/') + QString::number(kShownTotal));
+}
+
+void TTesterekForm1::SpaceLines()
+{
+    // The box cannot scroll, so the longest question (nine lines) must fit whole: lines at the
+    // face's own spacing, without the layout's rounding up to the next pixel, and a narrow margin.
+    const QFont font = RichEdit1->font();
+    RichEdit1->document()->setDocumentMargin(
+        std::max(1, int(std::lround(QFontInfo(font).pixelSize() * kRichMarginPerPx))));
+    QTextBlockFormat format;
+    format.setLineHeight(QFontMetrics(font).lineSpacing(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(RichEdit1->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+}
+
+int TTesterekForm1::Scaled(int designPx) const
+{
+    return std::max(1, int(std::lround(designPx * WindowScale())));
+}
+
+void TTesterekForm1::FormRescaled()
+{
+    // What the style sizes by itself follows the window's scale too.
+    RichEdit1->verticalScrollBar()->setFixedWidth(
+        Scaled(RichEdit1->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    for (auto [list, height] : {std::pair{ListBox1, kKeyItemHeight}, {ListBox2, kListItemHeight}})
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSizeHint(QSize(0, Scaled(height)));
+    SpaceLines();
 }
 
 void TTesterekForm1::HidePictures()
@@ -651,7 +691,7 @@ void TTesterekForm1::RefreshAnswerList()
     ListBox2->clear();
     for (int p = 1; p <= QuestionCount; ++p) {
         auto* item = new QListWidgetItem(AnswerLine(p, Answers[p - 1]), ListBox2);
-        item->setSizeHint(QSize(0, kListItemHeight));
+        item->setSizeHint(QSize(0, Scaled(kListItemHeight)));
     }
 }
 
@@ -672,7 +712,8 @@ void TTesterekForm1::RestoreAnswer()
 
 QString TTesterekForm1::ProgramFolder() const
 {
-    return tk::platform().ProgramFolder();
+    // Installed, the program's own files live in its data folder rather than beside it.
+    return tk::platform().DataFolder();
 }
 
 // --- answering and grading

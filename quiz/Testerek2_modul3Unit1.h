@@ -94,6 +94,10 @@ public:
     void PreviousQuestion();
     void NextQuestion();
     void ShowQuestion();
+    // Spaces the question box's lines so that a whole question fits it.
+    void SpaceLines();
+    // Design pixels at the window's scale.
+    int Scaled(int designPx) const;
     void HidePictures();
     void ShowChoices();
     void ShowPictures();
@@ -116,6 +120,7 @@ public:
     static bool Hit(const TPrzycisk& button, int x, int y);
 
     void FormPaint() override;
+    void FormRescaled() override;
     void FormMouseMove(Qt::MouseButtons buttons, int x, int y) override;
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y) override;
 

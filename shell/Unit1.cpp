@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
+
 QPointer<Tmodul1> modul1;
 
 namespace {
@@ -35,10 +37,11 @@ tk::TImage* Holder(QWidget* parent, const QString& path)
     return img;
 }
 
-tk::TImage* Shown(QWidget* parent, const QRect& r, const tk::Picture& picture)
+tk::TImage* Shown(tk::Form* parent, const QRect& r, const tk::Picture& picture)
 {
     auto* img = new tk::TImage(parent);
-    img->setGeometry(r);
+    img->SetDesignSize(r.size());
+    parent->Place(img, r);
     img->Stretch = true;
     img->SetPicture(picture);
     img->setMouseTracking(true);
@@ -80,7 +83,7 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     Image6->setToolTip(kTopic2Title);
     Image7->setToolTip(kTopic3Title);
     ramka1 = new TFrame2(this);
-    ramka1->move(kFramePos);
+    Place(ramka1, QRect(kFramePos, kFrameSize));
 
     tk::OnMouseMove(Image5, [this] { Image5MouseMove(); });
     tk::OnMouseMove(Image6, [this] { Image6MouseMove(); });
@@ -102,6 +105,7 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
 
 void Tmodul1::FormCreate()
 {
+    // The screen's device pixels decide, whatever the desktop's scale.
     const QSize screen = tk::platform().ScreenSize();
     if (screen.width() < kMinScreenWidth || screen.height() < kMinScreenHeight) {
         tk::platform().MessageBox(nullptr, kResolutionCaption, kResolutionText, tk::MsgButtons::Ok,
@@ -109,19 +113,63 @@ void Tmodul1::FormCreate()
         terminated_ = true;
     }
     texture_ = Image8->GetPicture();
-    Place(screen.width() / 2 - kMenuOuterSize.width() / 2,
-          screen.height() / 2 - kMenuOuterSize.height() / 2);
-    ramka1->setGeometry(QRect(kFramePos, kFrameSize));
+    SetWindowScale(tk::FitWindowScale(kMenuOuterSize));
+    const double desktop = tk::platform().ScreenScale();
+    const QSize outer = OuterSize();
+    const int width = int(std::lround(screen.width() / desktop));
+    const int height = int(std::lround(screen.height() / desktop));
+    PlaceOuter(QPoint(width / 2 - outer.width() / 2, height / 2 - outer.height() / 2));
+    Place(ramka1, QRect(kFramePos, kFrameSize));
     Lit = {false, false, false};
 }
 
-void Tmodul1::Place(int left, int top)
+QSize Tmodul1::OuterSize() const
 {
-    // Outer rectangle: the client area is what is left inside the window's frame.
-    move(left, top);
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    tk::FixWindowSize(this, QSize(kMenuOuterSize.width() - frame.left() - frame.right(),
-                                  kMenuOuterSize.height() - frame.top() - frame.bottom()));
+    return {int(std::lround(kMenuOuterSize.width() * WindowScale())),
+            int(std::lround(kMenuOuterSize.height() * WindowScale()))};
+}
+
+void Tmodul1::PlaceOuter(QPoint topLeft)
+{
+    // The outer rectangle holds the frame: the client area is what is left inside it.
+    outerPos_ = topLeft;
+    placedMargins_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = OuterSize();
+    move(topLeft);
+    tk::FixWindowSize(this, QSize(outer.width() - placedMargins_.left() - placedMargins_.right(),
+                                  outer.height() - placedMargins_.top() - placedMargins_.bottom()));
+}
+
+bool Tmodul1::event(QEvent* e)
+{
+    const bool done = tk::Form::event(e);
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WinIdChange:
+    case QEvent::PlatformSurface:
+        FollowFrame();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+void Tmodul1::FollowFrame()
+{
+    // The window manager adds its frame only after the window is mapped, and may change it
+    // later: each time it does, size and place the window again by its outer rectangle.
+    if (!windowHandle() || !isVisible())
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins != placedMargins_) {
+        PlaceOuter(outerPos_);
+        return;
+    }
+    // A move by the pupil (or the window manager) is where the window now stays.
+    outerPos_ = frameGeometry().topLeft();
 }
 
 void Tmodul1::FormPaint()
@@ -207,9 +255,14 @@ void Tmodul1::Image7Click()
 {
     if (!TesterekForm1)
         return;
+    // The test window lies over the menu at the menu's scale.
+    const double k = WindowScale();
     const QPoint outer = frameGeometry().topLeft();
-    TesterekForm1->setGeometry(
-        QRect(outer + QPoint(kTestOffsetLeft, kTestOffsetTop), kTestWindowSize));
+    TesterekForm1->SetWindowScale(k);
+    TesterekForm1->setGeometry(QRect(
+        outer + QPoint(int(std::lround(kTestOffsetLeft * k)), int(std::lround(kTestOffsetTop * k))),
+        QSize(int(std::lround(kTestWindowSize.width() * k)),
+              int(std::lround(kTestWindowSize.height() * k)))));
     TesterekForm1->show();
     tk::BringToFront(TesterekForm1);
 }
@@ -218,15 +271,4 @@ void Tmodul1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QApplication::quit(); // closing the menu ends the program
-}
-
-void Tmodul1::showEvent(QShowEvent* event)
-{
-    tk::Form::showEvent(event);
-    // The window manager's frame is known only once the window is mapped: keep the outer
-    // rectangle at 800 x 600 where it was placed.
-    QTimer::singleShot(0, this, [this] {
-        const QPoint outer = frameGeometry().topLeft();
-        Place(outer.x(), outer.y());
-    });
 }

@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Unit2.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <array>
 
@@ -53,12 +54,17 @@ protected:
     void FormPaint() override;
     void FormMouseMove(Qt::MouseButtons, int, int) override { LeaveTopics(); }
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* e) override;
 
 private:
     void DescribeControls();
     void LightTopic(int topic);
-    void Place(int left, int top);
+    // The outer size (frame included) at the window's scale, and placing by it.
+    QSize OuterSize() const;
+    void PlaceOuter(QPoint topLeft);
+    void FollowFrame();
+    QPoint outerPos_;
+    QMargins placedMargins_;
     tk::Picture texture_;
     bool terminated_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr Geometry kMemo1{48, 384, 233, 113};
 
 void Put(QWidget* w, const Geometry& g)
 {
-    w->setGeometry(g.x, g.y, g.w, g.h);
+    tk::PlaceInForm(w, QRect(g.x, g.y, g.w, g.h));
 }
 
 // Children that take no part in hovering keep their moves to themselves.
@@ -47,9 +48,17 @@ void Quiet(QWidget* w)
     w->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+// Our faces' hinting can make a text a few pixels wider than its box: grow the box to the
+// right rather than cut the last letter off.
+Geometry Grown(const Geometry& g, const QFontMetrics& fm, const QString& text)
+{
+    return {g.x, g.y, std::max(g.w, fm.horizontalAdvance(text) + 2), std::max(g.h, fm.height())};
+}
+
 tk::TImage* MakeImage(QWidget* parent, const Geometry& g, const QString& path, bool stretch)
 {
     auto* img = new tk::TImage(parent);
+    img->SetDesignSize(QSize(g.w, g.h));
     Put(img, g);
     if (!path.isEmpty())
         img->SetPicture(tk::Picture(path));
@@ -63,11 +72,8 @@ QLabel* Label(QWidget* parent, const Geometry& g, const QString& text, const QFo
 {
     auto* l = new QLabel(text, parent);
     l->setFont(font);
-    // Our faces' hinting can make a title a few pixels wider than its box: grow the box to the
-    // right rather than cut the last letter off.
     const QFontMetrics fm(font);
-    l->setGeometry(g.x, g.y, std::max(g.w, fm.horizontalAdvance(text) + 2),
-                   std::max(g.h, fm.height()));
+    Put(l, Grown(g, fm, text));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 0, 0, 0);
     l->setTextFormat(Qt::PlainText);
@@ -102,10 +108,11 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Image4 = MakeImage(this, kImage4, QStringLiteral(":/shell/border_bottom.svg"), true);
     // The strips continue the window's texture: lay it under them where the window's tiling has it.
     const tk::Picture texture(QStringLiteral(":/shell/texture.png"));
-    for (tk::TImage* strip : {Image1, Image2, Image3, Image4})
-        strip->SetUnderlay(texture, -(kFramePos + strip->pos()));
+    const std::pair<tk::TImage*, Geometry> strips[] = {
+        {Image1, kImage1}, {Image2, kImage2}, {Image3, kImage3}, {Image4, kImage4}};
+    for (const auto& [strip, g] : strips)
+        strip->SetUnderlay(texture, -(kFramePos + QPoint(g.x, g.y)));
     Image5 = MakeImage(this, kImage5, QStringLiteral(":/shell/logo.svg"), true);
-    Image5->setCursor(Qt::PointingHandCursor);
     Image7 = MakeImage(this, kImage7, QStringLiteral(":/shell/experiment.svg"), true);
     Label3 = Label(this, kLabel3, kTopic1Title, topic, kNavy, false);
     Label5 = Label(this, kLabel5, kTopic3Title, topic, kNavy, false);
@@ -113,8 +120,8 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Label6 = Label(this, kLabel6, kLessonTitle, title, kMaroon, true);
     Image6 = MakeImage(this, kImage6, QString(), true);
     Label2 = Label(this, kLabel2, kTopic2Title, topic, kNavy, false);
-    Label7 = Label(this, kLabel7, QStringLiteral(PED_WEB_CAPTION),
-                   PixelFont(kSansFace, kWebFontPx, Bold | Underline), kNavy, false);
+    Label7 = Label(this, kLabel7, QString(), PixelFont(kSansFace, kWebFontPx, Bold | Underline),
+                   kNavy, false);
     Label7->setCursor(Qt::PointingHandCursor);
     Label4 =
         Label(this, kLabel4, kOtherPrograms, PixelFont(kSansFace, kSmallFontPx), kPurple, false);
@@ -122,6 +129,7 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
                    kSilver, false);
 
     Memo1 = new QPlainTextEdit(this);
+    Memo1->setFont(PixelFont(kSansFace, kMemoFontPx, Italic));
     Put(Memo1, kMemo1);
     Memo1->setReadOnly(true);
     Memo1->setFrameStyle(QFrame::NoFrame);
@@ -130,7 +138,6 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFont(PixelFont(kSansFace, kMemoFontPx, Italic));
     QPalette mp = Memo1->palette();
     mp.setColor(QPalette::Base, palette().color(QPalette::Base));
     mp.setColor(QPalette::Text, kDescriptionGrey);
@@ -142,16 +149,34 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
 
     tk::OnClick(Label7, [this] { Label7Click(); });
     tk::OnClick(Image5, [this] { Image5Click(); });
+    SetWebAddress(QStringLiteral(PED_WEB_ADDRESS), QStringLiteral(PED_WEB_CAPTION));
+}
+
+void TFrame2::SetWebAddress(const QString& address, const QString& caption)
+{
+    webAddress_ = address.trimmed();
+    const bool any = !webAddress_.isEmpty();
+    Label7->setText(caption.isEmpty() ? webAddress_ : caption);
+    QFont designFont = Label7->font();
+    designFont.setPixelSize(kWebFontPx);
+    Put(Label7, Grown(kLabel7, QFontMetrics(designFont), Label7->text()));
+    Label7->setVisible(any);
+    Label4->setVisible(any);
+    if (any)
+        Image5->setCursor(Qt::PointingHandCursor);
+    else
+        Image5->unsetCursor();
 }
 
 void TFrame2::Label7Click()
 {
-    tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS));
+    if (!webAddress_.isEmpty())
+        tk::platform().OpenUrl(webAddress_);
 }
 
 void TFrame2::Image5Click()
 {
-    tk::platform().OpenUrl(QStringLiteral(PED_WEB_ADDRESS));
+    Label7Click();
 }
 
 void TFrame2::mouseMoveEvent(QMouseEvent*)

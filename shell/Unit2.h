@@ -38,6 +38,14 @@ public:
     void Label7Click();
     void Image5Click();
 
+    // The publisher's address and how it reads; with no address the frame shows neither the
+    // invitation nor an address, and the logo opens nothing.
+    void SetWebAddress(const QString& address, const QString& caption = QString());
+    QString WebAddress() const { return webAddress_; }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString webAddress_;
 };

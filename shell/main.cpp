@@ -1,5 +1,6 @@
 // The lesson: the menu first, then the hidden test window; the program ends with the menu.
 #include "Application.h"
+#include "CommandLine.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
 #include "Testerek2_modul3Unit1.h"
@@ -7,10 +8,25 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const shell::CommandLine line = shell::ReadCommandLine(arguments);
+    if (!line.run) {
+        std::fputs(line.out.toLocal8Bit().constData(), stdout);
+        std::fputs(line.err.toLocal8Bit().constData(), stderr);
+        return line.status;
+    }
+
     QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral(PED_PROGRAM));
+    app.setApplicationVersion(QStringLiteral(PED_VERSION));
+    // Ties the windows to the desktop entry, for the task bar's icon and name.
+    app.setDesktopFileName(QStringLiteral(PED_APP_ID));
     tk::InitApplication(app);
     app.setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
     app.setQuitOnLastWindowClosed(false);

@@ -18,7 +18,7 @@ public:
     bool Transparent = false; // leaves the parent's pixels where the picture has none
     // Design size of the box (scaling forms enlarge the widget, the picture follows).
     void SetDesignSize(QSize s) { design_ = s; }
-    // A tile repeated under the picture, one tile's top-left at `origin` (widget pixels), so
+    // A tile repeated under the picture, one tile's top-left at `origin` (design pixels), so
     // that a picture with see-through parts can continue a tiled background around it.
     void SetUnderlay(const Picture& tile, QPoint origin);
 

@@ -1,11 +1,17 @@
 #include "Form.h"
 
+#include "DXDraw.h"
+#include "Platform.h"
 #include "TouchMouse.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +60,14 @@ void Form::EnterFullScreen()
     Relayout();
 }
 
+void Form::SetWindowScale(double scale)
+{
+    if (std::abs(scale - windowScale_) < 1e-9)
+        return;
+    windowScale_ = scale;
+    Relayout();
+}
+
 void Form::LayoutFor(QSize size)
 {
     resize(size);
@@ -67,18 +81,29 @@ void Form::Relayout()
         origin_ = QPointF((width() - design_.width() * scale_) / 2,
                           (height() - design_.height() * scale_) / 2);
     } else {
-        scale_ = 1;
+        scale_ = windowScale_;
         origin_ = {};
     }
+    const bool rescaled = std::abs(scale_ - laidOutScale_) > 1e-9;
+    laidOutScale_ = scale_;
     placements_.erase(std::remove_if(placements_.begin(), placements_.end(),
                                      [](const Placement& p) { return p.child.isNull(); }),
                       placements_.end());
     for (const Placement& p : placements_) {
-        const QRectF r = ToWidget(QRectF(p.rect));
-        p.child->setGeometry(
-            QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
-                  QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1)));
-        if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
+        // Grandchildren are placed in their parent, which the form has scaled already.
+        const QRectF r = p.child->parentWidget() == this
+                             ? ToWidget(QRectF(p.rect))
+                             : QRectF(p.rect.x() * scale_, p.rect.y() * scale_,
+                                      p.rect.width() * scale_, p.rect.height() * scale_);
+        QRect g(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
+                QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
+        if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9 && !scaled_) {
+            // Fonts come in whole window pixels: in a window scaled down, round them down so
+            // that no text outgrows its box and reaches over its neighbours.
+            QFont f = p.child->font();
+            f.setPixelSize(std::max(1, int(std::floor(p.fontPx * scale_ + 1e-9))));
+            p.child->setFont(f);
+        } else if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
             QFont f = p.child->font();
             f.setPixelSize(std::max(1, int(std::lround(p.fontPx * scale_))));
             p.child->setFont(f);
@@ -87,9 +112,22 @@ void Form::Relayout()
             f.setPixelSize(p.fontPx);
             p.child->setFont(f);
         }
+        // Hinting does not shrink in proportion either: in a window scaled down a label grows
+        // to the right rather than cut its last letters off.
+        if (const auto* label = qobject_cast<const QLabel*>(p.child.data());
+            label && !scaled_ && scale_ < 1 && !label->wordWrap() &&
+            (label->textFormat() == Qt::PlainText ||
+             (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))) {
+            const QFontMetrics fm(label->font());
+            g.setWidth(std::max(g.width(), fm.horizontalAdvance(label->text()) + 2));
+            g.setHeight(std::max(g.height(), fm.height()));
+        }
+        p.child->setGeometry(g);
     }
     if (hasLayer_)
         Invalidate();
+    if (rescaled)
+        FormRescaled();
 }
 
 QPoint Form::ToDesign(QPointF widgetPos) const
@@ -173,20 +211,66 @@ void Form::showEvent(QShowEvent* event)
         Invalidate();
 }
 
+namespace {
+// A second press in quick succession comes as a double click.
+bool Press(const QMouseEvent* e)
+{
+    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+}
+} // namespace
+
+bool Form::ToSurfaceFromBars(QMouseEvent* e)
+{
+    QWidget* surface = barPress_;
+    if (!surface) {
+        const bool inBars =
+            scaled_ && !ToWidget(QRectF(QPointF(0, 0), QSizeF(design_))).contains(e->position());
+        // Moves with a button held and releases belong to a press on the form's own background.
+        const bool fresh =
+            Press(e) || (e->type() == QEvent::MouseMove && e->buttons() == Qt::NoButton);
+        if (!inBars || !fresh)
+            return false;
+        const QPoint d = ToDesign(e->position());
+        const QPoint nearest(std::clamp(d.x(), 0, design_.width() - 1),
+                             std::clamp(d.y(), 0, design_.height() - 1));
+        for (const Placement& p : placements_)
+            if (qobject_cast<DXDraw*>(p.child) && p.child->isVisibleTo(this) &&
+                p.rect.contains(nearest))
+                surface = p.child;
+        if (!surface)
+            return false;
+    }
+    if (Press(e))
+        barPress_ = surface;
+    else if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton)
+        barPress_ = nullptr;
+    QMouseEvent there(e->type(), surface->mapFrom(this, e->position()), e->scenePosition(),
+                      e->globalPosition(), e->button(), e->buttons(), e->modifiers(),
+                      e->pointingDevice());
+    QCoreApplication::sendEvent(surface, &there);
+    return true;
+}
+
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
+    if (ToSurfaceFromBars(e))
+        return;
     const QPoint d = ToDesign(e->position());
     FormMouseMove(e->buttons(), d.x(), d.y());
 }
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
+    if (ToSurfaceFromBars(e))
+        return;
     const QPoint d = ToDesign(e->position());
     FormMouseDown(e->button(), e->buttons(), d.x(), d.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (ToSurfaceFromBars(e))
+        return;
     const QPoint d = ToDesign(e->position());
     FormMouseUp(e->button(), e->buttons(), d.x(), d.y());
 }
@@ -225,6 +309,33 @@ private:
 };
 
 } // namespace
+
+Form* FormOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* f = qobject_cast<Form*>(w))
+            return f;
+    return nullptr;
+}
+
+void PlaceInForm(QWidget* w, const QRect& designRect)
+{
+    if (Form* f = FormOf(w->parentWidget()))
+        f->Place(w, designRect);
+    else
+        w->setGeometry(designRect);
+}
+
+double FitWindowScale(QSize designOuter)
+{
+    const QSize device = platform().ScreenSize();
+    const double desktop = platform().ScreenScale();
+    if (designOuter.isEmpty() || device.isEmpty() || desktop <= 0)
+        return 1;
+    const double fit = std::min({desktop, device.width() / double(designOuter.width()),
+                                 device.height() / double(designOuter.height())});
+    return fit / desktop;
+}
 
 void OnMouseMove(QWidget* w, std::function<void()> handler)
 {

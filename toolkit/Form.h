@@ -24,6 +24,7 @@ public:
 
     QSize DesignSize() const { return design_; }
     // Places a child at its design rectangle; a pixel-sized font set before is scaled with it.
+    // A child of a placed child gives its rectangle in its parent's design pixels.
     void Place(QWidget* child, const QRect& designRect);
     // Design pixels of a child's placement (as given to Place).
     QRect DesignRect(const QWidget* child) const;
@@ -32,6 +33,9 @@ public:
     void EnterFullScreen();
     bool Scaled() const { return scaled_; }
     double Scale() const { return scale_; }
+    // An ordinary window drawn at `scale` window pixels per design pixel (1 = design size).
+    void SetWindowScale(double scale);
+    double WindowScale() const { return windowScale_; }
     QPointF Origin() const { return origin_; }
     // Lays the design out for a window of `size` (tests and screenshots use it unshown).
     void LayoutFor(QSize size);
@@ -55,6 +59,8 @@ protected:
     virtual void FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int, int) {}
     virtual void FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int) {}
     virtual void FormClose() {}
+    // The scale changed and the children were laid out again.
+    virtual void FormRescaled() {}
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -72,9 +78,16 @@ private:
     };
     void Relayout();
     void EnsureLayer();
+    // The black bars are surface outside every area: an event there goes to the drawing
+    // surface nearest to it, at its own (off-surface) position, and so does the rest of a
+    // press begun there. True when the event went to a surface.
+    bool ToSurfaceFromBars(QMouseEvent* event);
+    QPointer<QWidget> barPress_;
     QSize design_;
     bool scaled_ = false;
     double scale_ = 1;
+    double windowScale_ = 1;
+    double laidOutScale_ = 1;
     QPointF origin_;
     std::vector<Placement> placements_;
     bool hasLayer_ = false;
@@ -87,5 +100,15 @@ private:
 // Small event hooks for child controls that forward to a form's handlers.
 void OnMouseMove(QWidget* w, std::function<void()> handler);
 void OnClick(QWidget* w, std::function<void()> handler);
+
+// The form a widget lies in (itself included), or nullptr.
+Form* FormOf(QWidget* w);
+// Places w through its form when there is one, else at the design rectangle as it stands.
+void PlaceInForm(QWidget* w, const QRect& designRect);
+
+// How the desktop's scale fits a window of `designOuter` pixels (frame included) on the
+// screen: window pixels per design pixel, the desktop's scale as far as the screen's device
+// pixels hold it.
+double FitWindowScale(QSize designOuter);
 
 } // namespace tk

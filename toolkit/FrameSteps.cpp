@@ -19,4 +19,18 @@ std::vector<int> SplitLag(int lag)
     return steps;
 }
 
+int LagClock::Take(std::int64_t elapsedNs)
+{
+    carriedNs_ += std::max<std::int64_t>(0, elapsedNs);
+    const std::int64_t whole = carriedNs_ / kNsPerMs;
+    if (whole > kMaxFrameLagMs) {
+        // A stall: what the cap cuts off is not owed to later frames.
+        carriedNs_ = 0;
+        return kMaxFrameLagMs;
+    }
+    const int lag = ClampLag(int(whole));
+    carriedNs_ -= lag * kNsPerMs;
+    return lag;
+}
+
 } // namespace tk

@@ -1,7 +1,5 @@
 #include "FrameTimer.h"
 
-#include "FrameSteps.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -73,6 +71,8 @@ void FrameTimer::Update()
     const bool run = enabled_ && !g_frozen && active;
     if (run && !timer_.isActive()) {
         clock_.start(); // the pause does not count
+        lastNs_ = 0;
+        lagClock_.Reset();
         timer_.start();
     } else if (!run && timer_.isActive()) {
         timer_.stop();
@@ -81,7 +81,9 @@ void FrameTimer::Update()
 
 void FrameTimer::Tick()
 {
-    const int lag = ClampLag(int(clock_.restart()));
+    const qint64 now = clock_.nsecsElapsed();
+    const int lag = lagClock_.Take(now - lastNs_);
+    lastNs_ = now;
     if (OnTimer)
         OnTimer(lag);
 }

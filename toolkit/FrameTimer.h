@@ -1,7 +1,10 @@
 #pragma once
 // The frame timer: calls OnTimer with the lag in milliseconds (at least 1, at most
 // kMaxFrameLagMs), paced to the display, only while the program is the active application.
-// The first frame after a pause does not count the paused time.
+// The fraction of a millisecond a frame leaves over goes to the next, so the lags add up to
+// real time. The first frame after a pause does not count the paused time.
+
+#include "FrameSteps.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -37,6 +40,8 @@ private:
     bool enabled_ = false;
     QTimer timer_;
     QElapsedTimer clock_;
+    qint64 lastNs_ = 0;
+    LagClock lagClock_;
 };
 
 } // namespace tk

@@ -1,6 +1,8 @@
 #include "ImageList.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace tk {
 
@@ -35,7 +37,31 @@ void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
     const QRect src = PatternRect(k);
     if (src.isEmpty())
         return;
-    picture_.Paint(painter, QRectF(x, y, pw_, ph_), QRectF(src));
+    const QTransform t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) {
+        picture_.Paint(painter, QRectF(x, y, pw_, ph_), QRectF(src));
+        return;
+    }
+    // A pattern covers whole device pixels, from the rounded device position of its left and
+    // top edges to that of its right and bottom ones: patterns laid side by side meet without
+    // a seam or an overlap whatever the scale, and no edge is blended with what lies beneath.
+    const QImage& raster = picture_.At(std::max(t.m11(), t.m22()));
+    const double kx = raster.width() / double(picture_.Width());
+    const double ky = raster.height() / double(picture_.Height());
+    const auto round = [](double v) { return int(std::lround(v)); };
+    const QRect from(QPoint(round(src.left() * kx), round(src.top() * ky)),
+                     QPoint(round((src.left() + pw_) * kx) - 1, round((src.top() + ph_) * ky) - 1));
+    const QRect to(
+        QPoint(round(t.dx() + x * t.m11()), round(t.dy() + y * t.m22())),
+        QPoint(round(t.dx() + (x + pw_) * t.m11()) - 1, round(t.dy() + (y + ph_) * t.m22()) - 1));
+    if (to.isEmpty() || from.isEmpty())
+        return;
+    painter.setWorldTransform(QTransform());
+    if (to.size() == from.size())
+        painter.drawImage(to.topLeft(), raster, from); // a plain copy
+    else
+        painter.drawImage(to, raster, from); // a pixel wider or narrower, spread evenly
+    painter.setWorldTransform(t);
 }
 
 ImageItem& ImageList::Add(const QString& name, const QString& path, int patternWidth,
@@ -62,7 +88,11 @@ ImageItem* ImageList::Items(int index) const
 ImageItem* ImageList::Find(const QString& name) const
 {
     const int i = IndexOf(name);
-    return i < 0 ? nullptr : items_[i].get();
+    if (i < 0) {
+        qWarning("Image list has no picture named \"%s\"", qUtf8Printable(name));
+        return nullptr;
+    }
+    return items_[i].get();
 }
 
 int ImageList::IndexOf(const QString& name) const

@@ -28,7 +28,8 @@ public:
     int Height() const { return picture_.Height(); }
     // Source rectangle of pattern k in picture pixels; empty when k is outside.
     QRect PatternRect(int k) const;
-    // Draws pattern k with its top-left at (x, y) in painter units.
+    // Draws pattern k with its top-left at (x, y) in painter units. Under a scaling painter
+    // the pattern is snapped to whole device pixels, so tiles meet without seams.
     void Draw(QPainter& painter, int k, int x, int y) const;
 
 private:
@@ -46,7 +47,7 @@ public:
                    int patternHeight = 0, bool transparent = false);
     int Count() const { return int(items_.size()); }
     ImageItem* Items(int index) const;
-    // Letter case ignored; nullptr when absent.
+    // Letter case ignored; nullptr, with a warning, when absent.
     ImageItem* Find(const QString& name) const;
     int IndexOf(const QString& name) const;
 

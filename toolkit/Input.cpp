@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace tk {
 
-Input::Input(QObject* parent) : QObject(parent)
+Input::Input(QWidget* window) : QObject(window), window_(window)
 {
+    // The application's filter sees a key whichever control of the window has the focus.
     QCoreApplication::instance()->installEventFilter(this);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this,
@@ -31,16 +33,36 @@ void Input::Update()
             button1_ = true;
 }
 
-bool Input::eventFilter(QObject*, QEvent* event)
+bool Input::InWindow(QObject* receiver) const
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    if (!window_ || !receiver || !receiver->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(receiver);
+    return w == window_ || window_->isAncestorOf(w);
+}
+
+bool Input::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress)
+        if (k->isAutoRepeat())
+            break;
+        if (event->type() == QEvent::KeyPress) {
+            if (InWindow(watched))
                 held_.insert(k->key());
-            else
-                held_.remove(k->key());
+        } else {
+            held_.remove(k->key()); // wherever it is let go
         }
+        break;
+    }
+    case QEvent::WindowDeactivate:
+        if (watched == window_)
+            ReleaseAll(); // its keys are let go in the window that takes over
+        break;
+    default:
+        break;
     }
     return false;
 }

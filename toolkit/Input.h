@@ -1,17 +1,23 @@
 #pragma once
 // Key states, sampled once a frame. A window binds keys to its action button; tests may
-// press and release keys directly. This platform offers no joystick.
+// press and release keys directly. Only keys typed into the window (or a control on it) count:
+// a key typed in another window of the program is that window's. This platform offers no
+// joystick.
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <vector>
+
+class QWidget;
 
 namespace tk {
 
 class Input : public QObject {
     Q_OBJECT
 public:
-    explicit Input(QObject* parent = nullptr);
+    // Reads the keys of `window`, which owns it.
+    explicit Input(QWidget* window);
     ~Input() override;
 
     void BindButton1(std::vector<int> keys) { button1Keys_ = std::move(keys); }
@@ -27,6 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool InWindow(QObject* receiver) const;
+    QPointer<QWidget> window_;
     std::vector<int> button1Keys_;
     QSet<int> held_;
     bool button1_ = false;

@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -7,6 +8,19 @@
 #include <cmath>
 
 namespace tk {
+
+namespace {
+// A picture the program names but cannot show is a fault of the build: say which one.
+void WarnUnreadable(const QString& path, const QString& why = {})
+{
+    if (!QFile::exists(path))
+        qWarning("Picture \"%s\" not found", qUtf8Printable(path));
+    else if (why.isEmpty())
+        qWarning("Picture \"%s\" cannot be read", qUtf8Printable(path));
+    else
+        qWarning("Picture \"%s\" cannot be read: %s", qUtf8Printable(path), qUtf8Printable(why));
+}
+} // namespace
 
 Picture::Picture(const QString& path)
 {
@@ -36,14 +50,19 @@ void Picture::Load(const QString& path)
         if (svg->isValid()) {
             svg_ = svg;
             size_ = svg_->defaultSize();
+        } else {
+            WarnUnreadable(path);
         }
         return;
     }
     // Only the header now: the pixels are read when the picture is first shown.
-    const QSize size = QImageReader(path).size();
+    QImageReader reader(path);
+    const QSize size = reader.size();
     if (size.isValid()) {
         size_ = size;
         rasterFile_ = true;
+    } else {
+        WarnUnreadable(path, reader.errorString());
     }
 }
 
@@ -57,8 +76,12 @@ const QImage& Picture::Raster() const
     if (!raster_) {
         static QHash<QString, std::shared_ptr<const QImage>> decoded;
         auto& image = decoded[path_];
-        if (!image)
-            image = std::make_shared<const QImage>(path_);
+        if (!image) {
+            QImageReader reader(path_);
+            image = std::make_shared<const QImage>(reader.read());
+            if (image->isNull())
+                WarnUnreadable(path_, reader.errorString());
+        }
         raster_ = image;
     }
     return *raster_;

@@ -1,6 +1,7 @@
 #pragma once
 // A picture from the resources: an SVG (rendered at whatever scale is asked) or a raster.
-// Its size is in design pixels.
+// Its size is in design pixels. One that cannot be found or read is null and logs a warning
+// that names it.
 
 #include <QImage>
 #include <QRectF>

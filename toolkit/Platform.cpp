@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+
+#include <cmath>
 
 namespace tk {
 
@@ -45,15 +48,46 @@ void Platform::OpenUrl(const QString& address)
         QDesktopServices::openUrl(url);
 }
 
+QString Platform::SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                               const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
 QSize Platform::ScreenSize()
 {
+    // Qt measures screens in scaled pixels; the pupil's screen has device pixels.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    if (!screen)
+        return {};
+    const QSizeF device = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+    return {int(std::lround(device.width())), int(std::lround(device.height()))};
+}
+
+double Platform::ScreenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
 }
 
 QString Platform::ProgramFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+QString Platform::DataFolder()
+{
+    return DataFolderOf(ProgramFolder(), QStringLiteral(PED_DATA_FROM_PROGRAM));
+}
+
+QString DataFolderOf(const QString& programFolder, const QString& relativeData)
+{
+    if (relativeData.isEmpty())
+        return programFolder;
+    const QDir installed(QDir(QDir::fromNativeSeparators(programFolder)).filePath(relativeData));
+    if (!installed.exists())
+        return programFolder;
+    return QDir::toNativeSeparators(QDir::cleanPath(installed.absolutePath()) + QLatin1Char('/'));
 }
 
 MsgResult FakePlatform::MessageBox(QWidget*, const QString& caption, const QString& text,

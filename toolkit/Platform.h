@@ -21,10 +21,22 @@ public:
                                  MsgButtons buttons, MsgIcon icon);
     // Hands a web address to the desktop's browser; failures are not reported.
     virtual void OpenUrl(const QString& address);
+    // The screen in device pixels, and the desktop's scale (device pixels per window pixel).
     virtual QSize ScreenSize();
+    virtual double ScreenScale();
     // The folder that holds the running program, with a trailing separator.
     virtual QString ProgramFolder();
+    // The folder of the program's own files, with a trailing separator: the installed data
+    // folder when the program runs installed, else the program folder (a build tree).
+    virtual QString DataFolder();
+    // Asks where to save a file; an empty text when the pupil cancels.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QString& filter);
 };
+
+// The data folder of a program living in programFolder whose installed data lie at
+// relativeData from it: that folder when it exists, else programFolder.
+QString DataFolderOf(const QString& programFolder, const QString& relativeData);
 
 // The platform in force (the real one unless a test installed another).
 Platform& platform();
@@ -43,13 +55,24 @@ public:
                          MsgIcon icon) override;
     void OpenUrl(const QString& address) override { urls.push_back(address); }
     QSize ScreenSize() override { return screen; }
+    double ScreenScale() override { return scale; }
     QString ProgramFolder() override { return folder; }
+    QString DataFolder() override { return folder; }
+    QString SaveFileName(QWidget*, const QString&, const QString& suggested,
+                         const QString&) override
+    {
+        suggestions.push_back(suggested);
+        return saveAs;
+    }
 
     QSize screen{1024, 768};
+    double scale = 1;
     QString folder;
     MsgResult answer = MsgResult::Ok;
     std::vector<Box> boxes;
     std::vector<QString> urls;
+    QString saveAs; // the file chosen in a save dialog
+    std::vector<QString> suggestions;
 };
 
 // Installs a fake platform for the lifetime of a test scope.

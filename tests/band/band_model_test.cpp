@@ -22,7 +22,7 @@ struct FakeImage : tk::SpriteImage {
 // The scene as the window builds it, with pictures that only know their pattern grid.
 class Scene : public TPedDosScene {
 public:
-    Scene()
+    explicit Scene(PedDosUnit1::TUnitState& unit) : TPedDosScene(unit)
     {
         for (int i = 0; i < PedDosImages::kCount; ++i) {
             const PedDosImages::Item& it = PedDosImages::kItems[i];
@@ -84,7 +84,9 @@ std::vector<int> ExpectedAnimation(int first)
 class BandModelTest : public QObject {
     Q_OBJECT
 private slots:
-    // Runs first: the unit's counters are those of a program just started.
+    // Every test starts with the unit as the program starts.
+    void init() { unit = {}; }
+
     void band_springAnimationsCountFramesAndOutliveRuns();
     void band_speedLaw_data();
     void band_speedLaw();
@@ -103,26 +105,29 @@ private slots:
     void band_resetDuringRun();
     void band_longFramesLoseNothing_data();
     void band_longFramesLoseNothing();
+
+private:
+    PedDosUnit1::TUnitState unit;
 };
 
 void BandModelTest::band_springAnimationsCountFramesAndOutliveRuns()
 {
-    QCOMPARE(int(PedDosUnit1::SpringCounterL), 3);
-    QCOMPARE(int(PedDosUnit1::SpringCounterP), 3);
-    QCOMPARE(int(PedDosUnit1::SpringDividerL), 0);
-    QCOMPARE(int(PedDosUnit1::SpringDividerP), 0);
+    QCOMPARE(int(unit.SpringCounterL), 3);
+    QCOMPARE(int(unit.SpringCounterP), 3);
+    QCOMPARE(int(unit.SpringDividerL), 0);
+    QCOMPARE(int(unit.SpringDividerP), 0);
     {
         // One sled: only the left side animates, from entry 3.
-        Scene s;
+        Scene s(unit);
         s.TwoCarts = 0;
         s.ResetExperiment();
         QCOMPARE(int(s.CartL->SpringStep), PedDos::kPressedSpringStep);
         QCOMPARE(Animation(s, s.CartL), ExpectedAnimation(3));
-        QCOMPARE(int(PedDosUnit1::SpringCounterP), 3);
+        QCOMPARE(int(unit.SpringCounterP), 3);
     }
     {
         // A new scene: the left side goes on from 0, the right side's first animation starts at 3.
-        Scene s;
+        Scene s(unit);
         SetUpTwo(s, 200, 200);
         PutMatchOnBand(s);
         std::vector<int> left, right;
@@ -149,13 +154,13 @@ void BandModelTest::band_springAnimationsCountFramesAndOutliveRuns()
     }
     {
         // Stopped half way, the counter stays where it stood for the next scene.
-        Scene s;
+        Scene s(unit);
         SetUpTwo(s, 200, 200);
         PutMatchOnBand(s);
         for (int i = 0; i < 7; ++i) // entries 0, 1, 1, 2, 2, 3, 3
             s.MoveFrame(16);
         QCOMPARE(int(s.CartL->SpringStep), 3);
-        Scene next;
+        Scene next(unit);
         SetUpTwo(next, 200, 200);
         PutMatchOnBand(next);
         next.MoveFrame(16);
@@ -183,7 +188,7 @@ void BandModelTest::band_speedLaw()
     QFETCH(int, massP);
     QFETCH(double, speedL);
     QFETCH(double, speedP);
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, massL, massP);
     PutMatchOnBand(s);
     const int frames = 50, lag = 16; // the sleds move in the burn frame too
@@ -212,21 +217,21 @@ void BandModelTest::band_speedFactorTable()
     QFETCH(int, massL);
     QFETCH(int, massP);
     QFETCH(int, factor);
-    Scene s;
-    PedDosUnit1::SpeedFactor = 77;
+    Scene s(unit);
+    unit.SpeedFactor = 77;
     s.CartL->Mass = std::uint16_t(massL);
     s.CartP->Mass = std::uint16_t(massP);
     s.ComputeSpeedFactor();
-    QCOMPARE(PedDosUnit1::SpeedFactor, factor < 0 ? 77 : factor);
+    QCOMPARE(unit.SpeedFactor, factor < 0 ? 77 : factor);
 }
 
 void BandModelTest::band_massChangedDuringRun()
 {
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, 200, 400);
     PutMatchOnBand(s);
     s.MoveFrame(10);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 40);
+    QCOMPARE(unit.SpeedFactor, 40);
     const auto step = [&](double expectL, double expectP) {
         const double l = s.CartL->X, p = s.CartP->X;
         s.MoveFrame(10);
@@ -236,7 +241,7 @@ void BandModelTest::band_massChangedDuringRun()
     step(80, 40);
     s.CartP->Mass = 200; // equal now: both at the factor of the run's start
     step(40, 40);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 40);
+    QCOMPARE(unit.SpeedFactor, 40);
     s.CartL->Mass = 400; // the right sled is the lighter one now
     step(40, 80);
 }
@@ -252,7 +257,7 @@ void BandModelTest::band_burnTwoSleds_data()
 void BandModelTest::band_burnTwoSleds()
 {
     QFETCH(int, lag);
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, 200, 200);
     TGuma* band = s.Band;
     QCOMPARE(int(s.BandPresent), 1);
@@ -292,7 +297,7 @@ void BandModelTest::band_burnTwoSleds()
 
 void BandModelTest::band_burnOneSledMovesNothing()
 {
-    Scene s;
+    Scene s(unit);
     s.TwoCarts = 0;
     s.ResetExperiment();
     QCOMPARE(s.CartL->X, PedDos::kCartSetUpL);
@@ -328,7 +333,7 @@ void BandModelTest::band_dropsAndBlots_data()
 void BandModelTest::band_dropsAndBlots()
 {
     QFETCH(bool, left);
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, 200, 200);
     PutMatchOnBand(s);
     s.MoveFrame(1);
@@ -371,7 +376,7 @@ void BandModelTest::band_dropsAndBlots()
 
 void BandModelTest::band_blotLimit()
 {
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, 200, 200);
     PutMatchOnBand(s);
     s.MoveFrame(16); // burn; RemoveBlots has run
@@ -394,7 +399,7 @@ void BandModelTest::band_blotLimit()
 
 void BandModelTest::band_dropClocks()
 {
-    Scene s;
+    Scene s(unit);
     s.ResetExperiment();
     // The window has been open for a second: the first drops of the first run fall at once.
     Clock clock(s);
@@ -431,7 +436,7 @@ void BandModelTest::band_timerStopsWithTheLastSled()
 {
     QFETCH(int, massL);
     QFETCH(int, massP);
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, massL, massP);
     Clock clock(s);
     PutMatchOnBand(s);
@@ -447,8 +452,8 @@ void BandModelTest::band_timerStopsWithTheLastSled()
     clock.Run(500);
     // Each sled dripped until it arrived: its last blot lies within one second's travel of
     // its stop.
-    const double speedL = PedDosUnit1::SpeedFactor * std::max(1.0, double(massP) / massL);
-    const double speedP = PedDosUnit1::SpeedFactor * std::max(1.0, double(massL) / massP);
+    const double speedL = unit.SpeedFactor * std::max(1.0, double(massP) / massL);
+    const double speedP = unit.SpeedFactor * std::max(1.0, double(massL) / massP);
     QVERIFY(s.BlotCountL > 1 && s.BlotCountP > 1);
     QVERIFY(s.BlotsL[s.BlotCountL]->X - (53 + 26) <= speedL * 1.05);
     QVERIFY((627 + 34) - s.BlotsP[s.BlotCountP]->X <= speedP * 1.05);
@@ -456,7 +461,7 @@ void BandModelTest::band_timerStopsWithTheLastSled()
 
 void BandModelTest::band_resetDuringRun()
 {
-    Scene s;
+    Scene s(unit);
     SetUpTwo(s, 200, 200);
     Clock clock(s);
     PutMatchOnBand(s);
@@ -487,7 +492,7 @@ void BandModelTest::band_longFramesLoseNothing()
 {
     QFETCH(int, lag);
     QFETCH(bool, speedUp);
-    Scene s;
+    Scene s(unit);
     // The fastest run by the table, or one whose factor was taken at 200 g before the left sled
     // was made 400 g: the right sled then runs at 200 px/s.
     SetUpTwo(s, 200, speedUp ? 200 : 250);

@@ -11,6 +11,7 @@
 #include "TouchMouse.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointingDevice>
@@ -113,6 +114,7 @@ private slots:
     void band_experimentChoice();
     void band_massButtons();
     void band_runInTheWindow();
+    void band_realTimeSpeedsAndSpacings();
     void band_drawnPictures();
     void band_unitStateOutlivesWindow();
 
@@ -137,6 +139,7 @@ void BandWindowTest::initTestCase()
 
 void BandWindowTest::init()
 {
+    PedDosUnit1::State() = {}; // as the program starts
     w = Open();
 }
 
@@ -575,7 +578,7 @@ void BandWindowTest::band_runInTheWindow()
     QCOMPARE(w->DropClockP, before + 100);
     Clock clock = WindowClock(w);
     clock.Frame(16);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 40);
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 40);
     QVERIFY(clock.RunUntil([&] { return w->CartL->Moving == 0; }));
     QCOMPARE(w->CartL->X, 53.0);
     QVERIFY(w->Timer1.isActive()); // the slower right sled still drips
@@ -592,6 +595,70 @@ void BandWindowTest::band_runInTheWindow()
     w->DXTimer1Timer(5000);
     QCOMPARE(w->CartL->X, 53.0);
     QCOMPARE(w->CartP->X, 627.0);
+}
+
+// Real timers for about a second: a 200 g sled against a 400 g one runs 80 and 40 px per second
+// of real time, its drops fall a real second apart, and its blots lie 80 and 40 px (40 and 20 cm)
+// apart.
+void BandWindowTest::band_realTimeSpeedsAndSpacings()
+{
+    w->ResetExperiment();
+    w->RadioGroup1.SetItemIndex(1);
+    w->SpeedButtonClick(5);
+    for (int i = 0; i < 10; ++i)
+        w->Timer1Timer(); // the first drops fall at the burn
+    QElapsedTimer real;
+    real.start();
+    struct Mark {
+        qint64 ns = -1;
+        double xL = 0, xP = 0;
+    } first, last;
+    std::vector<qint64> dropsL; // real time of the frames that let a left drop fall
+    const auto frame = w->DXTimer1.OnTimer;
+    w->DXTimer1.OnTimer = [&](int lag) {
+        const std::uint32_t clock = w->DropClockL;
+        frame(lag);
+        if (w->CartL->Moving != 1 || w->CartP->Moving != 1)
+            return;
+        const Mark now{real.nsecsElapsed(), w->CartL->X, w->CartP->X};
+        (first.ns < 0 ? first : last) = now;
+        if (clock != 0 && w->DropClockL == 0)
+            dropsL.push_back(now.ns);
+    };
+    // Burnt right after a tick: the second drop falls ten ticks after the first.
+    bool burnt = false;
+    const auto tick = QObject::connect(&w->Timer1, &QTimer::timeout, w, [&] {
+        if (!burnt)
+            PutMatchOnBand(*w);
+        burnt = true;
+    });
+    tk::FrameTimer::SetIgnoreActivation(true);
+    tk::FrameTimer::SetFrozen(false);
+    const bool landed =
+        QTest::qWaitFor([&] { return w->BlotCountL >= 2 && w->BlotCountP >= 2; }, 5000);
+    tk::FrameTimer::SetFrozen(true);
+    tk::FrameTimer::SetIgnoreActivation(false);
+    QObject::disconnect(tick);
+    w->DXTimer1.OnTimer = frame;
+    QVERIFY(landed);
+    QVERIFY(last.ns > first.ns + 900'000'000);
+    const double seconds = (last.ns - first.ns) / 1e9;
+    const double speedL = (first.xL - last.xL) / seconds, speedP = (last.xP - first.xP) / seconds;
+    const QString seen = QStringLiteral("%1 px/s and %2 px/s over %3 s")
+                             .arg(speedL, 0, 'f', 2)
+                             .arg(speedP, 0, 'f', 2)
+                             .arg(seconds, 0, 'f', 3);
+    QVERIFY2(std::abs(speedL - 80) < 0.5 && std::abs(speedP - 40) < 0.25, qPrintable(seen));
+    QVERIFY(dropsL.size() >= 2);
+    const double dropMs = (dropsL[1] - dropsL[0]) / 1e6;
+    const double spacingL = w->BlotsL[1]->X - w->BlotsL[2]->X;
+    const double spacingP = w->BlotsP[2]->X - w->BlotsP[1]->X;
+    const QString drops = QStringLiteral("drops %1 ms apart, blots %2 px and %3 px apart")
+                              .arg(dropMs, 0, 'f', 1)
+                              .arg(spacingL, 0, 'f', 2)
+                              .arg(spacingP, 0, 'f', 2);
+    QVERIFY2(std::abs(dropMs - 1000) < 25, qPrintable(drops));
+    QVERIFY2(std::abs(spacingL - 80) < 3 && std::abs(spacingP - 40) < 2, qPrintable(drops));
 }
 
 void BandWindowTest::band_drawnPictures()
@@ -639,27 +706,29 @@ void BandWindowTest::band_drawnPictures()
 
 void BandWindowTest::band_unitStateOutlivesWindow()
 {
+    QCOMPARE(&w->Unit, &PedDosUnit1::State());
     w->ResetExperiment();
     w->SpeedButtonClick(4); // left 350 g
     PutMatchOnBand(*w);
     w->DXTimer1Timer(16);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 55);
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 55);
     for (int i = 0; i < 4; ++i)
         w->DXTimer1Timer(16);
-    const int counterL = PedDosUnit1::SpringCounterL;
-    const int dividerL = PedDosUnit1::SpringDividerL;
+    const int counterL = PedDosUnit1::State().SpringCounterL;
+    const int dividerL = PedDosUnit1::State().SpringDividerL;
     QVERIFY(w->CartL->SpringRunning());
     Destroy(w);
 
     w = Open();
-    QCOMPARE(PedDosUnit1::SpeedFactor, 55);
-    QCOMPARE(int(PedDosUnit1::SpringCounterL), counterL);
-    QCOMPARE(int(PedDosUnit1::SpringDividerL), dividerL);
+    QCOMPARE(&w->Unit, &PedDosUnit1::State());
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 55);
+    QCOMPARE(int(PedDosUnit1::State().SpringCounterL), counterL);
+    QCOMPARE(int(PedDosUnit1::State().SpringDividerL), dividerL);
     QCOMPARE(int(w->CartL->Mass), 200); // the scene itself is new
     w->ResetExperiment();
     PutMatchOnBand(*w);
     w->DXTimer1Timer(16);
-    QCOMPARE(PedDosUnit1::SpeedFactor, 100);
+    QCOMPARE(PedDosUnit1::State().SpeedFactor, 100);
     QCOMPARE(int(w->CartL->SpringStep), dividerL == 1 ? counterL + 1 : counterL);
 }
 

@@ -1,5 +1,6 @@
 // The carts, their impact and end stops, long frames, the prediction and number texts,
 // without a window.
+#include "LabModel.h"
 #include "Prediction.h"
 #include "typyDX_Ped2.h"
 
@@ -25,6 +26,7 @@ struct Track : TWozekWindow {
     TWozek_L* left = nullptr;
     TWozek_P* right = nullptr;
     std::uint8_t collided = 0;
+    int restitution = 0;
 
     Track()
     {
@@ -48,6 +50,7 @@ struct Track : TWozekWindow {
     TWozek_L& LeftCartRef() override { return *left; }
     TWozek_P& RightCartRef() override { return *right; }
     void SetCollided(std::uint8_t v) override { collided = v; }
+    int RestitutionTenths() const override { return restitution; }
 
     void SetSpeeds(double vl, double vr)
     {
@@ -76,8 +79,14 @@ private slots:
     void prediction_data();
     void prediction();
     void predictionKeepsAfterTimeWithoutCommonVelocity();
+    void equalMomentaHaveNoCommonVelocity();
     void fixed2_data();
     void fixed2();
+    void bounces_data();
+    void bounces();
+    void slowMotionEndsInTheSameState_data();
+    void slowMotionEndsInTheSameState();
+    void pauseHoldsAndStepsByTwentyMilliseconds();
 };
 
 void TestCollisionModel::impacts_data()
@@ -332,6 +341,51 @@ void TestCollisionModel::predictionKeepsAfterTimeWithoutCommonVelocity()
     QVERIFY(std::abs(span - (1.0 / 3 + 0.5)) < 1e-12);
 }
 
+void TestCollisionModel::equalMomentaHaveNoCommonVelocity()
+{
+    // Every setup of the controls whose momenta cancel: weights 0..5 on each cart, both carts
+    // at their launchers with speed settings 1..80 (a cart waiting in the middle is at rest).
+    constexpr double kKeptAfter = 0.5;
+    int setups = 0;
+    for (int nL = 0; nL <= carts::kMaxWeights; ++nL)
+        for (int nP = 0; nP <= carts::kMaxWeights; ++nP)
+            for (int sL = 1; sL <= carts::kMaxSpeedSetting; ++sL)
+                for (int sR = 1; sR <= carts::kMaxSpeedSetting; ++sR) {
+                    if ((nL + 1) * sL != (nP + 1) * sR)
+                        continue;
+                    ++setups;
+                    const QByteArray setup = QStringLiteral("%1 weights at setting %2 against %3 "
+                                                            "weights at setting %4")
+                                                 .arg(nL)
+                                                 .arg(sL)
+                                                 .arg(nP)
+                                                 .arg(sR)
+                                                 .toUtf8();
+                    const TRunStart start{carts::SettingVelocity(sL, false),
+                                          carts::SettingVelocity(sR, true),
+                                          nL,
+                                          nP,
+                                          false,
+                                          false};
+                    TRunRecord run;
+                    run.AfterTime = kKeptAfter;
+                    const double span = prediction::PredictRun(start, run);
+                    QVERIFY2(run.VCommon == 0.0, setup.constData());
+                    QVERIFY2(run.AfterTime == kKeptAfter, setup.constData());
+                    QVERIFY2(span == run.ImpactTime + kKeptAfter, setup.constData());
+                    // The carts themselves stop where they meet.
+                    Track t;
+                    t.left->WeightCount = std::uint8_t(nL);
+                    t.right->WeightCount = std::uint8_t(nP);
+                    t.SetSpeeds(start.LeftVelocity, start.RightVelocity);
+                    t.Go();
+                    for (int i = 0; i < 1000 && t.collided == 0; ++i)
+                        t.Frame(250);
+                    QVERIFY2(t.collided == 1 && t.AtRest(), setup.constData());
+                }
+    QVERIFY(setups > 0);
+}
+
 void TestCollisionModel::fixed2_data()
 {
     QTest::addColumn<double>("value");
@@ -356,6 +410,125 @@ void TestCollisionModel::fixed2()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(prediction::Fixed2(value)), text);
+}
+
+void TestCollisionModel::bounces_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("weightsL");
+    QTest::addColumn<double>("vL");
+    QTest::addColumn<int>("weightsR");
+    QTest::addColumn<double>("xR");
+    QTest::addColumn<double>("vR");
+    QTest::addColumn<bool>("leftHome"); // the left cart ends at its left stop
+    QTest::addColumn<bool>("rightHome");
+    QTest::newRow("elastic, equal carts swap speeds")
+        << 10 << 0 << 200.0 << 0 << 686.0 << -200.0 << true << true;
+    QTest::newRow("elastic onto an equal cart at rest")
+        << 10 << 0 << 100.0 << 0 << 370.0 << 0.0 << false << true;
+    QTest::newRow("light bounces off heavy")
+        << 10 << 0 << 150.0 << 4 << 370.0 << 0.0 << true << true;
+    QTest::newRow("heavy follows light to the end and stops against it")
+        << 5 << 5 << 300.0 << 0 << 370.0 << 0.0 << false << true;
+    QTest::newRow("slightly elastic, both rolling left")
+        << 1 << 0 << 50.0 << 3 << 686.0 << -250.0 << true << false;
+}
+
+void TestCollisionModel::bounces()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, weightsL);
+    QFETCH(double, vL);
+    QFETCH(int, weightsR);
+    QFETCH(double, xR);
+    QFETCH(double, vR);
+    QFETCH(bool, leftHome);
+    QFETCH(bool, rightHome);
+    Track t;
+    t.restitution = tenths;
+    t.left->WeightCount = std::uint8_t(weightsL);
+    t.right->WeightCount = std::uint8_t(weightsR);
+    t.right->X = xR;
+    t.SetSpeeds(vL, vR);
+    t.Go();
+    const lab::AfterImpact expected = lab::Impact({weightsL, vL}, {weightsR, vR}, tenths);
+    int frames = 0;
+    while (t.collided == 0 && frames++ < 1000)
+        t.Frame(17);
+    QCOMPARE(t.collided, std::uint8_t(1));
+    QCOMPARE(t.left->Velocity, expected.left);
+    QCOMPARE(t.right->Velocity, expected.right);
+    // Then each runs on to its end stop, never through the other.
+    while (!t.AtRest() && frames++ < 5000) {
+        t.Frame(17);
+        QVERIFY(t.left->X < t.right->X);
+    }
+    QVERIFY(t.AtRest());
+    QCOMPARE(t.left->X < carts::kLeftStopX, leftHome);
+    QCOMPARE(t.right->X > carts::kRightStopX, rightHome);
+}
+
+void TestCollisionModel::slowMotionEndsInTheSameState_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("frameMs");
+    for (int tenths : {0, 4, 10})
+        for (int frame : {7, 17, 33})
+            QTest::addRow("e=%d.%d, %d ms frames", tenths / 10, tenths % 10, frame)
+                << tenths << frame;
+}
+
+void TestCollisionModel::slowMotionEndsInTheSameState()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, frameMs);
+    struct End {
+        double xl, xr, vl, vr;
+        int frames;
+    };
+    const auto play = [&](bool slow) {
+        Track t;
+        t.restitution = tenths;
+        t.left->WeightCount = 2;
+        t.SetSpeeds(250, -150);
+        t.Go();
+        lab::LabClock clock;
+        clock.SetSlow(slow);
+        int frames = 0;
+        while ((t.collided == 0 || !t.AtRest()) && frames++ < 20000)
+            carts::MoveTicks(t.engine, clock.Advance(frameMs), lab::LabClock::kTickMs);
+        return End{t.left->X, t.right->X, t.left->Velocity, t.right->Velocity, frames};
+    };
+    const End full = play(false);
+    const End slow = play(true);
+    QVERIFY(full.frames < 20000);
+    QCOMPARE(slow.xl, full.xl);
+    QCOMPARE(slow.xr, full.xr);
+    QCOMPARE(slow.vl, full.vl);
+    QCOMPARE(slow.vr, full.vr);
+    QVERIFY(std::abs(slow.frames - lab::LabClock::kSlowDivisor * full.frames) <=
+            lab::LabClock::kSlowDivisor);
+}
+
+void TestCollisionModel::pauseHoldsAndStepsByTwentyMilliseconds()
+{
+    Track t;
+    t.SetSpeeds(100, -100);
+    t.Go();
+    lab::LabClock clock;
+    clock.SetPaused(true);
+    const double x0 = t.left->X;
+    for (int i = 0; i < 30; ++i)
+        carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0);
+    clock.RequestStep();
+    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0 + 100 * lab::LabClock::kStepMs / 1000.0);
+    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0 + 100 * lab::LabClock::kStepMs / 1000.0); // one step per request
+    clock.SetPaused(false);
+    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    QCOMPARE(t.left->X, x0 + 100 * (lab::LabClock::kStepMs + 17) / 1000.0);
 }
 
 QTEST_APPLESS_MAIN(TestCollisionModel)

@@ -73,6 +73,7 @@ private slots:
     void defaultRunGraphs();
     void mendedAfterTime_data();
     void mendedAfterTime();
+    void equalMomentaDrawNoFalseGraph();
     void zeroTimeAxisKeepsRunning();
     void heldKeyStartsOnce();
     void noStartAfterMeetingUntilPutBack();
@@ -94,6 +95,12 @@ private slots:
     void koniecCloses();
     void longFramesOnTheWindow();
     void framesMatchAFullRedraw();
+    void emptyBackgroundIsOneColour_data();
+    void emptyBackgroundIsOneColour();
+    void barsClearHoverFeedback_data();
+    void barsClearHoverFeedback();
+    void pressInBarHaltsRun_data();
+    void pressInBarHaltsRun();
 
     void keyboard_data();
     void keyboard();
@@ -156,6 +163,28 @@ private:
             if (item.at == p)
                 t << item.text;
         return t;
+    }
+    // Real pointer events on a window laid out for a 1920 x 1080 screen (bars 240 px wide at
+    // the left and right), on the surface at a design point or in the left bar.
+    void OnSurface(QPoint design, Qt::MouseButtons held = Qt::NoButton)
+    {
+        const double k = w->Scale();
+        QMouseEvent e(QEvent::MouseMove, QPointF((design.x() + 0.5) * k, (design.y() + 0.5) * k),
+                      QPointF(), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w->DXDraw1, &e);
+    }
+    void InBar(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton,
+               Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent e(type, at, at, button, held, Qt::NoModifier);
+        QApplication::sendEvent(w.data(), &e);
+    }
+    QImage Shown(const QRect& design) const
+    {
+        const double k = w->DXDraw1->BufferScale();
+        return w->DXDraw1->FrontBuffer().copy(
+            QRect(QPoint(int(design.left() * k), int(design.top() * k)),
+                  QSize(int(design.width() * k), int(design.height() * k))));
     }
     QPointer<TPedForm1> w;
 };
@@ -241,6 +270,7 @@ void TestCollisionWindow::imageList_data()
         {"DolnyPanel", 800, 78, 1, false},
         {"Start", 50, 23, 1, false},
         {"Koniec", 50, 23, 1, false},
+        {"Laboratorium", 96, 20, 3, true},
     };
     int i = 0;
     for (const auto& it : items) {
@@ -258,7 +288,7 @@ void TestCollisionWindow::imageList()
     QFETCH(int, ph);
     QFETCH(int, count);
     QFETCH(bool, transparent);
-    QCOMPARE(w->DXImageList1.Count(), 19);
+    QCOMPARE(w->DXImageList1.Count(), 20);
     const tk::ImageItem* item = w->DXImageList1.Items(index);
     QVERIFY(item);
     QCOMPARE(item->Name(), name);
@@ -442,6 +472,71 @@ void TestCollisionWindow::mendedAfterTime()
     const double seconds = (last.x() - first.x()) / w->Run.ScaleT;
     QVERIFY2(std::abs(metres / seconds - common) < 0.05 * common,
              qPrintable(QStringLiteral("slope %1 m/s").arg(metres / seconds)));
+}
+
+void TestCollisionWindow::equalMomentaDrawNoFalseGraph()
+{
+    // Every equal-momentum setup the controls can make, each started from a fresh window's
+    // time after the impact (0): no common velocity, so the time axis is the time to the impact.
+    int setups = 0;
+    for (int nL = 0; nL <= carts::kMaxWeights; ++nL)
+        for (int nP = 0; nP <= carts::kMaxWeights; ++nP) {
+            delete w.data();
+            w = new TPedForm1;
+            Click(216, 50);
+            for (int i = 0; i < nL; ++i)
+                Click(390, 40);
+            Click(585, 50);
+            for (int i = 0; i < nP; ++i)
+                Click(390, 40);
+            for (int sL = 1; sL <= carts::kMaxSpeedSetting; ++sL) {
+                if ((nL + 1) * sL % (nP + 1) != 0 || (nL + 1) * sL / (nP + 1) > 80)
+                    continue;
+                const int sR = (nL + 1) * sL / (nP + 1);
+                ++setups;
+                Click(216, 50); // both carts back at their launchers
+                Click(317, 86);
+                Click(585, 50);
+                Click(317, 86);
+                Drag(6 + sL, 300);
+                Drag(710 + sR, 300);
+                QCOMPARE(w->LeftCart->SpeedSetting, sL);
+                QCOMPARE(w->RightCart->SpeedSetting, sR);
+                Start();
+                const QByteArray setup =
+                    QStringLiteral("%1 weights at %2 m/s against %3 weights at %4 m/s")
+                        .arg(nL)
+                        .arg(sL / 20.0)
+                        .arg(nP)
+                        .arg(sR / 20.0)
+                        .toUtf8();
+                QVERIFY2(w->Running == 1, setup.constData());
+                QVERIFY2(w->Run.VCommon == 0.0, setup.constData());
+                QVERIFY2(w->Run.AfterTime == 0.0, setup.constData());
+                QVERIFY2(w->TimeSpan == w->Run.ImpactTime, setup.constData());
+            }
+        }
+    QVERIFY(setups > 0);
+
+    // The right cart with two weights at 0.40 m/s against the empty left cart at 1.20 m/s.
+    delete w.data();
+    w = new TPedForm1;
+    Click(585, 50);
+    Click(390, 40);
+    Click(390, 40);
+    Drag(718, 300);
+    Drag(30, 300);
+    Start();
+    QCOMPARE(w->Run.VCommon, 0.0);
+    QVERIFY(std::abs(w->TimeSpan - 1.0 / 1.6) < 1e-12);
+    RunUntilCollided();
+    Frames(30);
+    QCOMPARE(w->LeftCart->Velocity, 0.0);
+    QCOMPARE(w->RightCart->Velocity, 0.0);
+    QCOMPARE(TextsAt({20, 158}),
+             QStringList{QStringLiteral("pęd wózków po zderzeniu =0.00 kgm/s")});
+    QVERIFY(Find(*w, kPositionGraph, IsGreen).empty());
+    QVERIFY(!Find(*w, kPositionPlot, IsRed).empty());
 }
 
 void TestCollisionWindow::zeroTimeAxisKeepsRunning()
@@ -937,6 +1032,126 @@ void TestCollisionWindow::framesMatchAFullRedraw()
     Drag(6, 300);
     Frames(2);
     check("after a slider moved");
+}
+
+void TestCollisionWindow::emptyBackgroundIsOneColour_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1280 x 800") << QSize(1280, 800);
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+void TestCollisionWindow::emptyBackgroundIsOneColour()
+{
+    QFETCH(QSize, screen);
+    w->LayoutFor(screen);
+    Frame();
+    const QImage& shown = w->DXDraw1->FrontBuffer();
+    const double k = w->DXDraw1->BufferScale();
+    QVERIFY(k > 1);
+    const auto device = [k](const QRect& r) {
+        return QRect(QPoint(int(std::lround(r.left() * k)), int(std::lround(r.top() * k))),
+                     QPoint(int(std::lround((r.right() + 1) * k)) - 1,
+                            int(std::lround((r.bottom() + 1) * k)) - 1));
+    };
+    // Background between the panels and the track, across tile edges at x 80, 160, ... and
+    // y 120, 180 and 240.
+    const QRect empty = device(QRect(100, 115, 590, 130)); // left of the laboratory switch
+    const QRgb tile = shown.pixel(empty.topLeft());
+    QVERIFY(IsColour(QColor(tile), 0xff, 0xfa, 0xdc, 0));
+    for (int y = empty.top(); y <= empty.bottom(); ++y)
+        for (int x = empty.left(); x <= empty.right(); ++x)
+            if (shown.pixel(x, y) != tile)
+                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(shown.pixel(x, y)).name())));
+    // The track's pieces, between the carts at home, alike column for column.
+    const QRect track = device(QRect(120, 275, 560, 2));
+    for (int y = track.top(); y <= track.bottom(); ++y)
+        for (int x = track.left(); x <= track.right(); ++x)
+            if (!IsColour(QColor(shown.pixel(x, y)), qRed(shown.pixel(track.left(), y)),
+                          qGreen(shown.pixel(track.left(), y)), qBlue(shown.pixel(track.left(), y)),
+                          2))
+                QFAIL(qPrintable(QStringLiteral("track pixel %1,%2 is %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(shown.pixel(x, y)).name())));
+}
+
+void TestCollisionWindow::barsClearHoverFeedback_data()
+{
+    QTest::addColumn<QPoint>("over");
+    QTest::addColumn<QRect>("feedback");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPointF>("bar");
+    const QSize wide(1920, 1080), tall(1280, 1024);
+    const QPointF left(100, 540), top(640, 10);
+    QTest::newRow("Koniec") << QPoint(748, 581) << QRect(699, 558, 50, 23) << wide << left;
+    QTest::newRow("Start") << QPoint(400, 300) << QRect(375, 293, 50, 23) << wide << left;
+    QTest::newRow("right cart box")
+        << QPoint(585, 50) << QRect(579, 44, 12, 12) << wide << QPointF(1800, 100);
+    QTest::newRow("weight, bar above") << QPoint(391, 44) << QRect(380, 25, 111, 38) << tall << top;
+    QTest::newRow("left knob") << QPoint(40, 300) << QRect(43, 295, 7, 14) << wide << left;
+}
+
+void TestCollisionWindow::barsClearHoverFeedback()
+{
+    QFETCH(QPoint, over);
+    QFETCH(QRect, feedback);
+    QFETCH(QSize, screen);
+    QFETCH(QPointF, bar);
+    w->LayoutFor(screen);
+    OnSurface({300, 200});
+    Frame();
+    const QImage plain = Shown(feedback);
+    OnSurface(over);
+    Frame();
+    QVERIFY(Shown(feedback) != plain);
+    InBar(QEvent::MouseMove, bar);
+    Frame();
+    QVERIFY(!QRect(0, 0, 800, 600).contains(w->PointerPos()));
+    QCOMPARE(Shown(feedback), plain);
+    QCOMPARE(w->DXDraw1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w->LeftKnob->AnimPos, 0.0);
+}
+
+void TestCollisionWindow::pressInBarHaltsRun_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPointF>("bar");
+    QTest::addColumn<int>("button");
+    QTest::newRow("left bar, left button")
+        << QSize(1920, 1080) << QPointF(100, 540) << int(Qt::LeftButton);
+    QTest::newRow("right bar, right button")
+        << QSize(1920, 1080) << QPointF(1850, 1000) << int(Qt::RightButton);
+    QTest::newRow("bar below") << QSize(1280, 1024) << QPointF(1270, 1020) << int(Qt::LeftButton);
+}
+
+void TestCollisionWindow::pressInBarHaltsRun()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QPointF, bar);
+    QFETCH(int, button);
+    const auto b = Qt::MouseButton(button);
+    w->LayoutFor(screen);
+    Start();
+    Frames(5);
+    QCOMPARE(w->Running, 1);
+    InBar(QEvent::MouseButtonPress, bar, b, b);
+    InBar(QEvent::MouseButtonRelease, bar, b, Qt::NoButton);
+    QCOMPARE(w->Running, 0);
+    QCOMPARE(w->LeftCart->Moving, 0);
+    QCOMPARE(w->RightCart->Moving, 0);
+    const double left = w->LeftCart->X, right = w->RightCart->X;
+    Frames(5);
+    QCOMPARE(w->LeftCart->X, left);
+    QCOMPARE(w->RightCart->X, right);
+    QCOMPARE(w->StartRequested, 0); // nothing else done
+    QCOMPARE(w->LeftSelected, 1);
 }
 
 QTEST_MAIN(TestCollisionWindow)

@@ -8,6 +8,7 @@
 #include "Testerek2_modul3Unit1.h"
 
 #include <QAccessible>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointingDevice>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -141,6 +143,8 @@ private slots:
     void hiddenDiagnostics();
     void rightChoiceUnderItsSlot_data();
     void rightChoiceUnderItsSlot();
+    void everyQuestionFitsTheBox_data();
+    void everyQuestionFitsTheBox();
     void typedQuestionRow();
     void arrowsAtBothEnds();
     void startButtonBuildsANewTest();
@@ -287,6 +291,46 @@ void QuizWindow::rightChoiceUnderItsSlot()
             QCOMPARE(f.AnswerButton(s).Shown == 1, s <= c);
         QCOMPARE(f.Label3->text(), QStringLiteral("%1/12").arg(p));
     }
+}
+
+void QuizWindow::everyQuestionFitsTheBox_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<double>("scale"); // the window's, on a scaled desktop that it does not fit
+    for (double scale : {1.0, 0.9, 2.0 / 3, 0.5})
+        for (int id = 0; id < kBankSize; ++id) {
+            const int c = ChoiceCount(QuestionBank[id]);
+            for (int slot = c > 0 ? 1 : 0; slot <= c; ++slot)
+                QTest::addRow("question %d, right in %d, at %.2f", id, slot, scale)
+                    << id << slot << scale;
+        }
+}
+
+// The box has no room to scroll in: the whole question and its choices must show at once.
+void QuizWindow::everyQuestionFitsTheBox()
+{
+    QFETCH(int, id);
+    QFETCH(int, slot);
+    QFETCH(double, scale);
+    Fixture t;
+    TTesterekForm1& f = t.f();
+    f.SetWindowScale(scale);
+    TPozycja& position = f.Order[f.Current - 1];
+    position.QuestionId = std::uint16_t(id);
+    position.CorrectSlot = {};
+    if (slot > 0)
+        position.CorrectSlot[slot - 1] = 1;
+    f.ShowQuestion();
+    QCOMPARE(t.Paragraphs().size(), 1 + ChoiceCount(QuestionBank[id]));
+    QTextEdit* box = f.RichEdit1;
+    QTextDocument* doc = box->document();
+    doc->setTextWidth(box->viewport()->width());
+    const double needed = doc->documentLayout()->documentSize().height();
+    QVERIFY2(
+        needed <= box->viewport()->height(),
+        qPrintable(QStringLiteral("needs %1 px of %2").arg(needed).arg(box->viewport()->height())));
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0);
 }
 
 void QuizWindow::typedQuestionRow()

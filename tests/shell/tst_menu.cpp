@@ -105,19 +105,29 @@ private slots:
 
     void resolutionCheck_data()
     {
-        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("screen"); // device pixels
+        QTest::addColumn<double>("desktopScale");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("800 x 600 passes") << QSize(800, 600) << false;
-        QTest::newRow("799 x 600") << QSize(799, 600) << true;
-        QTest::newRow("800 x 599") << QSize(800, 599) << true;
-        QTest::newRow("1920 x 1080 passes") << QSize(1920, 1080) << false;
+        QTest::newRow("800 x 600 passes") << QSize(800, 600) << 1.0 << false;
+        QTest::newRow("799 x 600") << QSize(799, 600) << 1.0 << true;
+        QTest::newRow("800 x 599") << QSize(800, 599) << 1.0 << true;
+        QTest::newRow("1920 x 1080 passes") << QSize(1920, 1080) << 1.0 << false;
+        // Scaled desktops: only the device pixels count.
+        QTest::newRow("1920 x 1080 at 200 % passes") << QSize(1920, 1080) << 2.0 << false;
+        QTest::newRow("1920 x 1080 at 150 % passes") << QSize(1920, 1080) << 1.5 << false;
+        QTest::newRow("800 x 600 at 200 % passes") << QSize(800, 600) << 2.0 << false;
+        QTest::newRow("1500 x 1100 at 200 % passes") << QSize(1500, 1100) << 2.0 << false;
+        QTest::newRow("799 x 600 at 150 %") << QSize(799, 600) << 1.5 << true;
+        QTest::newRow("1600 x 599 at 200 %") << QSize(1600, 599) << 2.0 << true;
     }
     void resolutionCheck()
     {
         QFETCH(QSize, screen);
+        QFETCH(double, desktopScale);
         QFETCH(bool, refused);
         tk::FakePlatform fake;
         fake.screen = screen;
+        fake.scale = desktopScale;
         tk::ScopedPlatform seam(fake);
         Tmodul1 menu;
         QCOMPARE(menu.Terminated(), refused);
@@ -134,23 +144,55 @@ private slots:
 
     void placement_data()
     {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(112, 84);
-        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QPoint(240, 212);
-        QTest::newRow("odd sizes divide down") << QSize(1025, 769) << QPoint(112, 84);
+        QTest::addColumn<QSize>("screen"); // device pixels
+        QTest::addColumn<double>("desktopScale");
+        QTest::addColumn<QRect>("outer"); // window pixels
+        QTest::addColumn<QRect>("frame"); // the title frame, window pixels
+        QTest::newRow("1024 x 768")
+            << QSize(1024, 768) << 1.0 << QRect(112, 84, 800, 600) << QRect(100, 20, 686, 549);
+        QTest::newRow("1280 x 1024")
+            << QSize(1280, 1024) << 1.0 << QRect(240, 212, 800, 600) << QRect(100, 20, 686, 549);
+        QTest::newRow("odd sizes divide down")
+            << QSize(1025, 769) << 1.0 << QRect(112, 84, 800, 600) << QRect(100, 20, 686, 549);
+        // The desktop's scale where it fits (1200 x 900 device pixels)...
+        QTest::newRow("1920 x 1080 at 150 %")
+            << QSize(1920, 1080) << 1.5 << QRect(240, 60, 800, 600) << QRect(100, 20, 686, 549);
+        // ...and as far as it fits: 1440 x 1080 device pixels, 720 x 540 window pixels.
+        QTest::newRow("1920 x 1080 at 200 %")
+            << QSize(1920, 1080) << 2.0 << QRect(120, 0, 720, 540) << QRect(90, 18, 617, 494);
+        QTest::newRow("800 x 600 at 150 %")
+            << QSize(800, 600) << 1.5 << QRect(0, 0, 533, 400) << QRect(67, 13, 457, 366);
+        QTest::newRow("800 x 600 at 200 %")
+            << QSize(800, 600) << 2.0 << QRect(0, 0, 400, 300) << QRect(50, 10, 343, 275);
     }
     void placement()
     {
         QFETCH(QSize, screen);
-        QFETCH(QPoint, topLeft);
+        QFETCH(double, desktopScale);
+        QFETCH(QRect, outer);
+        QFETCH(QRect, frame);
         tk::FakePlatform fake;
         fake.screen = screen;
+        fake.scale = desktopScale;
         tk::ScopedPlatform seam(fake);
         Tmodul1 menu;
-        QCOMPARE(menu.frameGeometry().topLeft(), topLeft);
-        QCOMPARE(menu.ramka1->geometry(), QRect(100, 20, 686, 549));
+        QCOMPARE(menu.frameGeometry(), outer);
+        QCOMPARE(menu.ramka1->geometry(), frame);
+        // The window lies wholly on the screen, in device pixels.
+        const QRectF device(QPointF(outer.topLeft()) * desktopScale,
+                            QSizeF(outer.size()) * desktopScale);
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(screen)).contains(device));
         QCOMPARE(LitFlags(menu), QStringLiteral("000"));
+
+        // The test window opens over the menu at the menu's scale.
+        TesterekForm1 = new TTesterekForm1;
+        menu.Image7Click();
+        const double k = menu.WindowScale();
+        QCOMPARE(qRound(800 * k), outer.width());
+        QCOMPARE(TesterekForm1->WindowScale(), k);
+        QCOMPARE(TesterekForm1->geometry().topLeft(),
+                 outer.topLeft() + QPoint(qRound(140 * k), qRound(130 * k)));
+        QCOMPARE(TesterekForm1->size(), QSize(qRound(610 * k), qRound(403 * k)));
     }
 
     void hover_data()
@@ -283,21 +325,50 @@ private slots:
     void webAddressGoesToTheBrowser_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("address label") << "address";
-        QTest::newRow("logo") << "logo";
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("caption");
+        const QString built = QStringLiteral(PED_WEB_ADDRESS);
+        const QString set = QStringLiteral("https://wydawca.test/programy/");
+        QTest::newRow("address label, as built") << "address" << built << "";
+        QTest::newRow("logo, as built") << "logo" << built << "";
+        QTest::newRow("address label, set") << "address" << set << "wydawca.test";
+        QTest::newRow("logo, set") << "logo" << set << "wydawca.test";
+        QTest::newRow("logo, none") << "logo"
+                                    << ""
+                                    << "";
     }
     void webAddressGoesToTheBrowser()
     {
         QFETCH(QString, target);
+        QFETCH(QString, address);
+        QFETCH(QString, caption);
         tk::FakePlatform fake;
         tk::ScopedPlatform seam(fake);
         Tmodul1 menu;
+        if (address != QLatin1String(PED_WEB_ADDRESS))
+            menu.ramka1->SetWebAddress(address, caption);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QWidget* w = target == QLatin1String("logo") ? static_cast<QWidget*>(menu.ramka1->Image5)
-                                                     : menu.ramka1->Label7;
+        TFrame2& frame = *menu.ramka1;
+        // The invitation and the address show only when there is an address to go to.
+        QCOMPARE(frame.Label4->isVisible(), !address.isEmpty());
+        QCOMPARE(frame.Label7->isVisible(), !address.isEmpty());
+        if (!address.isEmpty()) {
+            QCOMPARE(frame.Label4->text(), kOtherPrograms);
+            const QString builtCaption = QStringLiteral(PED_WEB_CAPTION);
+            const QString reads = !caption.isEmpty()        ? caption
+                                  : !builtCaption.isEmpty() ? builtCaption
+                                                            : address;
+            QCOMPARE(frame.Label7->text(), reads);
+        }
+        QWidget* w =
+            target == QLatin1String("logo") ? static_cast<QWidget*>(frame.Image5) : frame.Label7;
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(fake.urls, std::vector<QString>{QStringLiteral(PED_WEB_ADDRESS)});
+        const std::vector<QString> opened =
+            address.isEmpty() ? std::vector<QString>{} : std::vector<QString>{address};
+        QCOMPARE(fake.urls, opened);
+        QCOMPARE(frame.Image5->cursor().shape(),
+                 address.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QCOMPARE(LitFlags(menu), QStringLiteral("000"));
     }
 

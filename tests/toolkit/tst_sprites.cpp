@@ -315,6 +315,66 @@ private slots:
         QVERIFY(*hi <= kMaxStepMs);
         QVERIFY(*hi - *lo <= 1);
     }
+
+    // Frames at a display's pace, with the timer's own jitter: the whole-millisecond lags keep
+    // real time, however far from a whole millisecond the frames fall.
+    void lagClockKeepsRealTime_data()
+    {
+        QTest::addColumn<double>("frameMs");
+        QTest::addColumn<double>("jitterMs");
+        QTest::newRow("60 Hz") << 1000.0 / 60 << 0.0;
+        QTest::newRow("59.94 Hz") << 1000.0 / 59.94 << 0.0;
+        QTest::newRow("75 Hz") << 1000.0 / 75 << 0.0;
+        QTest::newRow("144 Hz") << 1000.0 / 144 << 0.0;
+        QTest::newRow("240 Hz") << 1000.0 / 240 << 0.0;
+        QTest::newRow("a 16 ms timer firing late") << 16.7 << 0.3;
+        QTest::newRow("60 Hz, jittery") << 1000.0 / 60 << 4.0;
+        QTest::newRow("just over a millisecond") << 1.2 << 0.0;
+        QTest::newRow("a millisecond and a half, some shorter than one") << 1.5 << 0.7;
+    }
+    void lagClockKeepsRealTime()
+    {
+        QFETCH(double, frameMs);
+        QFETCH(double, jitterMs);
+        LagClock clock;
+        std::uint32_t seed = 12345;
+        const auto jitter = [&] { // -1 .. 1
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) / double(1u << 23) - 1.0;
+        };
+        std::int64_t real = 0, lags = 0;
+        for (int i = 0; real < 30 * LagClock::kNsPerMs * 1000; ++i) {
+            const auto ns = std::int64_t((frameMs + jitterMs * jitter()) * LagClock::kNsPerMs);
+            real += ns;
+            const int lag = clock.Take(ns);
+            QVERIFY(lag >= 1 && lag <= kMaxFrameLagMs);
+            lags += lag;
+            // Never more than a millisecond apart, at any frame of a 30 s run.
+            QVERIFY2(
+                std::abs(lags * LagClock::kNsPerMs - real) < LagClock::kNsPerMs,
+                qPrintable(
+                    QStringLiteral("frame %1: lags %2 ms, real %3 ns").arg(i).arg(lags).arg(real)));
+        }
+    }
+
+    void lagClockShortFramesAndStalls()
+    {
+        LagClock clock;
+        // Two frames 0.3 ms apart: the second still counts 1 ms; the next frame pays it back.
+        QCOMPARE(clock.Take(16'300'000), 16);
+        QCOMPARE(clock.Take(300'000), 1);
+        QCOMPARE(clock.Take(16'400'000), 16);
+        QCOMPARE(clock.CarriedNs(), 0);
+        // A stall of 600 ms counts 250 and owes nothing after: slow motion, not a burst.
+        QCOMPARE(clock.Take(600'500'000), kMaxFrameLagMs);
+        QCOMPARE(clock.Take(16'000'000), 16);
+        // A new run starts clean.
+        QCOMPARE(clock.Take(700'000), 1);
+        clock.Reset();
+        QCOMPARE(clock.Take(16'900'000), 16);
+        QCOMPARE(clock.CarriedNs(), 900'000);
+        QCOMPARE(clock.Take(-5), 1); // a clock that went back counts nothing of its own
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSprites)

@@ -2,9 +2,11 @@
 #include "Application.h"
 #include "DXDraw.h"
 #include "Form.h"
+#include "FrameSteps.h"
 #include "FrameTimer.h"
 #include "ImageList.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -25,6 +27,48 @@ Picture Sheet()
     return Picture(img);
 }
 
+// A full-screen form with a drawing surface over the top of its design, the rest its own
+// background; it records what reaches the handlers of each.
+class BarsForm : public Form {
+public:
+    BarsForm() : Form(QSize(800, 600))
+    {
+        surface = new DXDraw(QSize(800, 387), this);
+        Place(surface, QRect(0, 0, 800, 387));
+        surface->OnMouseMove = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen << QStringLiteral("surface move %1,%2").arg(x).arg(y);
+        };
+        surface->OnMouseDown = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen << QStringLiteral("surface down %1,%2").arg(x).arg(y);
+        };
+        surface->OnMouseUp = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
+            seen << QStringLiteral("surface up %1,%2").arg(x).arg(y);
+        };
+        EnterFullScreen();
+    }
+    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, at, at, button, held, Qt::NoModifier);
+        QApplication::sendEvent(this, &e);
+    }
+    DXDraw* surface;
+    QStringList seen;
+
+protected:
+    void FormMouseMove(Qt::MouseButtons, int x, int y) override
+    {
+        seen << QStringLiteral("form move %1,%2").arg(x).arg(y);
+    }
+    void FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int x, int y) override
+    {
+        seen << QStringLiteral("form down %1,%2").arg(x).arg(y);
+    }
+    void FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int x, int y) override
+    {
+        seen << QStringLiteral("form up %1,%2").arg(x).arg(y);
+    }
+};
+
 } // namespace
 
 class TestToolkit : public QObject {
@@ -43,7 +87,7 @@ private slots:
         list.Add(QStringLiteral("DolnyPanel"), Sheet());
         QCOMPARE(list.Find(QStringLiteral("dolnypanel")), list.Items(1));
         QCOMPARE(list.Find(QStringLiteral("TLO")), list.Items(0));
-        QVERIFY(!list.Find(QStringLiteral("brak")));
+        // A name it lacks warns: tst_missing_pictures.
         QVERIFY(!list.Items(2));
         QCOMPARE(list.Items(0)->PatternCount(), 6);
         // 0 x 0 pattern: the whole picture is one pattern.
@@ -79,6 +123,75 @@ private slots:
         QCOMPARE(surface.Pixel(25, 25), QColor(Qt::black));
     }
 
+    // Scales of common screens where a pattern is not a whole number of device pixels.
+    void patternsMeetOnWholeDevicePixels_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1024 x 768") << 1024 / 800.0;
+        QTest::newRow("1280 x 800") << 800 / 600.0;
+        QTest::newRow("1366 x 768") << 1366 / 800.0;
+        QTest::newRow("1920 x 1080") << 1.8;
+        QTest::newRow("2.4x") << 2.4;
+    }
+    void patternsMeetOnWholeDevicePixels()
+    {
+        QFETCH(double, scale);
+        ImageList list;
+        // Plain tiles of each colour, and two rows of different colours, like a piece of track.
+        QImage piece(10, 2, QImage::Format_RGB32);
+        piece.fill(QColor(0x4e, 0x4e, 0x4e));
+        for (int x = 0; x < 10; ++x)
+            piece.setPixelColor(x, 1, QColor(0x8e, 0x8e, 0x8a));
+        ImageItem& track = list.Add(QStringLiteral("track"), Picture(piece));
+        DXDraw surface(QSize(97, 63));
+        surface.SetBufferScale(scale);
+        surface.Initialize();
+        SpriteEngine engine;
+        auto* tiles = engine.Create<BackgroundSprite>();
+        tiles->SetMapSize(1, 1);
+        tiles->Tile = true;
+        auto* pieces = engine.Create<BackgroundSprite>();
+        pieces->SetImage(&track);
+        pieces->SetMapSize(10, 1);
+        pieces->X = 0;
+        pieces->Y = 33;
+        pieces->SetZ(1); // over the tiles
+        for (int k = 0; k < 6; ++k) {
+            QImage plain(10, 10, QImage::Format_RGB32);
+            plain.fill(kSheetColours[k]);
+            tiles->SetImage(&list.Add(QStringLiteral("tile"), Picture(plain)));
+            tiles->X = k; // the grid anchored off the device pixel grid too
+            tiles->Y = 2 * k;
+            surface.Fill(Qt::black);
+            for (Sprite* s : engine.DrawOrder())
+                s->Render(surface);
+            surface.Flip();
+            const QImage& shown = surface.FrontBuffer();
+            const QRgb tile = kSheetColours[k].rgb();
+            const int top = int(std::lround(33 * scale)), bottom = int(std::lround(35 * scale));
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    // The tiles one colour; every piece of track alike, column for column (a
+                    // piece a pixel wider or narrower may round its shades one step apart).
+                    const bool onTrack =
+                        y >= top && y < bottom && x < int(std::lround(100 * scale));
+                    const QRgb want = onTrack ? shown.pixel(0, y) : tile;
+                    const QRgb got = shown.pixel(x, y);
+                    const int slack = onTrack ? 2 : 0;
+                    if (std::abs(qRed(got) - qRed(want)) > slack ||
+                        std::abs(qGreen(got) - qGreen(want)) > slack ||
+                        std::abs(qBlue(got) - qBlue(want)) > slack)
+                        QFAIL(qPrintable(QStringLiteral("tile %1: device pixel %2,%3 is %4")
+                                             .arg(k)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(QColor(shown.pixel(x, y)).name())));
+                }
+            QCOMPARE(QColor(shown.pixel(0, top)), QColor(0x4e, 0x4e, 0x4e));
+            QCOMPARE(QColor(shown.pixel(0, bottom - 1)), QColor(0x8e, 0x8e, 0x8a));
+        }
+    }
+
     void surfaceMouseInSurfacePixels()
     {
         DXDraw surface(QSize(800, 600));
@@ -110,6 +223,51 @@ private slots:
         QCOMPARE(label->font().pixelSize(), 11);
     }
 
+    void blackBarsAreSurfaceOutsideEveryArea()
+    {
+        BarsForm form;
+        const auto seen = [&] {
+            const QStringList s = form.seen;
+            form.seen.clear();
+            return s;
+        };
+        const Qt::MouseButton none = Qt::NoButton, left = Qt::LeftButton;
+        // Wider than 4 : 3: bars left and right of the design, 240 px each at 1.8.
+        form.LayoutFor(QSize(1920, 1080));
+        // Beside the surface: the surface's, at its position off the surface.
+        form.Send(QEvent::MouseMove, {100, 180}, none, none);
+        QCOMPARE(seen(), QStringList{"surface move -78,100"});
+        form.Send(QEvent::MouseMove, {1800, 180}, none, none);
+        QCOMPARE(seen(), QStringList{"surface move 866,100"});
+        // Beside the form's own background: the form's, as before.
+        form.Send(QEvent::MouseMove, {100, 900}, none, none);
+        QCOMPARE(seen(), QStringList{"form move -78,500"});
+        form.Send(QEvent::MouseButtonPress, {100, 900}, left, left);
+        form.Send(QEvent::MouseMove, {100, 180}, none, left);
+        form.Send(QEvent::MouseButtonRelease, {100, 180}, left, none);
+        QCOMPARE(seen(),
+                 (QStringList{"form down -78,500", "form move -78,100", "form up -78,100"}));
+        // A press in a bar beside the surface, and the drag and release that follow it, even
+        // over the design.
+        form.Send(QEvent::MouseButtonPress, {100, 180}, left, left);
+        form.Send(QEvent::MouseMove, {240 + 1.8 * 40, 180}, none, left);
+        form.Send(QEvent::MouseButtonRelease, {240 + 1.8 * 40, 900}, left, none);
+        form.Send(QEvent::MouseMove, {100, 900}, none, none);
+        QCOMPARE(seen(), (QStringList{"surface down -78,100", "surface move 40,100",
+                                      "surface up 40,500", "form move -78,500"}));
+        form.Send(QEvent::MouseButtonDblClick, {100, 180}, left, left);
+        form.Send(QEvent::MouseButtonRelease, {100, 180}, left, none);
+        QCOMPARE(seen(), (QStringList{"surface down -78,100", "surface up -78,100"}));
+        // Taller than 4 : 3: bars above and below, 32 px each at 1.6.
+        form.LayoutFor(QSize(1280, 1024));
+        form.Send(QEvent::MouseMove, {640, 10}, none, none);
+        form.Send(QEvent::MouseButtonPress, {640, 10}, Qt::RightButton, Qt::RightButton);
+        form.Send(QEvent::MouseButtonRelease, {640, 10}, Qt::RightButton, none);
+        form.Send(QEvent::MouseMove, {640, 1020}, none, none);
+        QCOMPARE(seen(), (QStringList{"surface move 400,-14", "surface down 400,-14",
+                                      "surface up 400,-14", "form move 400,617"}));
+    }
+
     void canvasStateOutlivesPaintPass()
     {
         QImage img(100, 50, QImage::Format_RGB32);
@@ -133,6 +291,39 @@ private slots:
             for (int x = 2; x < 40 && !red; ++x)
                 red = img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80;
         QVERIFY(red);
+    }
+
+    // A real frame timer for about a second: its lags add up to the time that passed.
+    void frameTimerLagsKeepRealTime()
+    {
+        FrameTimer::SetFrozen(false);
+        FrameTimer::SetIgnoreActivation(true);
+        FrameTimer timer;
+        QElapsedTimer real;
+        qint64 lags = 0, worstNs = 0, lastNs = 0;
+        int frames = 0, shortest = kMaxFrameLagMs;
+        timer.OnTimer = [&](int lag) {
+            lastNs = real.nsecsElapsed();
+            lags += lag;
+            ++frames;
+            shortest = std::min(shortest, lag);
+            worstNs = std::max(worstNs, std::abs(lastNs - lags * 1'000'000));
+        };
+        real.start();
+        timer.SetEnabled(true);
+        QTest::qWait(1000);
+        timer.SetEnabled(false);
+        FrameTimer::SetIgnoreActivation(false);
+        FrameTimer::SetFrozen(true);
+        QVERIFY(frames > 20);
+        QVERIFY(shortest >= 1);
+        // Within a millisecond or two at every frame, not a few per cent behind.
+        QVERIFY2(worstNs <= 2'000'000, qPrintable(QStringLiteral("%1 frames, lags %2 ms, real %3 "
+                                                                 "ns, worst gap %4 ns")
+                                                      .arg(frames)
+                                                      .arg(lags)
+                                                      .arg(lastNs)
+                                                      .arg(worstNs)));
     }
 
     void polishStandardButtons()

@@ -1,0 +1,164 @@
+#include "LabModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lab {
+
+std::string Fixed(double value, int decimals)
+{
+    // Whole numbers only, so the locale cannot turn the point into a comma.
+    long long unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const double scaled = std::abs(value) * double(unit);
+    const long long n = std::llround(scaled + 1e-7 * std::max(1.0, scaled));
+    char text[64];
+    if (decimals == 0)
+        std::snprintf(text, sizeof text, "%s%lld", value < 0 && n != 0 ? "-" : "", n);
+    else
+        std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 && n != 0 ? "-" : "", n / unit,
+                      decimals, n % unit);
+    return text;
+}
+
+AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths)
+{
+    // Ten times the momentum sum plus the restitution term; the division is the only rounding.
+    const double n1 = left.MassUnits(), n2 = right.MassUnits();
+    const double v1 = left.velocityPx, v2 = right.velocityPx;
+    const double k = restitutionTenths;
+    const double p = kRestitutionSteps * (n1 * v1 + n2 * v2);
+    const double total = kRestitutionSteps * (n1 + n2);
+    return {(p + n2 * k * (v2 - v1)) / total, (p + n1 * k * (v1 - v2)) / total};
+}
+
+double LabPrediction::Span() const
+{
+    return impactTime + std::max(leftAfterTime, rightAfterTime);
+}
+
+LabPrediction PredictLab(const TRunStart& start, int restitutionTenths)
+{
+    LabPrediction r;
+    r.vLeft = start.LeftVelocity / kPxPerMetre;
+    r.vRight = start.RightVelocity / kPxPerMetre;
+    const double closing = r.vLeft - r.vRight;
+    if (closing <= 0) {
+        // They never meet: nothing to predict after an impact.
+        r.vLeftAfter = r.vLeft;
+        r.vRightAfter = r.vRight;
+        return r;
+    }
+    const bool middle = start.LeftAtMiddle || start.RightAtMiddle;
+    const double gap = middle ? prediction::kMiddleMetres : prediction::kTrackMetres;
+    const double from = start.LeftAtMiddle ? prediction::kMiddleMetres : 0.0;
+    r.impactTime = gap / closing;
+    r.impactAt = std::clamp(from + r.vLeft * r.impactTime, 0.0, prediction::kTrackMetres);
+    const AfterImpact after = Impact({start.LeftWeights, start.LeftVelocity},
+                                     {start.RightWeights, start.RightVelocity}, restitutionTenths);
+    r.vLeftAfter = after.left / kPxPerMetre;
+    r.vRightAfter = after.right / kPxPerMetre;
+    // A cart at rest after the impact stays where it is: it adds no time.
+    const auto toEnd = [&](double v) {
+        if (v == 0)
+            return 0.0;
+        return v > 0 ? (prediction::kTrackMetres - r.impactAt) / v : r.impactAt / -v;
+    };
+    r.leftAfterTime = toEnd(r.vLeftAfter);
+    r.rightAfterTime = toEnd(r.vRightAfter);
+    return r;
+}
+
+void LabClock::SetPaused(bool paused)
+{
+    paused_ = paused;
+    pendingStep_ = 0;
+    carryQuarters_ = 0; // resuming does not make up for the pause
+}
+
+void LabClock::SetSlow(bool slow)
+{
+    slow_ = slow;
+}
+
+void LabClock::RequestStep()
+{
+    if (paused_)
+        pendingStep_ = kStepMs;
+}
+
+int LabClock::Advance(int realLagMs)
+{
+    if (paused_) {
+        const int step = pendingStep_;
+        pendingStep_ = 0;
+        return step;
+    }
+    const int lag = std::clamp(realLagMs, 0, kMaxFrameMs);
+    carryQuarters_ += slow_ ? lag : lag * kSlowDivisor;
+    const int ms = carryQuarters_ / kSlowDivisor;
+    carryQuarters_ -= ms * kSlowDivisor;
+    return ms;
+}
+
+double KineticEnergy(double massKg, double velocityPx)
+{
+    const double v = velocityPx / kPxPerMetre;
+    return 0.5 * massKg * v * v;
+}
+
+RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths)
+{
+    const AfterImpact after = Impact(left, right, restitutionTenths);
+    RunRow r;
+    r.massLeft = left.MassKg();
+    r.massRight = right.MassKg();
+    r.vLeft = left.velocityPx / kPxPerMetre;
+    r.vRight = right.velocityPx / kPxPerMetre;
+    r.restitution = restitutionTenths / double(kRestitutionSteps);
+    r.pLeft = r.massLeft * r.vLeft;
+    r.pRight = r.massRight * r.vRight;
+    r.vLeftAfter = after.left / kPxPerMetre;
+    r.vRightAfter = after.right / kPxPerMetre;
+    r.pLeftAfter = r.massLeft * r.vLeftAfter;
+    r.pRightAfter = r.massRight * r.vRightAfter;
+    r.energyLeft = KineticEnergy(r.massLeft, left.velocityPx);
+    r.energyRight = KineticEnergy(r.massRight, right.velocityPx);
+    r.energyLeftAfter = KineticEnergy(r.massLeft, after.left);
+    r.energyRightAfter = KineticEnergy(r.massRight, after.right);
+    r.energyBefore = r.energyLeft + r.energyRight;
+    r.energyAfter = r.energyLeftAfter + r.energyRightAfter;
+    return r;
+}
+
+void RunTable::Add(const RunRow& row)
+{
+    rows_.push_back(row);
+    while (rows_.size() > kKeptRuns)
+        rows_.pop_front();
+}
+
+std::string RunTable::Csv() const
+{
+    std::string out = "m1 [kg],m2 [kg],v1 [m/s],v2 [m/s],e,p1 [kg m/s],p2 [kg m/s],p [kg m/s],"
+                      "p1' [kg m/s],p2' [kg m/s],p' [kg m/s],v1' [m/s],v2' [m/s],Ek [J],Ek' [J]\n";
+    for (const RunRow& r : rows_) {
+        const double fields[] = {r.massLeft,    r.massRight,    r.vLeft,      r.vRight,
+                                 r.restitution, r.pLeft,        r.pRight,     r.PBefore(),
+                                 r.pLeftAfter,  r.pRightAfter,  r.PAfter(),   r.vLeftAfter,
+                                 r.vRightAfter, r.energyBefore, r.energyAfter};
+        bool first = true;
+        for (double f : fields) {
+            if (!first)
+                out += ',';
+            out += Fixed(f, kCsvDecimals);
+            first = false;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace lab

@@ -1,0 +1,110 @@
+#pragma once
+// The laboratory mode's physics and its record of runs: an impact with a coefficient of
+// restitution, kinetic energies, and a table of the last runs that can be written as CSV.
+// Masses come in whole 200 g units and the sliders give whole px/s, so before the first impact
+// every product below is a whole number held exactly, and equal momenta give exactly zero.
+
+#include "Prediction.h"
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+namespace lab {
+
+constexpr int kRestitutionSteps = 10; // e in tenths: 0 couples, 10 is elastic
+constexpr double kUnitMassKg = 0.2;   // an empty cart or one weight
+constexpr double kPxPerMetre = 100.0;
+constexpr std::size_t kKeptRuns = 100;
+constexpr int kCsvDecimals = 3;
+
+// value with exactly `decimals` decimals and a point, rounded half away from zero.
+std::string Fixed(double value, int decimals);
+
+// A cart at the impact: weights on it and its speed in px/s (signed, rightward +).
+struct CartSetup {
+    int weights = 0;
+    double velocityPx = 0;
+    int MassUnits() const { return weights + 1; }
+    double MassKg() const { return MassUnits() * kUnitMassKg; }
+};
+
+// Speeds after the impact in px/s, for e = tenths / 10.
+struct AfterImpact {
+    double left = 0;
+    double right = 0;
+};
+AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths);
+
+// The predicted run on the nominal track (see prediction::PredictRun) when the carts may part:
+// each cart rolls on from the impact at its own speed to the end it heads for.
+struct LabPrediction {
+    double impactTime = 0;                  // s from the start
+    double impactAt = 0;                    // m along the nominal track
+    double vLeft = 0, vRight = 0;           // m/s before
+    double vLeftAfter = 0, vRightAfter = 0; // m/s after
+    double leftAfterTime = 0;               // s from the impact until the cart stops
+    double rightAfterTime = 0;
+    double Span() const;
+};
+LabPrediction PredictLab(const TRunStart& start, int restitutionTenths);
+
+// Kinetic energy in J of a cart of massKg moving at velocityPx.
+double KineticEnergy(double massKg, double velocityPx);
+
+// The laboratory's time controls. The motion always advances in whole ticks of kTickMs, so a
+// run played slowly, or step by step, passes through exactly the states of a run at full speed.
+class LabClock {
+public:
+    static constexpr int kTickMs = 1;
+    static constexpr int kStepMs = 20;      // one step while paused
+    static constexpr int kSlowDivisor = 4;  // slow motion at a quarter of the speed
+    static constexpr int kMaxFrameMs = 250; // a longer stall becomes slow motion
+
+    bool Paused() const { return paused_; }
+    bool Slow() const { return slow_; }
+    void SetPaused(bool paused);
+    void SetSlow(bool slow);
+    // While paused, the next frame runs one step.
+    void RequestStep();
+    // Milliseconds of motion (whole ticks) that a frame of realLagMs runs.
+    int Advance(int realLagMs);
+
+private:
+    bool paused_ = false;
+    bool slow_ = false;
+    int pendingStep_ = 0;
+    int carryQuarters_ = 0; // real time not yet run, in quarters of a millisecond
+};
+
+// One finished run, in SI units, as the table shows and saves it.
+struct RunRow {
+    double massLeft = 0, massRight = 0;               // kg
+    double vLeft = 0, vRight = 0;                     // m/s before
+    double restitution = 0;                           // e
+    double pLeft = 0, pRight = 0;                     // kg m/s before
+    double pLeftAfter = 0, pRightAfter = 0;           // kg m/s after
+    double vLeftAfter = 0, vRightAfter = 0;           // m/s after
+    double energyLeft = 0, energyRight = 0;           // J before
+    double energyLeftAfter = 0, energyRightAfter = 0; // J after
+    double energyBefore = 0, energyAfter = 0;         // J, both carts
+    double PBefore() const { return pLeft + pRight; }
+    double PAfter() const { return pLeftAfter + pRightAfter; }
+    double EnergyLoss() const { return energyBefore - energyAfter; }
+};
+RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths);
+
+// The last kKeptRuns runs, oldest first.
+class RunTable {
+public:
+    void Add(const RunRow& row);
+    const std::deque<RunRow>& Rows() const { return rows_; }
+    bool Empty() const { return rows_.empty(); }
+    // UTF-8 text with a header row, commas between fields, points as decimal separators.
+    std::string Csv() const;
+
+private:
+    std::deque<RunRow> rows_;
+};
+
+} // namespace lab

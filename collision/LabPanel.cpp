@@ -1,0 +1,213 @@
+#include "LabPanel.h"
+
+#include "Application.h"
+#include "Form.h"
+
+#include <cmath>
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+
+namespace {
+
+// Places on the scene, in the empty band between the top panels and the track.
+const QRect kBackdropRect(296, 140, 496, 114);
+const QRect kRestitutionLabelRect(302, 145, 120, 16);
+const QRect kRestitutionRect(420, 145, 90, 16);
+const QRect kRestitutionValueRect(512, 145, 30, 16);
+const QRect kPauseRect(548, 144, 48, 18);
+const QRect kStepRect(598, 144, 40, 18);
+const QRect kSlowRect(640, 144, 30, 18);
+const QRect kStateRect(674, 145, 52, 16);
+const QRect kSaveRect(730, 144, 58, 18);
+const QRect kTableRect(300, 166, 488, 84);
+constexpr int kFontPx = 10;
+constexpr int kTableFontPx = 9;
+constexpr int kRowPx = 13;
+constexpr int kScrollBarPx = 12;
+
+// Column headings short enough for the scene; the units go with them as tooltips and into
+// what a screen reader says.
+struct Column {
+    const char* heading;
+    const char* meaning;
+};
+const Column kColumns[] = {
+    {"m1", "masa wózka lewego [kg]"},
+    {"m2", "masa wózka prawego [kg]"},
+    {"v1", "prędkość wózka lewego przed zderzeniem [m/s]"},
+    {"v2", "prędkość wózka prawego przed zderzeniem [m/s]"},
+    {"e", "współczynnik restytucji"},
+    {"p", "pęd wózków przed zderzeniem [kgm/s]"},
+    {"p'", "pęd wózków po zderzeniu [kgm/s]"},
+    {"v1'", "prędkość wózka lewego po zderzeniu [m/s]"},
+    {"v2'", "prędkość wózka prawego po zderzeniu [m/s]"},
+    {"Ek", "energia kinetyczna przed zderzeniem [J]"},
+    {"Ek'", "energia kinetyczna po zderzeniu [J]"},
+};
+
+QString N2(double v)
+{
+    return QString::fromStdString(prediction::Fixed2(v));
+}
+
+} // namespace
+
+TLabPanel::TLabPanel(tk::Form& form)
+{
+    const auto put = [&](QWidget* w, const QRect& r, int fontPx = kFontPx) {
+        w->setFont(tk::PixelFont(tk::kSansFace, fontPx));
+        form.Place(w, r);
+        all_.push_back(w);
+        w->hide();
+    };
+
+    Backdrop = new QFrame(&form);
+    Backdrop->setObjectName(QStringLiteral("labBackdrop"));
+    Backdrop->setStyleSheet(QStringLiteral(
+        "#labBackdrop { background: #FFFCEA; border: 1px solid #9A9A90; border-radius: 3px; }"));
+    put(Backdrop, kBackdropRect);
+
+    RestitutionLabel = new QLabel(QStringLiteral("Współczynnik restytucji e:"), &form);
+    put(RestitutionLabel, kRestitutionLabelRect);
+    Restitution = new QSlider(Qt::Horizontal, &form);
+    Restitution->setRange(0, lab::kRestitutionSteps);
+    Restitution->setPageStep(1);
+    Restitution->setTickPosition(QSlider::TicksBelow);
+    Restitution->setFocusPolicy(Qt::TabFocus);
+    Restitution->setAccessibleName(QStringLiteral("Współczynnik restytucji"));
+    put(Restitution, kRestitutionRect);
+    RestitutionLabel->setBuddy(Restitution);
+    RestitutionValue = new QLabel(&form);
+    put(RestitutionValue, kRestitutionValueRect);
+
+    const auto button = [&](const QString& text, const QString& name, const QRect& r) {
+        auto* b = new QPushButton(text, &form);
+        // Clicking leaves the keyboard where it was: Space still starts a run.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAccessibleName(name);
+        put(b, r);
+        return b;
+    };
+    Pause = button(QStringLiteral("Pauza"), QStringLiteral("Pauza (P)"), kPauseRect);
+    Pause->setCheckable(true);
+    Step = button(QStringLiteral("Krok"), QStringLiteral("Krok o 20 ms (kropka)"), kStepRect);
+    Slow = button(QStringLiteral("×¼"), QStringLiteral("Zwolnienie ×¼ (Z)"), kSlowRect);
+    Slow->setCheckable(true);
+    State = new QLabel(&form);
+    State->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    put(State, kStateRect);
+    Save = button(QStringLiteral("Zapisz"), QStringLiteral("Zapisz tabelę przebiegów"), kSaveRect);
+
+    Table = new QTableWidget(0, int(std::size(kColumns)), &form);
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+        auto* heading = new QTableWidgetItem(QString::fromUtf8(kColumns[c].heading));
+        heading->setToolTip(QString::fromUtf8(kColumns[c].meaning));
+        heading->setData(Qt::AccessibleTextRole, QString::fromUtf8(kColumns[c].meaning));
+        Table->setHorizontalHeaderItem(c, heading);
+    }
+    Table->setAccessibleName(QStringLiteral("Tabela przebiegów"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setFocusPolicy(Qt::TabFocus);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    put(Table, kTableRect, kTableFontPx);
+    Rescale(1);
+
+    QObject::connect(Restitution, &QSlider::valueChanged, [this](int v) {
+        RestitutionValue->setText(QString::number(v / double(lab::kRestitutionSteps), 'f', 1));
+        if (!showing_ && OnRestitution)
+            OnRestitution(v);
+    });
+    const auto forward = [this](QPushButton* b, std::function<void()>* handler) {
+        QObject::connect(b, &QPushButton::clicked, [this, handler] {
+            if (!showing_ && *handler)
+                (*handler)();
+        });
+    };
+    forward(Pause, &OnPause);
+    forward(Step, &OnStep);
+    forward(Slow, &OnSlow);
+    forward(Save, &OnSave);
+    ShowState(0, false, false);
+}
+
+void TLabPanel::Rescale(double scale)
+{
+    // Row heights and the scroll bar are sized by the style in window pixels: scale them too.
+    const auto px = [scale](int design) { return std::max(1, int(std::lround(design * scale))); };
+    Table->verticalHeader()->setMinimumSectionSize(1);
+    Table->verticalHeader()->setDefaultSectionSize(px(kRowPx));
+    Table->horizontalHeader()->setFixedHeight(px(kRowPx + 2));
+    Table->verticalScrollBar()->setFixedWidth(px(kScrollBarPx));
+}
+
+void TLabPanel::SetVisible(bool visible)
+{
+    visible_ = visible;
+    for (QWidget* w : all_)
+        w->setVisible(visible);
+}
+
+QString TLabPanel::StateText(bool paused, bool slow)
+{
+    QStringList words;
+    if (paused)
+        words << QStringLiteral("Pauza");
+    if (slow)
+        words << QStringLiteral("×¼");
+    return words.join(QLatin1Char(' '));
+}
+
+void TLabPanel::ShowState(int restitutionTenths, bool paused, bool slow)
+{
+    showing_ = true;
+    Restitution->setValue(restitutionTenths);
+    RestitutionValue->setText(
+        QString::number(restitutionTenths / double(lab::kRestitutionSteps), 'f', 1));
+    Pause->setChecked(paused);
+    Slow->setChecked(slow);
+    Step->setEnabled(paused);
+    State->setText(StateText(paused, slow));
+    showing_ = false;
+}
+
+QStringList TLabPanel::RowTexts(const lab::RunRow& r)
+{
+    return {N2(r.massLeft),
+            N2(r.massRight),
+            N2(r.vLeft),
+            N2(r.vRight),
+            QString::number(r.restitution, 'f', 1),
+            N2(r.PBefore()),
+            N2(r.PAfter()),
+            N2(r.vLeftAfter),
+            N2(r.vRightAfter),
+            N2(r.energyBefore),
+            N2(r.energyAfter)};
+}
+
+void TLabPanel::ShowRuns(const lab::RunTable& runs)
+{
+    const auto& rows = runs.Rows();
+    Table->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const QStringList cells = RowTexts(rows[std::size_t(i)]);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = Table->item(i, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                Table->setItem(i, c, item);
+            }
+            item->setText(cells[c]);
+        }
+    }
+    Table->scrollToBottom();
+}

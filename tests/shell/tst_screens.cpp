@@ -1,0 +1,158 @@
+// The whole lesson on one real (offscreen) screen, given by CTest: its device size and the
+// desktop's scale. The menu and the test window follow the scale as far as it fits, drawn at
+// device resolution; the experiments fill the screen at its device resolution.
+#include "Application.h"
+#include "DXDraw.h"
+#include "FrameTimer.h"
+#include "PedDosUnit1.h"
+#include "PedUnit1.h"
+#include "Platform.h"
+#include "Testerek2_modul3Unit1.h"
+#include "Unit1.h"
+
+#include <QScreen>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+// The real screen, with message boxes recorded instead of shown.
+class RealScreen : public tk::FakePlatform {
+public:
+    QSize ScreenSize() override { return tk::Platform::ScreenSize(); }
+    double ScreenScale() override { return tk::Platform::ScreenScale(); }
+};
+
+QSize EnvSize(const char* name)
+{
+    const QList<QByteArray> wh = qgetenv(name).split('x');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
+
+// What CTest says the screen is, and how many device pixels a design pixel of the menu gets.
+QSize Device()
+{
+    return EnvSize("PED_EXPECT_DEVICE");
+}
+double DesktopScale()
+{
+    const QByteArray f = qgetenv("QT_SCALE_FACTOR");
+    return f.isEmpty() ? 1 : f.toDouble();
+}
+double MenuScale()
+{
+    return qgetenv("PED_EXPECT_MENU_SCALE").toDouble();
+}
+bool Refused()
+{
+    return MenuScale() == 0;
+}
+
+// A window's rectangle in device pixels.
+QRectF DeviceRect(const QRect& r)
+{
+    return {QPointF(r.topLeft()) * DesktopScale(), QSizeF(r.size()) * DesktopScale()};
+}
+
+bool OnScreen(const QRect& windowRect)
+{
+    return QRectF(QPointF(0, 0), QSizeF(Device())).contains(DeviceRect(windowRect));
+}
+
+QSize Times(QSize design, double k)
+{
+    return {int(std::lround(design.width() * k)), int(std::lround(design.height() * k))};
+}
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tk::InitApplication(*qApp);
+        tk::FrameTimer::SetFrozen(true);
+        QVERIFY2(Device().isValid(), "PED_EXPECT_DEVICE=WxH names the screen");
+    }
+
+    void cleanup()
+    {
+        delete PedDosForm1;
+        delete PedForm1;
+        delete TesterekForm1;
+        delete modul1;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void screenIsMeasuredInDevicePixels()
+    {
+        QCOMPARE(tk::platform().ScreenSize(), Device());
+        QCOMPARE(tk::platform().ScreenScale(), DesktopScale());
+    }
+
+    void menuAndTestFollowTheScaleAsFarAsTheyFit()
+    {
+        RealScreen real;
+        tk::ScopedPlatform seam(real);
+        modul1 = new Tmodul1;
+        QCOMPARE(modul1->Terminated(), Refused());
+        QCOMPARE(real.boxes.size(), std::size_t(Refused() ? 1 : 0));
+        if (Refused())
+            return;
+        modul1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(modul1));
+        QCOMPARE(modul1->devicePixelRatioF(), DesktopScale());
+        QVERIFY(std::abs(modul1->WindowScale() * DesktopScale() - MenuScale()) < 1e-9);
+        QVERIFY(OnScreen(modul1->frameGeometry()));
+        // Crisp: the background is drawn at one layer pixel per device pixel.
+        modul1->RepaintLayerNow();
+        QCOMPARE(modul1->LayerImage().size(), Times(QSize(800, 600), MenuScale()));
+
+        TesterekForm1 = new TTesterekForm1;
+        modul1->Image7Click();
+        QTRY_COMPARE(TesterekForm1->height(), qRound(440 * modul1->WindowScale()));
+        QVERIFY(OnScreen(TesterekForm1->frameGeometry()));
+        QVERIFY(modul1->frameGeometry().contains(TesterekForm1->frameGeometry()));
+        TesterekForm1->RepaintLayerNow();
+        QCOMPARE(TesterekForm1->LayerImage().size(), Times(QSize(610, 440), MenuScale()));
+    }
+
+    void experimentsFillTheScreen_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("recoil") << 1;
+        QTest::newRow("collision") << 2;
+    }
+    void experimentsFillTheScreen()
+    {
+        if (Refused())
+            QSKIP("the lesson does not start on this screen");
+        QFETCH(int, topic);
+        RealScreen real;
+        tk::ScopedPlatform seam(real);
+        tk::Form* form = nullptr;
+        tk::DXDraw* surface = nullptr;
+        if (topic == 1) {
+            PedDosForm1 = new TPedDosForm1;
+            form = PedDosForm1;
+            surface = PedDosForm1->DXDraw1;
+        } else {
+            PedForm1 = new TPedForm1;
+            form = PedForm1;
+            surface = PedForm1->DXDraw1;
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->geometry(), form->screen()->geometry());
+        // The design fills the screen's height or width, one buffer pixel per device pixel
+        // (the surface's edges fall on whole window pixels).
+        const double fit = std::min(Device().width() / 800.0, Device().height() / 600.0);
+        QTRY_VERIFY(!surface->BackBuffer().isNull());
+        QVERIFY2(std::abs(surface->BackBuffer().width() - 800 * fit) <= DesktopScale(),
+                 qPrintable(QString::number(surface->BackBuffer().width())));
+    }
+};
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
