@@ -4,12 +4,17 @@
 #include "LabCsvFile.h"
 #include "Platform.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -966,6 +971,28 @@ void TPedForm1::DescribeControls()
     tk::ControlDesc middle = add("middle", R::RadioButton, QStringLiteral("na środku"), kMiddleBox);
     middle.checked = atMiddle;
     Controls->Add(middle);
+    tk::ControlDesc lab = add("lab", R::CheckBox, QStringLiteral("Laboratorium"), kLabSwitchArea);
+    lab.checked = [this] { return bool(LabOpen); };
+    Controls->Add(lab);
+    // The laboratory's own controls, in reading order, while it is open.
+    auto real = [this](const char* id, QWidget* w, bool focusable) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.widget = w;
+        d.focusable = focusable;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            d.activate = [b] { b->click(); };
+        Controls->Add(d);
+    };
+    real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
+    real("labRestitution", LabPanel->Restitution, true);
+    real("labRestitutionValue", LabPanel->RestitutionValue, false);
+    real("labPause", LabPanel->Pause, true);
+    real("labStep", LabPanel->Step, true);
+    real("labSlow", LabPanel->Slow, true);
+    real("labState", LabPanel->State, false);
+    real("labSave", LabPanel->Save, true);
+    real("labTable", LabPanel->Table, true);
 
     auto slider = [this](bool left) {
         tk::ControlDesc d;

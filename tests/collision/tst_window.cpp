@@ -2,11 +2,13 @@
 // of the frames it shows.
 #include "Application.h"
 #include "FrameTimer.h"
+#include "LabPanel.h"
 #include "PedUnit1.h"
 #include "TouchMouse.h"
 
 #include <QAccessible>
 #include <QPointingDevice>
+#include <QSlider>
 
 #include <QApplication>
 #include <QTest>
@@ -1165,8 +1167,8 @@ void TestCollisionWindow::keyboard_data()
     QTest::addColumn<int>("leftSetting");
     QTest::addColumn<int>("rightSetting");
     QTest::addColumn<bool>("running");
-    // Focus order: left cart, weight, right cart, launcher, middle, left slider, Start, right
-    // slider, Koniec.
+    // Focus order: left cart, weight, right cart, launcher, middle, laboratory switch, left
+    // slider, Start, right slider, Koniec.
     QTest::newRow("return on the weight adds one")
         << "Tab Tab Return" << 1 << 0 << 40 << 40 << false;
     QTest::newRow("plus adds, minus takes off") << "Tab Tab + + + -" << 2 << 0 << 40 << 40 << false;
@@ -1177,20 +1179,21 @@ void TestCollisionWindow::keyboard_data()
     QTest::newRow("the right cart chosen gets the weight")
         << "Tab Tab Tab Return Shift+Tab Return" << 0 << 1 << 40 << 40 << false;
     QTest::newRow("right steps the speed")
-        << "Tab Tab Tab Tab Tab Tab Right Right" << 0 << 0 << 42 << 40 << false;
+        << "Tab Tab Tab Tab Tab Tab Tab Right Right" << 0 << 0 << 42 << 40 << false;
     QTest::newRow("left steps it back")
-        << "Tab Tab Tab Tab Tab Tab Left" << 0 << 0 << 39 << 40 << false;
-    QTest::newRow("page up") << "Tab Tab Tab Tab Tab Tab PgUp" << 0 << 0 << 50 << 40 << false;
-    QTest::newRow("page down") << "Tab Tab Tab Tab Tab Tab PgDown" << 0 << 0 << 30 << 40 << false;
+        << "Tab Tab Tab Tab Tab Tab Tab Left" << 0 << 0 << 39 << 40 << false;
+    QTest::newRow("page up") << "Tab Tab Tab Tab Tab Tab Tab PgUp" << 0 << 0 << 50 << 40 << false;
+    QTest::newRow("page down") << "Tab Tab Tab Tab Tab Tab Tab PgDown" << 0 << 0 << 30 << 40
+                               << false;
     QTest::newRow("end, and no further")
-        << "Tab Tab Tab Tab Tab Tab End Right" << 0 << 0 << 80 << 40 << false;
+        << "Tab Tab Tab Tab Tab Tab Tab End Right" << 0 << 0 << 80 << 40 << false;
     QTest::newRow("home, and no further")
-        << "Tab Tab Tab Tab Tab Tab Home Left" << 0 << 0 << 0 << 40 << false;
+        << "Tab Tab Tab Tab Tab Tab Tab Home Left" << 0 << 0 << 0 << 40 << false;
     QTest::newRow("right slider") << "Shift+Tab Shift+Tab End" << 0 << 0 << 40 << 80 << false;
     QTest::newRow("a waiting cart's slider is passed over")
-        << "Tab Tab Tab Tab Tab Return Tab Right" << 0 << 0 << 0 << 40 << false;
+        << "Tab Tab Tab Tab Tab Return Tab Tab Right" << 0 << 0 << 0 << 40 << false;
     QTest::newRow("return on Start runs")
-        << "Tab Tab Tab Tab Tab Tab Tab Return" << 0 << 0 << 40 << 40 << true;
+        << "Tab Tab Tab Tab Tab Tab Tab Tab Return" << 0 << 0 << 40 << 40 << true;
     QTest::newRow("space runs, whatever is focused") << "Tab Space" << 0 << 0 << 40 << 40 << true;
     QTest::newRow("s runs") << "S" << 0 << 0 << 40 << 40 << true;
 }
@@ -1221,12 +1224,31 @@ void TestCollisionWindow::keyboard()
 void TestCollisionWindow::focusOrder()
 {
     QStringList seen;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         Keys(QStringLiteral("Tab"));
         seen << w->Controls->FocusedId();
     }
-    QCOMPARE(seen, (QStringList{"leftCart", "weight", "rightCart", "launcher", "middle",
+    QCOMPARE(seen, (QStringList{"leftCart", "weight", "rightCart", "launcher", "middle", "lab",
                                 "leftSlider", "start", "rightSlider", "koniec", "leftCart"}));
+    // Return on the laboratory switch opens it; its controls join the order after it and take
+    // the keyboard focus themselves.
+    while (w->Controls->FocusedId() != QStringLiteral("lab"))
+        Keys(QStringLiteral("Tab"));
+    Keys(QStringLiteral("Return"));
+    QVERIFY(w->LabOpen);
+    seen.clear();
+    for (int i = 0; i < 6; ++i) {
+        Keys(QStringLiteral("Tab"));
+        seen << w->Controls->FocusedId();
+    }
+    // The single step is unavailable until the run is paused.
+    QCOMPARE(seen, (QStringList{"labRestitution", "labPause", "labSlow", "labSave", "labTable",
+                                "leftSlider"}));
+    Keys(QStringLiteral("Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"));
+    QCOMPARE(w->focusWidget(), w->LabPanel->Restitution);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
+    QCOMPARE(a->child(w->Controls->IndexOf(QStringLiteral("labRestitution")))->object(),
+             w->LabPanel->Restitution);
 }
 
 void TestCollisionWindow::escapeCloses()
