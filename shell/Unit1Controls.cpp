@@ -35,9 +35,9 @@ void Tmodul1::DescribeControls()
     }
     tk::ControlDesc address;
     address.id = kAddressId;
-    address.name = ramka1->Label7->text();
+    address.nameOf = [this] { return ramka1->Label7->text(); };
     address.rectOf = [this] { return Within(this, ramka1->Label7); };
-    address.visible = [this] { return !ramka1->Label7->text().isEmpty(); };
+    address.visible = [this] { return !ramka1->Label7->isHidden(); };
     address.activate = [this] { ramka1->Label7Click(); };
     Controls->Add(address);
 
@@ -48,6 +48,7 @@ void Tmodul1::DescribeControls()
         d.focusable = false;
         d.nameOf = std::move(name);
         d.rectOf = [this, w] { return Within(this, w); };
+        d.visible = [w] { return !w->isHidden(); };
         Controls->Add(d);
     };
     text(QStringLiteral("title"), ramka1->Label6, [] { return kLessonTitle; });

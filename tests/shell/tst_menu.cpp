@@ -66,6 +66,10 @@ QString Colours(Tmodul1& m)
     return s;
 }
 
+// A publisher's address for the tests that need one shown.
+const QString kAddress = QStringLiteral("https://wydawnictwo.example/fizyka");
+const QString kCaption = QStringLiteral("wydawnictwo.example");
+
 // Keys named as Qt names them, separated by spaces ("Tab", "Shift+Tab", "Down", "Return").
 void Press(QWidget& w, const QString& sequence)
 {
@@ -390,55 +394,60 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("lit");
-        QTest::addColumn<QString>("opened"); // recoil, collision, test or nothing
+        QTest::addColumn<QString>("opened"); // recoil, collision, test, browser or nothing
+        QTest::addColumn<bool>("address");   // the publisher's address shown
         QTest::newRow("tab to the first topic") << "Tab"
                                                 << "topic1"
                                                 << "100"
-                                                << "";
+                                                << "" << true;
         QTest::newRow("tab on to the address") << "Tab Tab Tab Tab"
                                                << "address"
                                                << "000"
-                                               << "";
+                                               << "" << true;
+        QTest::newRow("no address: tab wraps to the first topic") << "Tab Tab Tab Tab"
+                                                                  << "topic1"
+                                                                  << "100"
+                                                                  << "" << false;
         QTest::newRow("tab wraps") << "Tab Tab Tab Tab Tab"
                                    << "topic1"
                                    << "100"
-                                   << "";
+                                   << "" << true;
         QTest::newRow("shift tab from the start, the address") << "Shift+Tab"
                                                                << "address"
                                                                << "000"
-                                                               << "";
+                                                               << "" << true;
         QTest::newRow("down from nothing, first topic") << "Down"
                                                         << "topic1"
                                                         << "100"
-                                                        << "";
+                                                        << "" << true;
         QTest::newRow("up from nothing, last topic") << "Up"
                                                      << "topic3"
                                                      << "001"
-                                                     << "";
+                                                     << "" << true;
         QTest::newRow("down steps, stops at the last") << "Down Down Down Down"
                                                        << "topic3"
                                                        << "001"
-                                                       << "";
+                                                       << "" << true;
         QTest::newRow("up steps back") << "Down Down Up"
                                        << "topic1"
                                        << "100"
-                                       << "";
+                                       << "" << true;
         QTest::newRow("return opens the recoil experiment") << "Tab Return"
                                                             << "topic1"
                                                             << "100"
-                                                            << "recoil";
+                                                            << "recoil" << true;
         QTest::newRow("enter opens the collision experiment") << "Down Down Enter"
                                                               << "topic2"
                                                               << "010"
-                                                              << "collision";
+                                                              << "collision" << true;
         QTest::newRow("space opens the test") << "Up Space"
                                               << "topic3"
                                               << "001"
-                                              << "test";
+                                              << "test" << true;
         QTest::newRow("the address goes to the browser") << "Shift+Tab Return"
                                                          << "address"
                                                          << "000"
-                                                         << "browser";
+                                                         << "browser" << true;
     }
     void keyboard()
     {
@@ -446,9 +455,11 @@ private slots:
         QFETCH(QString, focused);
         QFETCH(QString, lit);
         QFETCH(QString, opened);
+        QFETCH(bool, address);
         tk::FakePlatform fake;
         tk::ScopedPlatform seam(fake);
         Tmodul1 menu;
+        menu.ramka1->SetWebAddress(address ? kAddress : QString(), kCaption);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         TesterekForm1 = new TTesterekForm1;
@@ -462,7 +473,8 @@ private slots:
         QCOMPARE(bool(PedDosForm1), opened == QStringLiteral("recoil"));
         QCOMPARE(bool(PedForm1), opened == QStringLiteral("collision"));
         QCOMPARE(TesterekForm1->isVisible(), opened == QStringLiteral("test"));
-        QCOMPARE(fake.urls.size(), std::size_t(opened == QStringLiteral("browser") ? 1 : 0));
+        QCOMPARE(fake.urls, opened == QStringLiteral("browser") ? std::vector<QString>{kAddress}
+                                                                : std::vector<QString>{});
     }
 
     void focusMarkOnlyAfterKeys()
@@ -484,6 +496,7 @@ private slots:
         tk::FakePlatform fake;
         tk::ScopedPlatform seam(fake);
         Tmodul1 menu;
+        menu.ramka1->SetWebAddress(kAddress, kCaption);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&menu);
@@ -498,15 +511,14 @@ private slots:
             if (c->role() == QAccessible::StaticText)
                 texts << c->text(QAccessible::Name);
         }
-        QCOMPARE(buttons, (QStringList{kTopic1Title, kTopic2Title, kTopic3Title,
-                                       QStringLiteral(PED_WEB_CAPTION)}));
+        QCOMPARE(buttons, (QStringList{kTopic1Title, kTopic2Title, kTopic3Title, kCaption}));
         QVERIFY(texts.contains(kLessonTitle));
         // The topic's button lies where the picture is.
         QCOMPARE(w->child(1)->rect(),
                  QRect(menu.Image6->mapToGlobal(QPoint(0, 0)), menu.Image6->size()));
         w->child(1)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
         QCOMPARE(LitFlags(menu), QStringLiteral("010"));
-        QCOMPARE(w->child(3)->text(QAccessible::Name), QStringLiteral(PED_WEB_CAPTION));
+        QCOMPARE(w->child(3)->text(QAccessible::Name), kCaption);
         w->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(PedForm1);
     }
