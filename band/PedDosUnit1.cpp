@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 QPointer<TPedDosForm1> PedDosForm1;
@@ -182,6 +183,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
     Timer1.setTimerType(Qt::PreciseTimer);
 
     FormCreate();
+    DescribeControls();
 }
 
 TPedDosForm1::~TPedDosForm1()
@@ -255,6 +257,8 @@ void TPedDosForm1::DrawScene()
                          int(CartL->Y) + kWeightsY);
     DXDraw1->DrawPattern(*weights, CartP->WeightPattern, int(CartP->X) + kWeightsPX,
                          int(CartP->Y) + kWeightsY);
+    if (Controls)
+        Controls->DrawMark(DXDraw1->Surface());
     DXDraw1->Flip();
 }
 
@@ -453,4 +457,123 @@ void TPedDosForm1::DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons, int,
 {
     if (button == Qt::RightButton)
         MatchDragging = 0;
+}
+
+// --- Keyboard and screen readers -----------------------------------------------------------------
+
+namespace {
+
+constexpr int kMoveStep = 1, kMoveShiftStep = 10; // design pixels a press
+constexpr int kRulerMinX = 0, kRulerMaxX = kSurfaceWidth - kRulerW;
+
+// An arrow key as a step; zero for any other key.
+QPoint ArrowStep(int key, Qt::KeyboardModifiers mods)
+{
+    const int d = mods & Qt::ShiftModifier ? kMoveShiftStep : kMoveStep;
+    switch (key) {
+    case Qt::Key_Left:
+        return {-d, 0};
+    case Qt::Key_Right:
+        return {d, 0};
+    case Qt::Key_Up:
+        return {0, -d};
+    case Qt::Key_Down:
+        return {0, d};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TPedDosForm1::DescribeControls()
+{
+    Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
+    // The radio items: Up and Left choose the one before, Down and Right the one after.
+    for (band::TRadioGroup* g : {&RadioGroup2, &RadioGroup1}) {
+        for (std::size_t i = 0; i < g->Items.size(); ++i) {
+            tk::ControlDesc d;
+            d.id = g->Items[i]->text();
+            d.widget = g->Items[i];
+            d.activate = [item = g->Items[i]] { item->click(); };
+            d.keys = [this, g, i](int key, Qt::KeyboardModifiers) {
+                const int by = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
+                               : key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                                                                             : 0;
+                const int to = int(i) + by;
+                if (by == 0 || to < 0 || to >= int(g->Items.size()))
+                    return by != 0;
+                g->Items[std::size_t(to)]->click();
+                Controls->SetFocus(Controls->IndexOf(g->Items[std::size_t(to)]->text()));
+                return true;
+            };
+            Controls->Add(d);
+        }
+    }
+    for (int n = 1; n <= int(SpeedButtons.size()); ++n) {
+        band::TSpeedButton* b = SpeedButtons[std::size_t(n - 1)];
+        b->setAccessibleName(QStringLiteral("Masa %1g").arg(kMasses[std::size_t(n - 1)]));
+        tk::ControlDesc d;
+        d.id = QStringLiteral("mass%1").arg(n);
+        d.widget = b;
+        d.activate = [b] { b->click(); };
+        Controls->Add(d);
+    }
+    auto picture = [this](const char* id, const QString& name, const band::TPrzycisk& face) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.name = name;
+        d.rect = QRect(face.X, face.Y, kFaceW, kFaceH);
+        d.activate = [this, &face] {
+            FormMouseDown(Qt::LeftButton, Qt::LeftButton, face.X + kFaceW / 2, face.Y + kFaceH / 2);
+        };
+        Controls->Add(d);
+    };
+    picture("start", QStringLiteral("Start"), StartButtonLit);
+    picture("koniec", QStringLiteral("Koniec"), EndButtonLit);
+
+    // The match and the ruler move with the arrows within the limits a drag has.
+    tk::ControlDesc match;
+    match.id = QStringLiteral("match");
+    match.role = tk::ControlRole::Graphic;
+    match.name = QStringLiteral("Zapałka");
+    match.drawsOwnMark = true;
+    match.rectOf = [this] { return QRect(int(Match->X), int(Match->Y), kMatchW, kMatchH); };
+    match.activate = [this] {
+        DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, int(Match->X) + kMatchW / 2,
+                         int(Match->Y) + kMatchH / 2);
+    };
+    match.secondary = [this] { DXDraw1MouseUp(Qt::RightButton, Qt::NoButton, 0, 0); };
+    match.keys = [this](int key, Qt::KeyboardModifiers mods) {
+        const QPoint d = ArrowStep(key, mods);
+        if (d.isNull())
+            return false;
+        Match->X = std::clamp(int(Match->X) + d.x(), kMatchMinX, kMatchMaxX);
+        Match->Y = std::clamp(int(Match->Y) + d.y(), kMatchMinY, kMatchMaxY);
+        return true;
+    };
+    Controls->Add(match);
+    tk::ControlDesc ruler;
+    ruler.id = QStringLiteral("ruler");
+    ruler.role = tk::ControlRole::Graphic;
+    ruler.name = QStringLiteral("Linijka");
+    ruler.drawsOwnMark = true;
+    ruler.rectOf = [this] { return QRect(int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH); };
+    ruler.keys = [this](int key, Qt::KeyboardModifiers mods) {
+        const QPoint d = ArrowStep(key, mods);
+        if (d.isNull())
+            return false;
+        Ruler->X = std::clamp(int(Ruler->X) + d.x(), kRulerMinX, kRulerMaxX);
+        Ruler->Y = std::clamp(int(Ruler->Y) + d.y(), kRulerMinY, kRulerMaxY);
+        return true;
+    };
+    Controls->Add(ruler);
+
+    for (QLabel* label : {Label2, Label1}) {
+        tk::ControlDesc d;
+        d.id = label == Label2 ? QStringLiteral("period") : QStringLiteral("mass");
+        d.widget = label;
+        d.focusable = false;
+        Controls->Add(d);
+    }
 }

@@ -2,6 +2,7 @@
 // The window of the experiment "Dynamiczne skutki oddziaływania ciał": the air-track scene on
 // a drawing surface above, the panel of controls below, full screen.
 
+#include "ControlTable.h"
 #include "DXDraw.h"
 #include "Form.h"
 #include "FrameTimer.h"
@@ -55,6 +56,8 @@ public:
     QButtonGroup* SpeedButtonGroup = nullptr;
 
     band::TPrzycisk EndButton, EndButtonLit, StartButton, StartButtonLit;
+    // The controls for the keyboard and screen readers.
+    tk::ControlTable* Controls = nullptr;
 
     const tk::SpriteImage* Image(int index) const override;
     void SetTimer1Enabled(bool enabled) override;
@@ -91,6 +94,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void DescribeControls();
     void DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit);
     void DrawScene();
 };

@@ -4,10 +4,16 @@
 #include "LabCsvFile.h"
 #include "Platform.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -175,6 +181,7 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     LabPanel->OnStep = [this] { LabStep(); };
     LabPanel->OnSave = [this] { SaveRuns(); };
     PedForm1 = this;
+    DescribeControls();
     FormCreate();
 }
 
@@ -339,6 +346,7 @@ void TPedForm1::DrawFrame()
     DrawLitButtons();
     DrawGraphs();
     DrawTexts();
+    DrawFocusMark();
     DXDraw1->Flip();
 }
 
@@ -691,6 +699,199 @@ void TPedForm1::DrawTexts()
         c.FontColor = item.colour;
         c.TextOut(item.at.x(), item.at.y(), item.text);
     }
+}
+
+// Keyboard and screen readers -----------------------------------------------------------------
+
+namespace {
+
+QRect RectOf(const Area& a)
+{
+    return QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom));
+}
+
+QPoint Middle(const Area& a)
+{
+    return {(a.left + a.right) / 2, (a.top + a.bottom) / 2};
+}
+
+constexpr double kSpeedStep = 1.0 / carts::kSettingsPerMetrePerSecond;
+constexpr double kSpeedPage = 0.5;
+constexpr double kSpeedMax = double(carts::kMaxSpeedSetting) / carts::kSettingsPerMetrePerSecond;
+constexpr int kSliderMiddleY = (kLeftSlider.top + kLeftSlider.bottom) / 2;
+
+// The readouts by where they are written.
+struct Readout {
+    const char* id;
+    QPoint at;
+};
+constexpr Readout kReadouts[] = {
+    {"massLeft", {10, 10}},       {"massRight", {612, 10}},    {"weightsLeft", {198, 90}},
+    {"weightsRight", {562, 90}},  {"momentumLeft", {20, 130}}, {"momentumRight", {20, 144}},
+    {"momentumAfter", {20, 158}},
+};
+
+} // namespace
+
+void TPedForm1::Act(const std::function<void()>& action)
+{
+    // A key acts where a click would, then the pointer's own hover state comes back.
+    const QPoint pointer = pointer_;
+    action();
+    DXDraw1MouseMove(Qt::NoButton, pointer.x(), pointer.y());
+    Controls->Refresh();
+}
+
+void TPedForm1::ClickAt(QPoint at, Qt::MouseButton button)
+{
+    Act([&] {
+        DXDraw1MouseDown(button, button, at.x(), at.y());
+        DXDraw1MouseUp(button, Qt::NoButton, at.x(), at.y());
+    });
+}
+
+void TPedForm1::DragKnob(bool left, double speed)
+{
+    // The knob goes where a drag would put it for this setting.
+    const int setting = int(std::lround(speed * carts::kSettingsPerMetrePerSecond));
+    const int x = (left ? kLeftKnobBase : kRightKnobBase) + setting + kKnobHalf;
+    Act([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); });
+}
+
+QString TPedForm1::TextAt(QPoint at) const
+{
+    for (const TextItem& t : Texts())
+        if (t.at == at)
+            return t.text;
+    return {};
+}
+
+void TPedForm1::DescribeControls()
+{
+    Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
+    setAccessibleName(QStringLiteral("Zderzenia wózków")); // the window shows no title
+    auto add = [this](const char* id, tk::ControlRole role, const QString& name, const Area& a) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.role = role;
+        d.name = name;
+        d.rect = RectOf(a);
+        d.drawsOwnMark = true;
+        d.activate = [this, &a] { ClickAt(Middle(a), Qt::LeftButton); };
+        return d;
+    };
+    using R = tk::ControlRole;
+    tk::ControlDesc leftCart =
+        add("leftCart", R::RadioButton, QStringLiteral("Wózek lewy"), kLeftCartBox);
+    leftCart.checked = [this] { return LeftSelected == 1; };
+    Controls->Add(leftCart);
+    tk::ControlDesc weight = add("weight", R::Button, QStringLiteral("Odważnik 200g"), kWeightArea);
+    weight.secondary = [this] { ClickAt(Middle(kWeightArea), Qt::RightButton); };
+    weight.keys = [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Plus) {
+            ClickAt(Middle(kWeightArea), Qt::LeftButton);
+            return true;
+        }
+        if (key == Qt::Key_Minus || key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            ClickAt(Middle(kWeightArea), Qt::RightButton);
+            return true;
+        }
+        return false;
+    };
+    Controls->Add(weight);
+    tk::ControlDesc rightCart =
+        add("rightCart", R::RadioButton, QStringLiteral("Wózek prawy"), kRightCartBox);
+    rightCart.checked = [this] { return LeftSelected == 0; };
+    Controls->Add(rightCart);
+    auto atMiddle = [this] {
+        return (LeftSelected == 1 ? LeftCart->AtMiddle : RightCart->AtMiddle) == 1;
+    };
+    tk::ControlDesc launcher =
+        add("launcher", R::RadioButton, QStringLiteral("przy wyrzutni"), kLauncherBox);
+    launcher.checked = [atMiddle] { return !atMiddle(); };
+    Controls->Add(launcher);
+    tk::ControlDesc middle = add("middle", R::RadioButton, QStringLiteral("na środku"), kMiddleBox);
+    middle.checked = atMiddle;
+    Controls->Add(middle);
+    tk::ControlDesc lab = add("lab", R::CheckBox, QStringLiteral("Laboratorium"), kLabSwitchArea);
+    lab.checked = [this] { return bool(LabOpen); };
+    Controls->Add(lab);
+    // The laboratory's own controls, in reading order, while it is open.
+    auto real = [this](const char* id, QWidget* w, bool focusable) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.widget = w;
+        d.focusable = focusable;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            d.activate = [b] { b->click(); };
+        Controls->Add(d);
+    };
+    real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
+    real("labRestitution", LabPanel->Restitution, true);
+    real("labRestitutionValue", LabPanel->RestitutionValue, false);
+    real("labPause", LabPanel->Pause, true);
+    real("labStep", LabPanel->Step, true);
+    real("labSlow", LabPanel->Slow, true);
+    real("labState", LabPanel->State, false);
+    real("labSave", LabPanel->Save, true);
+    real("labTable", LabPanel->Table, true);
+
+    auto slider = [this](bool left) {
+        tk::ControlDesc d;
+        d.id = left ? QStringLiteral("leftSlider") : QStringLiteral("rightSlider");
+        d.role = tk::ControlRole::Slider;
+        d.name = left ? QStringLiteral("Prędkość wózka lewego")
+                      : QStringLiteral("Prędkość wózka prawego");
+        d.rect = RectOf(left ? kLeftSlider : kRightSlider);
+        d.drawsOwnMark = true;
+        auto setting = [this, left] {
+            return left ? LeftCart->SpeedSetting : RightCart->SpeedSetting;
+        };
+        d.value = [setting] { return double(setting()) / carts::kSettingsPerMetrePerSecond; };
+        d.setValue = [this, left](double v) { DragKnob(left, v); };
+        d.valueText = [setting] {
+            return Num2(double(setting()) / carts::kSettingsPerMetrePerSecond) +
+                   QStringLiteral(" m/s");
+        };
+        d.enabled = [this, left] { return (left ? LeftCart->AtMiddle : RightCart->AtMiddle) == 0; };
+        d.minimum = 0;
+        d.maximum = kSpeedMax;
+        d.step = kSpeedStep;
+        d.page = kSpeedPage;
+        return d;
+    };
+    Controls->Add(slider(true));
+    Controls->Add(add("start", R::Button, QStringLiteral("Start"), kStartArea));
+    Controls->Add(slider(false));
+    Controls->Add(add("koniec", R::Button, QStringLiteral("Koniec"), kKoniecArea));
+
+    for (const Readout& r : kReadouts) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(r.id);
+        d.role = tk::ControlRole::StaticText;
+        d.focusable = false;
+        const QPoint at = r.at;
+        d.nameOf = [this, at] { return TextAt(at); };
+        d.visible = [this, at] { return !TextAt(at).isEmpty(); };
+        d.rectOf = [this, at] {
+            for (const TextItem& t : Texts())
+                if (t.at == at)
+                    return QRect(at, QSize(QFontMetrics(t.font).horizontalAdvance(t.text),
+                                           QFontMetrics(t.font).height()));
+            return QRect(at, QSize());
+        };
+        Controls->Add(d);
+    }
+    Controls->BindKey(Qt::Key_Escape, [this] { close(); });
+}
+
+void TPedForm1::DrawFocusMark()
+{
+    Controls->Refresh(); // readouts that changed this frame are announced
+    const QRect r = Controls->MarkRect();
+    if (r.isEmpty())
+        return;
+    Controls->DrawMark(DXDraw1->Surface());
 }
 
 // Laboratory mode ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The collision experiment window: two carts on a track, their masses, starting places and
 // speeds set with controls drawn on the surface, the predicted run's graphs and the momenta.
 
+#include "ControlTable.h"
 #include "DXDraw.h"
 #include "Form.h"
 #include "FrameTimer.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
     tk::Input* DXInput1 = nullptr;
     tk::SpriteEngine DXSpriteEngine1;
     tk::FrameTimer* DXTimer1 = nullptr;
+    // The controls for the keyboard and screen readers.
+    tk::ControlTable* Controls = nullptr;
 
     // State.
     std::uint8_t StartRequested = 0;
@@ -118,6 +122,12 @@ protected:
     void FormRescaled() override;
 
 private:
+    void DescribeControls();
+    void Act(const std::function<void()>& action);
+    void ClickAt(QPoint at, Qt::MouseButton button);
+    void DragKnob(bool left, double speed);
+    QString TextAt(QPoint at) const;
+    void DrawFocusMark();
     tk::ImageSprite* CreateImageSprite(const QString& name, int pattern, int x, int y, int z);
     tk::BackgroundSprite* CreateBackground(const QString& name, int pattern, int x, int y,
                                            int columns, int rows);

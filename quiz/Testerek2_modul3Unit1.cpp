@@ -262,6 +262,7 @@ TTesterekForm1::TTesterekForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimer1Ms);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    DescribeControls();
 
     FormCreate();
 }

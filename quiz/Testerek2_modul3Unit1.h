@@ -2,6 +2,7 @@
 // The test window: a borderless white window with the question, its choices, the pupil's
 // answers and sixteen picture buttons drawn by hand on the window's own canvas.
 
+#include "ControlTable.h"
 #include "Controls.h"
 #include "Form.h"
 #include "TestModel.h"
@@ -59,6 +60,8 @@ public:
     QLabel* Label7;
     QLabel* Label8;
     QTimer* Timer1;
+    // The controls for the keyboard and screen readers.
+    tk::ControlTable* Controls = nullptr;
 
     TPrzycisk BtnA, BtnALit, BtnB, BtnBLit, BtnC, BtnCLit, BtnD, BtnDLit;
     TPrzycisk BtnPrev, BtnPrevLit, BtnNext, BtnNextLit, BtnStart, BtnStartLit, BtnGrade,
@@ -122,6 +125,8 @@ public:
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y) override;
 
 private:
+    void DescribeControls();
+    void ClickAt(const TPrzycisk& button);
     void DrawButton(const TPrzycisk& button);
     void DrawImageAt(int x, int y, const QImage& image);
     void SetCaption(QLabel* label, const QString& text);

@@ -98,6 +98,7 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     tk::OnClick(ramka1->Label2, [this] { Image6Click(); });
     tk::OnClick(ramka1->Label5, [this] { Image7Click(); });
     ramka1->OnBackgroundMove = [this] { LeaveTopics(); };
+    DescribeControls();
 
     FormCreate();
 }

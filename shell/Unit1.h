@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the textured menu with the three topics and the title frame.
 
+#include "ControlTable.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Unit2.h"
@@ -27,6 +28,8 @@ public:
     tk::TImage* Image6;
     tk::TImage* Image7;
     TFrame2* ramka1;
+    // The controls for the keyboard and screen readers.
+    tk::ControlTable* Controls = nullptr;
 
     // One flag per topic: its button shows the lit picture.
     std::array<bool, 3> Lit{};
@@ -54,6 +57,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void DescribeControls();
     void LightTopic(int topic);
     // The outer size (frame included) at the window's scale, and placing by it.
     QSize OuterSize() const;

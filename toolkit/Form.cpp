@@ -2,6 +2,7 @@
 
 #include "DXDraw.h"
 #include "Platform.h"
+#include "TouchMouse.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ Form::Form(QSize designSize, QWidget* parent) : QWidget(parent), design_(designS
 {
     resize(design_);
     setMouseTracking(true);
+    new TouchMouse(this);
 }
 
 Form::~Form()

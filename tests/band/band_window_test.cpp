@@ -8,10 +8,13 @@
 #include "TLinijka.h"
 #include "TObiekt.h"
 #include "TSpeedButton.h"
+#include "TouchMouse.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -64,6 +67,25 @@ bool Bluish(const QColor& c)
     return c.blue() > c.red() + 60;
 }
 
+// Keys named as Qt names them, separated by spaces, sent where the keyboard focus is.
+void Keys(QWidget* w, const QString& sequence)
+{
+    for (const QString& token : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int combined = QKeySequence(token)[0].toCombined();
+        QWidget* to = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(to, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+    }
+}
+
+QString Repeat(const QString& token, int n)
+{
+    QStringList t;
+    for (int i = 0; i < n; ++i)
+        t << token;
+    return t.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class BandWindowTest : public QObject {
@@ -95,6 +117,15 @@ private slots:
     void band_realTimeSpeedsAndSpacings();
     void band_drawnPictures();
     void band_unitStateOutlivesWindow();
+
+    void band_focusOrder();
+    void band_keyboard_data();
+    void band_keyboard();
+    void band_matchByKeysBurnsTheString();
+    void band_rulerByKeys();
+    void band_koniecByKeyboard();
+    void band_screenReaderTree();
+    void band_touchPutsTheMatchDown();
 
 private:
     TPedDosForm1* w = nullptr;
@@ -703,3 +734,164 @@ void BandWindowTest::band_unitStateOutlivesWindow()
 
 QTEST_MAIN(BandWindowTest)
 #include "band_window_test.moc"
+
+void BandWindowTest::band_focusOrder()
+{
+    QStringList seen;
+    for (int i = 0; i < 14; ++i) {
+        Keys(w, QStringLiteral("Tab"));
+        seen << w->Controls->FocusedId();
+    }
+    QCOMPARE(seen, (QStringList{"z jednym wózkiem", "z dwoma wózkami", "lewego", "prawego", "mass1",
+                                "mass2", "mass3", "mass4", "mass5", "start", "koniec", "match",
+                                "ruler", "z jednym wózkiem"}));
+    // A panel control takes the keyboard focus itself.
+    QCOMPARE(w->focusWidget(), w->RadioGroup2.Items[0]);
+}
+
+void BandWindowTest::band_keyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("experiment"); // RadioGroup2's item
+    QTest::addColumn<int>("sled");       // RadioGroup1's item
+    QTest::addColumn<int>("leftMass");
+    QTest::addColumn<int>("rightMass");
+    QTest::newRow("up in the first group") << "Tab Tab Up" << 0 << 0 << 200 << 200;
+    QTest::newRow("up at the top stays") << "Tab Tab Up Up" << 0 << 0 << 200 << 200;
+    QTest::newRow("down again") << "Tab Tab Up Down" << 1 << 0 << 200 << 200;
+    QTest::newRow("right in the second group") << "Tab Tab Tab Right" << 1 << 1 << 200 << 200;
+    QTest::newRow("return on an item chooses it")
+        << "Tab Tab Tab Tab Return" << 1 << 1 << 200 << 200;
+    QTest::newRow("a mass button for the left sled")
+        << "Tab Tab Tab Tab Tab Tab Tab Return" << 1 << 0 << 300 << 200;
+    QTest::newRow("a mass button for the right sled")
+        << "Tab Tab Tab Right Tab Tab Tab Tab Tab Return" << 1 << 1 << 200 << 400;
+}
+
+void BandWindowTest::band_keyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, experiment);
+    QFETCH(int, sled);
+    QFETCH(int, leftMass);
+    QFETCH(int, rightMass);
+    Keys(w, keys);
+    QCOMPARE(w->RadioGroup2.ItemIndex(), experiment);
+    QCOMPARE(int(w->TwoCarts), experiment);
+    QCOMPARE(w->RadioGroup1.ItemIndex(), sled);
+    QCOMPARE(int(w->CartL->Mass), leftMass);
+    QCOMPARE(int(w->CartP->Mass), rightMass);
+}
+
+void BandWindowTest::band_matchByKeysBurnsTheString()
+{
+    // Start by the keyboard, then walk the match onto the string.
+    Keys(w, Repeat(QStringLiteral("Tab"), 10) + QStringLiteral(" Return"));
+    QCOMPARE(w->Controls->FocusedId(), QStringLiteral("start"));
+    QCOMPARE(int(w->BandPresent), 1);
+    Keys(w, QStringLiteral("Tab Tab"));
+    QCOMPARE(w->Controls->FocusedId(), QStringLiteral("match"));
+    const double x0 = w->Match->X, y0 = w->Match->Y;
+    Keys(w, QStringLiteral("Left Shift+Left Up"));
+    QCOMPARE(QPointF(w->Match->X, w->Match->Y), QPointF(x0 - 11, y0 - 1));
+    // Within the limits a drag has.
+    Keys(w, Repeat(QStringLiteral("Shift+Down"), 20));
+    QCOMPARE(w->Match->Y, 300.0);
+    w->DXTimer1Timer(16);
+    QVERIFY(!w->Smoke);
+    const double toX = w->Band->X + 10, toY = w->Band->Y - 30;
+    while (w->Match->X - toX >= 10)
+        Keys(w, QStringLiteral("Shift+Left"));
+    while (w->Match->X > toX)
+        Keys(w, QStringLiteral("Left"));
+    while (w->Match->Y - toY >= 10)
+        Keys(w, QStringLiteral("Shift+Up"));
+    w->DXTimer1Timer(16);
+    QVERIFY(w->Smoke); // the string burns as under a dragged match
+    // Put down with the right-click action.
+    w->DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, int(w->Match->X) + 5, int(w->Match->Y) + 5);
+    QCOMPARE(int(w->MatchDragging), 1);
+    w->Controls->Secondary(w->Controls->IndexOf(QStringLiteral("match")));
+    QCOMPARE(int(w->MatchDragging), 0);
+}
+
+void BandWindowTest::band_rulerByKeys()
+{
+    Keys(w, QStringLiteral("Shift+Tab"));
+    QCOMPARE(w->Controls->FocusedId(), QStringLiteral("ruler"));
+    const double x0 = w->Ruler->X, y0 = w->Ruler->Y;
+    Keys(w, QStringLiteral("Right Shift+Right Down"));
+    QCOMPARE(QPointF(w->Ruler->X, w->Ruler->Y), QPointF(x0 + 11, y0 + 1));
+    Keys(w, Repeat(QStringLiteral("Shift+Down"), 20));
+    QCOMPARE(w->Ruler->Y, 360.0);
+    Keys(w, Repeat(QStringLiteral("Shift+Up"), 20));
+    QCOMPARE(w->Ruler->Y, 220.0);
+    // The mark follows the ruler on the scene, drawn in the frame.
+    w->DXTimer1Timer(16);
+    const QColor ring = w->DXDraw1->Pixel(int(w->Ruler->X) - 3, int(w->Ruler->Y) + 10);
+    QVERIFY(ring.red() > 200 && ring.blue() < 80);
+}
+
+void BandWindowTest::band_koniecByKeyboard()
+{
+    QPointer<TPedDosForm1> p(w);
+    Keys(w, Repeat(QStringLiteral("Tab"), 11) + QStringLiteral(" Return"));
+    QVERIFY(!w->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(p.isNull());
+    w = nullptr;
+}
+
+void BandWindowTest::band_screenReaderTree()
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QMap<QString, QAccessibleInterface*> byName;
+    for (int k = 0; k < a->childCount(); ++k) {
+        QAccessibleInterface* c = a->child(k);
+        QVERIFY(c && c->isValid());
+        QVERIFY(!c->rect().isEmpty());
+        byName.insert(c->text(QAccessible::Name), c);
+    }
+    for (const char* radio : {"z jednym wózkiem", "z dwoma wózkami", "lewego", "prawego"})
+        QCOMPARE(byName.value(QString::fromUtf8(radio))->role(), QAccessible::RadioButton);
+    QVERIFY(byName.value(QStringLiteral("z dwoma wózkami"))->state().checked);
+    for (int m : {200, 250, 300, 350, 400})
+        QVERIFY(byName.contains(QStringLiteral("Masa %1g").arg(m)));
+    QCOMPARE(byName.value(QStringLiteral("Start"))->role(), QAccessible::Button);
+    QCOMPARE(byName.value(QStringLiteral("Koniec"))->role(), QAccessible::Button);
+    QCOMPARE(byName.value(QStringLiteral("Zapałka"))->role(), QAccessible::Graphic);
+    QCOMPARE(byName.value(QStringLiteral("Linijka"))->role(), QAccessible::Graphic);
+    QCOMPARE(byName.value(QStringLiteral(" Krople spadają co 1 sekundę."))->role(),
+             QAccessible::StaticText);
+    QVERIFY(byName.contains(QStringLiteral("Masa pustego wózka : m=200g")));
+    // The match's rectangle on screen follows the sprite.
+    QAccessibleInterface* match = byName.value(QStringLiteral("Zapałka"));
+    const QRect design = w->ToWidget(QRectF(w->Match->X, w->Match->Y, 30, 71)).toAlignedRect();
+    QCOMPARE(match->rect(), QRect(w->mapToGlobal(design.topLeft()), design.size()));
+    byName.value(QStringLiteral("Start"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(int(w->BandPresent), 1);
+    match->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(int(w->MatchDragging), 1);
+    match->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QCOMPARE(int(w->MatchDragging), 0);
+}
+
+void BandWindowTest::band_touchPutsTheMatchDown()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto at = [&](double x, double y) {
+        return w->ToWidget(QRectF(x, y, 1, 1)).topLeft().toPoint();
+    };
+    const QPoint match = at(w->Match->X + 15, w->Match->Y + 35);
+    QTest::touchEvent(w, device).press(0, match, w);
+    QTest::touchEvent(w, device).release(0, match, w);
+    QCOMPARE(int(w->MatchDragging), 1); // a tap picks it up
+    QTest::touchEvent(w, device).press(0, match, w);
+    w->findChild<tk::TouchMouse*>()->LongPress();
+    QTest::touchEvent(w, device).release(0, match, w);
+    QCOMPARE(int(w->MatchDragging), 0); // a long press puts it down
+}

@@ -2,7 +2,13 @@
 // of the frames it shows.
 #include "Application.h"
 #include "FrameTimer.h"
+#include "LabPanel.h"
 #include "PedUnit1.h"
+#include "TouchMouse.h"
+
+#include <QAccessible>
+#include <QPointingDevice>
+#include <QSlider>
 
 #include <QApplication>
 #include <QTest>
@@ -98,7 +104,34 @@ private slots:
     void pressInBarHaltsRun_data();
     void pressInBarHaltsRun();
 
+    void keyboard_data();
+    void keyboard();
+    void focusOrder();
+    void escapeCloses();
+    void focusMarkOnlyAfterKeys();
+    void screenReaderTree();
+    void readoutsAnnounced();
+    void touch_data();
+    void touch();
+
 private:
+    // Keys named as Qt names them, separated by spaces; a frame after each.
+    void Keys(const QString& sequence)
+    {
+        for (const QString& token : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int combined = token == QStringLiteral("+") ? int(Qt::Key_Plus)
+                                                              : QKeySequence(token)[0].toCombined();
+            QVERIFY2(combined != 0, qPrintable(token));
+            const auto key = Qt::Key(combined & ~Qt::KeyboardModifierMask);
+            const auto mods = Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask);
+            // Held over a frame, as a finger holds a key.
+            QTest::keyPress(w.data(), key, mods);
+            if (w)
+                Frame();
+            if (w)
+                QTest::keyRelease(w.data(), key, mods);
+        }
+    }
     void Frame(int lag = kFrame) { w->DXTimer1Timer(lag); }
     void Frames(int n)
     {
@@ -1125,3 +1158,250 @@ void TestCollisionWindow::pressInBarHaltsRun()
 
 QTEST_MAIN(TestCollisionWindow)
 #include "tst_window.moc"
+
+void TestCollisionWindow::keyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("leftWeights");
+    QTest::addColumn<int>("rightWeights");
+    QTest::addColumn<int>("leftSetting");
+    QTest::addColumn<int>("rightSetting");
+    QTest::addColumn<bool>("running");
+    // Focus order: left cart, weight, right cart, launcher, middle, laboratory switch, left
+    // slider, Start, right slider, Koniec.
+    QTest::newRow("return on the weight adds one")
+        << "Tab Tab Return" << 1 << 0 << 40 << 40 << false;
+    QTest::newRow("plus adds, minus takes off") << "Tab Tab + + + -" << 2 << 0 << 40 << 40 << false;
+    QTest::newRow("delete and backspace take off")
+        << "Tab Tab + + + Delete Backspace" << 1 << 0 << 40 << 40 << false;
+    QTest::newRow("taking off at none stays none")
+        << "Tab Tab Delete" << 0 << 0 << 40 << 40 << false;
+    QTest::newRow("the right cart chosen gets the weight")
+        << "Tab Tab Tab Return Shift+Tab Return" << 0 << 1 << 40 << 40 << false;
+    QTest::newRow("right steps the speed")
+        << "Tab Tab Tab Tab Tab Tab Tab Right Right" << 0 << 0 << 42 << 40 << false;
+    QTest::newRow("left steps it back")
+        << "Tab Tab Tab Tab Tab Tab Tab Left" << 0 << 0 << 39 << 40 << false;
+    QTest::newRow("page up") << "Tab Tab Tab Tab Tab Tab Tab PgUp" << 0 << 0 << 50 << 40 << false;
+    QTest::newRow("page down") << "Tab Tab Tab Tab Tab Tab Tab PgDown" << 0 << 0 << 30 << 40
+                               << false;
+    QTest::newRow("end, and no further")
+        << "Tab Tab Tab Tab Tab Tab Tab End Right" << 0 << 0 << 80 << 40 << false;
+    QTest::newRow("home, and no further")
+        << "Tab Tab Tab Tab Tab Tab Tab Home Left" << 0 << 0 << 0 << 40 << false;
+    QTest::newRow("right slider") << "Shift+Tab Shift+Tab End" << 0 << 0 << 40 << 80 << false;
+    QTest::newRow("a waiting cart's slider is passed over")
+        << "Tab Tab Tab Tab Tab Return Tab Tab Right" << 0 << 0 << 0 << 40 << false;
+    QTest::newRow("return on Start runs")
+        << "Tab Tab Tab Tab Tab Tab Tab Tab Return" << 0 << 0 << 40 << 40 << true;
+    QTest::newRow("space runs, whatever is focused") << "Tab Space" << 0 << 0 << 40 << 40 << true;
+    QTest::newRow("s runs") << "S" << 0 << 0 << 40 << 40 << true;
+}
+
+void TestCollisionWindow::keyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, leftWeights);
+    QFETCH(int, rightWeights);
+    QFETCH(int, leftSetting);
+    QFETCH(int, rightSetting);
+    QFETCH(bool, running);
+    Frame();
+    Keys(keys);
+    QCOMPARE(int(w->LeftCart->WeightCount), leftWeights);
+    QCOMPARE(int(w->RightCart->WeightCount), rightWeights);
+    QCOMPARE(w->LeftCart->SpeedSetting, leftSetting);
+    QCOMPARE(w->RightCart->SpeedSetting, rightSetting);
+    QCOMPARE(w->Running == 1, running);
+    // The knob stands where a drag would have left it.
+    QCOMPARE(int(w->LeftKnob->X), 3 + w->LeftCart->SpeedSetting);
+    QCOMPARE(int(w->RightKnob->X), 707 + w->RightCart->SpeedSetting);
+    QCOMPARE(w->LeftCart->Velocity, carts::SettingVelocity(w->LeftCart->SpeedSetting, false));
+    // The keys leave no hover feedback behind: the pointer is still over nothing.
+    QCOMPARE(w->PointerPos(), QPoint(300, 200));
+}
+
+void TestCollisionWindow::focusOrder()
+{
+    QStringList seen;
+    for (int i = 0; i < 11; ++i) {
+        Keys(QStringLiteral("Tab"));
+        seen << w->Controls->FocusedId();
+    }
+    QCOMPARE(seen, (QStringList{"leftCart", "weight", "rightCart", "launcher", "middle", "lab",
+                                "leftSlider", "start", "rightSlider", "koniec", "leftCart"}));
+    // Return on the laboratory switch opens it; its controls join the order after it and take
+    // the keyboard focus themselves.
+    while (w->Controls->FocusedId() != QStringLiteral("lab"))
+        Keys(QStringLiteral("Tab"));
+    Keys(QStringLiteral("Return"));
+    QVERIFY(w->LabOpen);
+    seen.clear();
+    for (int i = 0; i < 6; ++i) {
+        Keys(QStringLiteral("Tab"));
+        seen << w->Controls->FocusedId();
+    }
+    // The single step is unavailable until the run is paused.
+    QCOMPARE(seen, (QStringList{"labRestitution", "labPause", "labSlow", "labSave", "labTable",
+                                "leftSlider"}));
+    Keys(QStringLiteral("Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"));
+    QCOMPARE(w->focusWidget(), w->LabPanel->Restitution);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
+    QCOMPARE(a->child(w->Controls->IndexOf(QStringLiteral("labRestitution")))->object(),
+             w->LabPanel->Restitution);
+}
+
+void TestCollisionWindow::escapeCloses()
+{
+    Keys(QStringLiteral("Escape"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+}
+
+void TestCollisionWindow::focusMarkOnlyAfterKeys()
+{
+    Frames(2);
+    const QImage mouseOnly = w->DXDraw1->FrontBuffer().copy();
+    w->Controls->SetFocus(0); // focus without a key: nothing drawn yet
+    Frames(2);
+    QCOMPARE(w->DXDraw1->FrontBuffer(), mouseOnly);
+    Keys(QStringLiteral("Tab")); // on to the weight
+    Frames(2);
+    QVERIFY(w->DXDraw1->Pixel(377, 44) != QColor(mouseOnly.pixelColor(377, 44)));
+    // Moving on, the mark leaves no trace behind, in either buffer.
+    Keys(QStringLiteral("Shift+Tab"));
+    Frames(3);
+    const QImage shown = w->DXDraw1->FrontBuffer().copy();
+    w->LayoutFor(QSize(1600, 1200));
+    w->LayoutFor(QSize(800, 800));
+    w->DrawFrame();
+    QCOMPARE(w->DXDraw1->FrontBuffer(), shown);
+    QCOMPARE(w->DXDraw1->Pixel(377, 44), QColor(mouseOnly.pixelColor(377, 44)));
+}
+
+void TestCollisionWindow::screenReaderTree()
+{
+    Frame();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Zderzenia wózków"));
+    QMap<QString, QAccessibleInterface*> byName;
+    for (int k = 0; k < a->childCount(); ++k) {
+        QAccessibleInterface* c = a->child(k);
+        QVERIFY(c && c->isValid());
+        if (!c->state().invisible)
+            byName.insert(c->text(QAccessible::Name), c);
+    }
+    struct Want {
+        const char* name;
+        QAccessible::Role role;
+    };
+    for (const Want& want :
+         {Want{"Wózek lewy", QAccessible::RadioButton},
+          Want{"Wózek prawy", QAccessible::RadioButton}, Want{"Odważnik 200g", QAccessible::Button},
+          Want{"Prędkość wózka lewego", QAccessible::Slider},
+          Want{"Prędkość wózka prawego", QAccessible::Slider}, Want{"Start", QAccessible::Button},
+          Want{"Koniec", QAccessible::Button}, Want{"M1=200g", QAccessible::StaticText},
+          Want{"M2=200g", QAccessible::StaticText}}) {
+        QAccessibleInterface* c = byName.value(QString::fromUtf8(want.name));
+        QVERIFY2(c, want.name);
+        QCOMPARE(c->role(), want.role);
+    }
+    QVERIFY(byName.value(QStringLiteral("Wózek lewy"))->state().checked);
+    QVERIFY(!byName.value(QStringLiteral("Wózek prawy"))->state().checked);
+    QAccessibleInterface* slider = byName.value(QStringLiteral("Prędkość wózka lewego"));
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2.00 m/s"));
+    slider->valueInterface()->setCurrentValue(1.25);
+    QCOMPARE(w->LeftCart->SpeedSetting, 25);
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("1.25 m/s"));
+    // The weight's rectangle on screen: the design area times the window's scale.
+    QAccessibleInterface* weight = byName.value(QStringLiteral("Odważnik 200g"));
+    const QRectF design = w->ToWidget(QRectF(380, 30, 23, 29));
+    QCOMPARE(weight->rect(), QRect(w->mapToGlobal(design.toAlignedRect().topLeft()),
+                                   design.toAlignedRect().size()));
+    weight->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    weight->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(int(w->LeftCart->WeightCount), 2);
+    weight->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QCOMPARE(int(w->LeftCart->WeightCount), 1);
+    const int massLeft = w->Controls->IndexOf(QStringLiteral("massLeft"));
+    QCOMPARE(a->child(massLeft)->text(QAccessible::Name), QStringLiteral("M1=400g"));
+    // The middle box sends the chosen cart to wait there: its slider is unavailable.
+    byName.value(QStringLiteral("na środku"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(slider->state().disabled);
+    byName.value(QStringLiteral("Start"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    Frame();
+    QCOMPARE(w->Running, 1);
+}
+
+namespace {
+QStringList& Heard()
+{
+    static QStringList heard;
+    return heard;
+}
+void Listen(QAccessibleEvent* e)
+{
+    if (e->type() == QAccessible::NameChanged)
+        Heard() << e->accessibleInterface()->text(QAccessible::Name);
+}
+} // namespace
+
+void TestCollisionWindow::readoutsAnnounced()
+{
+    tk::ControlTable::SetAnnouncer(Listen);
+    Heard().clear();
+    Frame();
+    Click(390, 40); // a weight, by the mouse
+    Frame();
+    Start();
+    RunUntilCollided();
+    Frame();
+    tk::ControlTable::SetAnnouncer(nullptr);
+    QVERIFY(Heard().contains(QStringLiteral("M1=400g")));
+    QVERIFY(!TextsAt({20, 158}).isEmpty());
+    QVERIFY(Heard().contains(TextsAt({20, 158}).value(0))); // the momentum after the impact
+    // Said once when it appears, not every frame.
+    QCOMPARE(Heard().filter(QStringLiteral("pęd wózka lewego przed")).size(), 1);
+}
+
+void TestCollisionWindow::touch_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("weights");
+    QTest::addColumn<int>("leftSetting");
+    QTest::newRow("tap adds a weight") << "tap" << 2 << 40;
+    QTest::newRow("long press takes one off") << "hold" << 0 << 40;
+    QTest::newRow("drag moves the knob") << "drag" << 1 << 20;
+}
+
+void TestCollisionWindow::touch()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, weights);
+    QFETCH(int, leftSetting);
+    static QPointingDevice* device = QTest::createTouchDevice();
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    Click(390, 40);
+    auto at = [&](int x, int y) { return w->ToWidget(QRectF(x, y, 1, 1)).topLeft().toPoint(); };
+    if (gesture == QStringLiteral("drag")) {
+        QTest::touchEvent(w.data(), device).press(0, at(46, 302), w.data());
+        QVERIFY(w->LeftKnob->AnimPos == 1); // lit under the finger
+        QTest::touchEvent(w.data(), device).move(0, at(36, 302), w.data());
+        QTest::touchEvent(w.data(), device).move(0, at(26, 302), w.data());
+        QTest::touchEvent(w.data(), device).release(0, at(26, 302), w.data());
+    } else {
+        QTest::touchEvent(w.data(), device).press(0, at(390, 40), w.data());
+        Frame();
+        QVERIFY(w->DXDraw1->Pixel(420, 30) != w->DXDraw1->Pixel(420, 70)); // the hint shows
+        if (gesture == QStringLiteral("hold"))
+            w->findChild<tk::TouchMouse*>()->LongPress();
+        QTest::touchEvent(w.data(), device).release(0, at(390, 40), w.data());
+    }
+    QCOMPARE(int(w->LeftCart->WeightCount), weights);
+    QCOMPARE(w->LeftCart->SpeedSetting, leftSetting);
+}

@@ -39,6 +39,18 @@ QString Describe(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The orange of the keyboard's focus mark somewhere in a frame.
+bool HasMark(const QImage& frame)
+{
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            if (std::abs(c.red() - 230) < 12 && std::abs(c.green() - 90) < 12 && c.blue() < 12)
+                return true;
+        }
+    return false;
+}
+
 // Drives one window: each step changes something, then frames follow; every frame is checked.
 class Script {
 public:
@@ -139,6 +151,18 @@ void TestFrames::collisionRuns()
     const bool ok = [&] {
         if (!s.Do("opening", {}, 5))
             return false;
+        // The keyboard's focus mark through every control, and shown at all.
+        bool marked = false;
+        for (int i = 0; i < 12; ++i) {
+            if (!s.Do(
+                    "tab", [&w] { QTest::keyClick(&w, Qt::Key_Tab); }, 2))
+                return false;
+            marked = marked || HasMark(w.DXDraw1->FrontBuffer());
+        }
+        if (!marked) {
+            qWarning("the focus mark was never drawn");
+            return false;
+        }
         // Hover on and off every area.
         const QPoint areas[] = {{215, 50},  {585, 50},  {317, 86}, {433, 86}, {390, 40},
                                 {400, 300}, {720, 570}, {40, 302}, {750, 302}};
@@ -239,6 +263,15 @@ void TestFrames::recoilRuns()
                 w->RadioGroup1Click();
                 w->SpeedButtonClick(5);
             }))
+            return false;
+        // The keyboard reaches the match on the scene and moves it, its mark with it.
+        for (int i = 0; i < 16; ++i)
+            if (!s.Do("tab", [w] { QTest::keyClick(w, Qt::Key_Tab); }))
+                return false;
+        for (int i = 0; i < 3; ++i)
+            if (!s.Do("arrow", [w] { QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier); }))
+                return false;
+        if (!s.Do("mouse again", move(300, 100, Qt::NoButton)))
             return false;
         // The ruler dragged about.
         const QPoint ruler(int(w->Ruler->X) + 50, int(w->Ruler->Y) + 10);

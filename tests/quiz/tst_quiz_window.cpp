@@ -1,11 +1,13 @@
 // The real test window, headless: building a test, showing questions, the picture buttons,
 // answering, grading, question pictures and what the pupil may type.
 #include "Application.h"
+#include "ControlTable.h"
 #include "FrameTimer.h"
 #include "Platform.h"
 #include "Random.h"
 #include "Testerek2_modul3Unit1.h"
 
+#include <QAccessible>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +111,17 @@ struct Fixture {
     void TypeAnswer(const QString& text) { form->Edit1->setText(text); }
 };
 
+// Keys named as Qt names them, separated by spaces, sent where the keyboard focus is.
+void Keys(QWidget& window, const QString& sequence)
+{
+    for (const QString& token : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int combined = QKeySequence(token)[0].toCombined();
+        QWidget* to = window.focusWidget() ? window.focusWidget() : &window;
+        QTest::keyClick(to, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+    }
+}
+
 // Types text the way an input method delivers it (keyClicks cannot send Polish letters).
 void Commit(QLineEdit* edit, const QString& text)
 {
@@ -161,6 +175,13 @@ private slots:
 
     void pictures();
     void singlePictureHidesLetters();
+
+    void keyboard_data();
+    void keyboard();
+    void typedFieldByKeyboard();
+    void wholeTestByKeyboard();
+    void screenReaderTree();
+    void touchChoosesAnswer();
 };
 
 void QuizWindow::initTestCase()
@@ -801,3 +822,152 @@ void QuizWindow::singlePictureHidesLetters()
 
 QTEST_MAIN(QuizWindow)
 #include "tst_quiz_window.moc"
+
+void QuizWindow::keyboard_data()
+{
+    // Seed 1: the first question has choices and no field.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("chosen"); // slot chosen for the question shown, 0 none
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("right steps on") << "Right Right" << 3 << 0 << "";
+    QTest::newRow("left steps back") << "Right Right Left" << 2 << 0 << "";
+    QTest::newRow("page keys step too") << "PgDown PgDown PgUp" << 2 << 0 << "";
+    QTest::newRow("left at the first stays") << "Left" << 1 << 0 << "";
+    QTest::newRow("a letter chooses") << "B" << 1 << 2 << "";
+    QTest::newRow("another letter changes it") << "B A" << 1 << 1 << "";
+    QTest::newRow("choice kept after stepping away and back") << "C Right Left" << 1 << 3 << "";
+    QTest::newRow("tab to the first ball") << "Tab" << 1 << 0 << "ball1";
+    QTest::newRow("return on a ball chooses") << "Tab Tab Return" << 1 << 2 << "ball2";
+    QTest::newRow("return on next steps")
+        << "Shift+Tab Shift+Tab Shift+Tab Return" << 2 << 0 << "next";
+    QTest::newRow("tab passes the hidden field")
+        << "Shift+Tab Shift+Tab Shift+Tab Shift+Tab" << 1 << 0 << "previous";
+}
+
+void QuizWindow::keyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, current);
+    QFETCH(int, chosen);
+    QFETCH(QString, focused);
+    Fixture t(1);
+    TTesterekForm1& f = t.f();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(ChoiceCount(f.Bank()[f.Order[0].QuestionId]) >= 3);
+    Keys(f, keys);
+    QCOMPARE(int(f.Current), current);
+    QCOMPARE(SetSlot(f.Answers[f.Current - 1].Chosen), chosen);
+    QCOMPARE(f.Controls->FocusedId(), focused);
+    if (chosen > 0)
+        QVERIFY(t.BallLit(chosen)); // drawn chosen without a mouse move
+}
+
+void QuizWindow::typedFieldByKeyboard()
+{
+    Fixture t(11);
+    TTesterekForm1& f = t.f();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const int typed = t.PositionOf(4);
+    t.GoTo(typed);
+    // No balls on this question: the first Tab goes past the arrows to the field.
+    Keys(f, QStringLiteral("Tab Tab Tab"));
+    QCOMPARE(f.Controls->FocusedId(), QStringLiteral("field"));
+    QVERIFY(f.Edit1->hasFocus());
+    QTest::keyClicks(f.Edit1, QStringLiteral("56"));
+    // Inside the field the arrows and letters are the field's.
+    Keys(f, QStringLiteral("Left Backspace A"));
+    QCOMPARE(f.Edit1->text(), QStringLiteral("a6"));
+    QCOMPARE(int(f.Current), typed);
+    QCOMPARE(f.Answers[typed - 1].Typed, QStringLiteral("a6"));
+    Keys(f, QStringLiteral("Tab"));
+    QCOMPARE(f.Controls->FocusedId(), QStringLiteral("start"));
+    QVERIFY(!f.Edit1->hasFocus());
+    Keys(f, QStringLiteral("Right"));
+    QCOMPARE(int(f.Current), typed == 12 ? 12 : typed + 1);
+}
+
+void QuizWindow::wholeTestByKeyboard()
+{
+    Fixture t(23);
+    TTesterekForm1& f = t.f();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const char* letters[] = {"", "A", "B", "C", "D"};
+    for (int p = 1; p <= 12; ++p) {
+        QCOMPARE(int(f.Current), p);
+        if (t.RightSlot(p) > 0) {
+            Keys(f, QString::fromLatin1(letters[t.RightSlot(p)]));
+        } else {
+            while (f.Controls->FocusedId() != QStringLiteral("field"))
+                Keys(f, QStringLiteral("Tab"));
+            QTest::keyClicks(f.Edit1, QStringLiteral("6"));
+            Keys(f, QStringLiteral("Tab"));
+        }
+        Keys(f, QStringLiteral("Right"));
+    }
+    // Shift+Tab from start reaches the grade button's neighbour; walk to grade and press.
+    while (f.Controls->FocusedId() != QStringLiteral("grade"))
+        Keys(f, QStringLiteral("Tab"));
+    Keys(f, QStringLiteral("Return"));
+    QCOMPARE(t.fake.boxes.size(), std::size_t(1));
+    QCOMPARE(f.Label5->text(), QStringLiteral("12 pkt / 12; bardzo dobry"));
+}
+
+void QuizWindow::screenReaderTree()
+{
+    Fixture t(1);
+    TTesterekForm1& f = t.f();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&f);
+    QVERIFY(w);
+    QCOMPARE(w->text(QAccessible::Name), QStringLiteral("Test"));
+    QMap<QString, QAccessibleInterface*> byName;
+    QStringList radios;
+    for (int k = 0; k < w->childCount(); ++k) {
+        QAccessibleInterface* c = w->child(k);
+        QVERIFY(c && c->isValid());
+        if (!c->state().invisible)
+            byName.insert(c->text(QAccessible::Name), c);
+        if (c->role() == QAccessible::RadioButton && !c->state().invisible)
+            radios << c->text(QAccessible::Name);
+    }
+    // The balls read as the answers they choose.
+    QCOMPARE(radios, t.Paragraphs().mid(1));
+    QVERIFY(byName.contains(QStringLiteral("1/12")));
+    QCOMPARE(byName.value(QStringLiteral("1/12"))->role(), QAccessible::StaticText);
+    QVERIFY(byName.contains(t.Paragraphs().join(QLatin1Char('\n'))));
+    for (const char* name : {"Poprzednie pytanie", "Następne pytanie", "start", "oceń"})
+        QCOMPARE(byName.value(QString::fromUtf8(name))->role(), QAccessible::Button);
+    QAccessibleInterface* second = byName.value(radios.at(1));
+    QVERIFY(!second->state().checked);
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(SetSlot(f.Answers[0].Chosen), 2);
+    QVERIFY(second->state().checked);
+    byName.value(QStringLiteral("Następne pytanie"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(int(f.Current), 2);
+    QCOMPARE(w->child(f.Controls->IndexOf(QStringLiteral("position")))->text(QAccessible::Name),
+             QStringLiteral("2/12"));
+    // The field is the real edit box.
+    QCOMPARE(w->child(f.Controls->IndexOf(QStringLiteral("field")))->object(), f.Edit1);
+}
+
+void QuizWindow::touchChoosesAnswer()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    Fixture t(1);
+    TTesterekForm1& f = t.f();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const TPrzycisk& b = f.AnswerButtonLit(3);
+    const QPoint at = f.ToWidget(QRectF(b.X, b.Y, b.Width(), b.Height())).center().toPoint();
+    QTest::touchEvent(&f, device).press(0, at, &f);
+    QVERIFY(t.BallLit(3)); // lit under the finger
+    QTest::touchEvent(&f, device).release(0, at, &f);
+    QCOMPARE(SetSlot(f.Answers[0].Chosen), 3);
+}

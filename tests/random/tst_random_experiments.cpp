@@ -7,6 +7,7 @@
 #include "RandomUse.h"
 #include "TGuma.h"
 #include "TKropelka.h"
+#include "TLinijka.h"
 #include "TWozek.h"
 #include "TZapalka.h"
 #include "Testerek2_modul3Unit1.h"
@@ -229,6 +230,109 @@ private slots:
               "at most %d blots",
               seed, events, opened, moving, blots);
         delete PedDosForm1;
+        Drain();
+    }
+
+    void keyboardOnly_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned s : randomuse::Seeds({41, 42, 43}))
+            QTest::addRow("seed %u", s) << s;
+    }
+    void keyboardOnly()
+    {
+        // A pupil with the keyboard alone: the menu, both experiments and the test, whichever
+        // window has the keys, with frames between.
+        QFETCH(unsigned, seed);
+        Dice dice(seed);
+        tk::FakePlatform fake;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        TesterekForm1 = new TTesterekForm1;
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers mods;
+        };
+        const Key keys[] = {
+            {Qt::Key_Tab, {}},
+            {Qt::Key_Tab, Qt::ShiftModifier},
+            {Qt::Key_Return, {}},
+            {Qt::Key_Enter, {}},
+            {Qt::Key_Space, {}},
+            {Qt::Key_Up, {}},
+            {Qt::Key_Down, {}},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Right, {}},
+            {Qt::Key_Left, Qt::ShiftModifier},
+            {Qt::Key_Up, Qt::ShiftModifier},
+            {Qt::Key_PageUp, {}},
+            {Qt::Key_PageDown, {}},
+            {Qt::Key_Home, {}},
+            {Qt::Key_End, {}},
+            {Qt::Key_Plus, {}},
+            {Qt::Key_Minus, {}},
+            {Qt::Key_Delete, {}},
+            {Qt::Key_Backspace, {}},
+            {Qt::Key_A, {}},
+            {Qt::Key_C, {}},
+            {Qt::Key_S, {}},
+            {Qt::Key_Escape, {}},
+        };
+        const int events = randomuse::EventCount(3000);
+        int opened = 0;
+        for (dice.event = 0; dice.event < events; ++dice.event) {
+            QWidget* w = PedForm1                     ? static_cast<QWidget*>(PedForm1.data())
+                         : PedDosForm1                ? static_cast<QWidget*>(PedDosForm1.data())
+                         : TesterekForm1->isVisible() ? static_cast<QWidget*>(TesterekForm1.data())
+                                                      : &menu;
+            if (w == &menu)
+                ++opened;
+            if (dice.Chance(0.3)) {
+                if (PedForm1)
+                    PedForm1->DXTimer1Timer(dice.Lag());
+                else if (PedDosForm1)
+                    PedDosForm1->DXTimer1Timer(dice.Lag());
+                else if (w == TesterekForm1 && dice.Chance(0.1))
+                    TesterekForm1->hide(); // back to the menu
+            } else {
+                const Key& k = keys[dice.Int(0, int(std::size(keys)) - 1)];
+                QWidget* to = w->focusWidget() ? w->focusWidget() : w;
+                QTest::keyClick(to, Qt::Key(k.key), k.mods);
+            }
+            Drain();
+            if (PedForm1) {
+                const TWozek_L& l = *PedForm1->LeftCart;
+                const TWozek_P& rc = *PedForm1->RightCart;
+                RANDOM_CHECK(dice, l.X < rc.X, "the carts passed through each other");
+                RANDOM_CHECK(dice,
+                             l.WeightCount <= carts::kMaxWeights &&
+                                 rc.WeightCount <= carts::kMaxWeights,
+                             "weight count out of range");
+                RANDOM_CHECK(dice,
+                             l.SpeedSetting >= 0 && l.SpeedSetting <= carts::kMaxSpeedSetting &&
+                                 rc.SpeedSetting >= 0 && rc.SpeedSetting <= carts::kMaxSpeedSetting,
+                             "speed setting out of range");
+                RANDOM_CHECK(dice, int(PedForm1->LeftKnob->X) == 3 + l.SpeedSetting,
+                             "the knob left its setting");
+            }
+            if (PedDosForm1) {
+                const TPedDosForm1& b = *PedDosForm1;
+                RANDOM_CHECK(dice,
+                             b.Match->X >= 10 && b.Match->X <= 760 && b.Match->Y >= 10 &&
+                                 b.Match->Y <= 300,
+                             "the match left a drag's limits");
+                RANDOM_CHECK(dice, b.Ruler->Y >= 220 && b.Ruler->Y <= 360,
+                             "the ruler left a drag's limits");
+            }
+            RANDOM_CHECK(dice,
+                         TesterekForm1->Current >= 1 &&
+                             TesterekForm1->Current <= TesterekForm1->QuestionCount,
+                         "the test shows no question");
+        }
+        qInfo("keyboard seed %u: %d events, %d of them at the menu", seed, events, opened);
+        delete PedForm1;
+        delete PedDosForm1;
+        delete TesterekForm1;
         Drain();
     }
 };

@@ -8,6 +8,8 @@
 #include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
 
+#include <QAccessible>
+#include <QPointingDevice>
 #include <QtTest>
 #include <memory>
 
@@ -62,6 +64,20 @@ QString Colours(Tmodul1& m)
         s += c == kLitBlue ? QLatin1Char('B') : c == kNavy ? QLatin1Char('N') : QLatin1Char('?');
     }
     return s;
+}
+
+// A publisher's address for the tests that need one shown.
+const QString kAddress = QStringLiteral("https://wydawnictwo.example/fizyka");
+const QString kCaption = QStringLiteral("wydawnictwo.example");
+
+// Keys named as Qt names them, separated by spaces ("Tab", "Shift+Tab", "Down", "Return").
+void Press(QWidget& w, const QString& sequence)
+{
+    for (const QString& token : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int combined = QKeySequence(token)[0].toCombined();
+        QTest::keyClick(&w, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+    }
 }
 
 QString LitFlags(Tmodul1& m)
@@ -386,6 +402,169 @@ private slots:
         QVERIFY(TesterekForm1->isVisible());
         QCOMPARE(LitFlags(menu), QStringLiteral("001"));
         QCOMPARE(menu.ramka1->Memo1->toPlainText(), kTopic3Text);
+    }
+
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("lit");
+        QTest::addColumn<QString>("opened"); // recoil, collision, test, browser or nothing
+        QTest::addColumn<bool>("address");   // the publisher's address shown
+        QTest::newRow("tab to the first topic") << "Tab"
+                                                << "topic1"
+                                                << "100"
+                                                << "" << true;
+        QTest::newRow("tab on to the address") << "Tab Tab Tab Tab"
+                                               << "address"
+                                               << "000"
+                                               << "" << true;
+        QTest::newRow("no address: tab wraps to the first topic") << "Tab Tab Tab Tab"
+                                                                  << "topic1"
+                                                                  << "100"
+                                                                  << "" << false;
+        QTest::newRow("tab wraps") << "Tab Tab Tab Tab Tab"
+                                   << "topic1"
+                                   << "100"
+                                   << "" << true;
+        QTest::newRow("shift tab from the start, the address") << "Shift+Tab"
+                                                               << "address"
+                                                               << "000"
+                                                               << "" << true;
+        QTest::newRow("down from nothing, first topic") << "Down"
+                                                        << "topic1"
+                                                        << "100"
+                                                        << "" << true;
+        QTest::newRow("up from nothing, last topic") << "Up"
+                                                     << "topic3"
+                                                     << "001"
+                                                     << "" << true;
+        QTest::newRow("down steps, stops at the last") << "Down Down Down Down"
+                                                       << "topic3"
+                                                       << "001"
+                                                       << "" << true;
+        QTest::newRow("up steps back") << "Down Down Up"
+                                       << "topic1"
+                                       << "100"
+                                       << "" << true;
+        QTest::newRow("return opens the recoil experiment") << "Tab Return"
+                                                            << "topic1"
+                                                            << "100"
+                                                            << "recoil" << true;
+        QTest::newRow("enter opens the collision experiment") << "Down Down Enter"
+                                                              << "topic2"
+                                                              << "010"
+                                                              << "collision" << true;
+        QTest::newRow("space opens the test") << "Up Space"
+                                              << "topic3"
+                                              << "001"
+                                              << "test" << true;
+        QTest::newRow("the address goes to the browser") << "Shift+Tab Return"
+                                                         << "address"
+                                                         << "000"
+                                                         << "browser" << true;
+    }
+    void keyboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, focused);
+        QFETCH(QString, lit);
+        QFETCH(QString, opened);
+        QFETCH(bool, address);
+        tk::FakePlatform fake;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        menu.ramka1->SetWebAddress(address ? kAddress : QString(), kCaption);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        TesterekForm1 = new TTesterekForm1;
+        Press(menu, keys);
+        QCOMPARE(menu.Controls->FocusedId(), focused);
+        QCOMPARE(LitFlags(menu), lit);
+        const int k = lit.indexOf(QLatin1Char('1'));
+        const QString texts[] = {kTopic1Text, kTopic2Text, kTopic3Text};
+        if (k >= 0)
+            QCOMPARE(menu.ramka1->Memo1->toPlainText(), texts[k]);
+        QCOMPARE(bool(PedDosForm1), opened == QStringLiteral("recoil"));
+        QCOMPARE(bool(PedForm1), opened == QStringLiteral("collision"));
+        QCOMPARE(TesterekForm1->isVisible(), opened == QStringLiteral("test"));
+        QCOMPARE(fake.urls, opened == QStringLiteral("browser") ? std::vector<QString>{kAddress}
+                                                                : std::vector<QString>{});
+    }
+
+    void focusMarkOnlyAfterKeys()
+    {
+        Tmodul1 menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect b = menu.Image5->geometry();
+        const QPoint ring(b.left() - 3, b.center().y());
+        const QColor before = menu.grab().toImage().pixelColor(ring);
+        MoveOver(menu, QStringLiteral("b1"));
+        QCOMPARE(menu.grab().toImage().pixelColor(ring), before); // the mouse draws no mark
+        Press(menu, QStringLiteral("Tab"));
+        QVERIFY(menu.grab().toImage().pixelColor(ring) != before);
+    }
+
+    void screenReaderTree()
+    {
+        tk::FakePlatform fake;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        menu.ramka1->SetWebAddress(kAddress, kCaption);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&menu);
+        QVERIFY(w);
+        QStringList buttons, texts;
+        for (int k = 0; k < w->childCount(); ++k) {
+            QAccessibleInterface* c = w->child(k);
+            QVERIFY(c && c->isValid());
+            QVERIFY(!c->rect().isEmpty());
+            if (c->role() == QAccessible::Button)
+                buttons << c->text(QAccessible::Name);
+            if (c->role() == QAccessible::StaticText)
+                texts << c->text(QAccessible::Name);
+        }
+        QCOMPARE(buttons, (QStringList{kTopic1Title, kTopic2Title, kTopic3Title, kCaption}));
+        QVERIFY(texts.contains(kLessonTitle));
+        // The topic's button lies where the picture is.
+        QCOMPARE(w->child(1)->rect(),
+                 QRect(menu.Image6->mapToGlobal(QPoint(0, 0)), menu.Image6->size()));
+        w->child(1)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(LitFlags(menu), QStringLiteral("010"));
+        QCOMPARE(w->child(3)->text(QAccessible::Name), kCaption);
+        w->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(PedForm1);
+    }
+
+    void touch_data()
+    {
+        QTest::addColumn<bool>("lift");
+        QTest::newRow("a finger resting lights the topic") << false;
+        QTest::newRow("a tap opens it") << true;
+    }
+    void touch()
+    {
+        QFETCH(bool, lift);
+        static QPointingDevice* device = QTest::createTouchDevice();
+        Tmodul1 menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QPoint at = menu.Image6->geometry().center();
+        QTest::touchEvent(&menu, device).press(0, at, &menu);
+        QCOMPARE(LitFlags(menu), QStringLiteral("010"));
+        QVERIFY(!PedForm1);
+        if (lift) {
+            QTest::touchEvent(&menu, device).release(0, at, &menu);
+            QVERIFY(PedForm1);
+        } else {
+            // Sliding off the topic before lifting opens nothing.
+            QTest::touchEvent(&menu, device).move(0, QPoint(50, 420), &menu);
+            QTest::touchEvent(&menu, device).release(0, QPoint(50, 420), &menu);
+            QVERIFY(!PedForm1);
+        }
+        QCOMPARE(LitFlags(menu), QStringLiteral("000")); // the lighting goes with the finger
     }
 };
 

@@ -1,0 +1,80 @@
+// The menu's controls for the keyboard and for screen readers.
+#include "ControlTable.h"
+#include "MenuTexts.h"
+#include "Unit1.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kTopicIds[3] = {QStringLiteral("topic1"), QStringLiteral("topic2"),
+                              QStringLiteral("topic3")};
+const QString kAddressId = QStringLiteral("address");
+
+// Where a child of the window lies, in the window's pixels.
+QRect Within(const QWidget* window, const QWidget* w)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+void Tmodul1::DescribeControls()
+{
+    Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
+    const QString titles[3] = {kTopic1Title, kTopic2Title, kTopic3Title};
+    const std::function<void()> opens[3] = {[this] { Image5Click(); }, [this] { Image6Click(); },
+                                            [this] { Image7Click(); }};
+    for (int k = 0; k < 3; ++k) {
+        tk::ControlDesc topic;
+        topic.id = kTopicIds[k];
+        topic.name = titles[k];
+        topic.rectOf = [this, k] { return Within(this, TopicButton(k)); };
+        topic.activate = opens[k];
+        Controls->Add(topic);
+    }
+    tk::ControlDesc address;
+    address.id = kAddressId;
+    address.nameOf = [this] { return ramka1->Label7->text(); };
+    address.rectOf = [this] { return Within(this, ramka1->Label7); };
+    address.visible = [this] { return !ramka1->Label7->isHidden(); };
+    address.activate = [this] { ramka1->Label7Click(); };
+    Controls->Add(address);
+
+    auto text = [this](const QString& id, const QWidget* w, std::function<QString()> name) {
+        tk::ControlDesc d;
+        d.id = id;
+        d.role = tk::ControlRole::StaticText;
+        d.focusable = false;
+        d.nameOf = std::move(name);
+        d.rectOf = [this, w] { return Within(this, w); };
+        d.visible = [w] { return !w->isHidden(); };
+        Controls->Add(d);
+    };
+    text(QStringLiteral("title"), ramka1->Label6, [] { return kLessonTitle; });
+    text(QStringLiteral("description"), ramka1->Memo1,
+         [this] { return ramka1->Memo1->toPlainText(); });
+    text(QStringLiteral("others"), ramka1->Label4, [] { return kOtherPrograms; });
+    text(QStringLiteral("credits"), ramka1->Label8, [this] { return ramka1->Label8->text(); });
+
+    // A focused topic is lit as the pointer lights it.
+    Controls->OnFocusChanged = [this] {
+        LeaveTopics();
+        for (int k = 0; k < 3; ++k)
+            if (Controls->IsFocused(kTopicIds[k]))
+                LightTopic(k);
+        Controls->Refresh();
+    };
+    // Up and Down step among the topics.
+    auto step = [this](int by) {
+        int at = -1;
+        for (int k = 0; k < 3; ++k)
+            if (Controls->IsFocused(kTopicIds[k]))
+                at = k;
+        const int to = at < 0 ? (by > 0 ? 0 : 2) : std::clamp(at + by, 0, 2);
+        Controls->SetFocus(Controls->IndexOf(kTopicIds[to]));
+    };
+    Controls->BindKey(Qt::Key_Down, [step] { step(1); });
+    Controls->BindKey(Qt::Key_Up, [step] { step(-1); });
+    Controls->BindKey(Qt::Key_Space, [this] { Controls->ActivateFocused(); });
+}

@@ -1,0 +1,132 @@
+#pragma once
+// A window's controls described as data: where each one is, what it is called, what it does.
+// From that one table the window gets a keyboard focus that Tab moves in reading order, the
+// keys that act on the focused control, a focus mark drawn once the keyboard has been used,
+// and accessible objects for controls that are only drawn, so a screen reader finds them.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAccessibleEvent;
+class QAccessibleInterface;
+class QPainter;
+
+namespace tk {
+
+class Canvas;
+
+enum class ControlRole { Button, CheckBox, RadioButton, Slider, StaticText, Graphic };
+
+struct ControlDesc {
+    QString id;
+    ControlRole role = ControlRole::Button;
+    QString name;                    // a fixed name, or
+    std::function<QString()> nameOf; // one that changes (readouts)
+    QRect rect;                      // design rectangle, or
+    std::function<QRect()> rectOf;   // one that moves
+    // A real widget takes the focus itself, and its own accessible object stands in the tree.
+    QWidget* widget = nullptr;
+    bool focusable = true;
+    std::function<bool()> visible, enabled, checked;
+    std::function<void()> activate;  // Enter and Return; the press action
+    std::function<void()> secondary; // what the right button does
+    // Sliders: Left and Right a step, Page Up and Page Down a page, Home and End the ends.
+    std::function<double()> value;
+    std::function<void(double)> setValue;
+    double minimum = 0, maximum = 0, step = 0, page = 0;
+    std::function<QString()> valueText;
+    // The window draws this control's mark in its own frames (DrawMark); otherwise a
+    // transparent layer over the window shows it.
+    bool drawsOwnMark = false;
+    // Further keys while focused (for a widget, before the widget sees them); returns
+    // whether it took the key.
+    std::function<bool(int key, Qt::KeyboardModifiers mods)> keys;
+};
+
+class ControlTable : public QObject {
+    Q_OBJECT
+public:
+    // Design rectangles to the window's widget pixels.
+    using ToWindow = std::function<QRectF(const QRectF&)>;
+    ControlTable(QWidget* window, ToWindow toWindow);
+    ~ControlTable() override;
+
+    // Reading order is the order of adding.
+    void Add(ControlDesc control);
+    // A key of the whole window, whatever has the focus.
+    void BindKey(int key, std::function<void()> action);
+
+    int Count() const { return int(controls_.size()); }
+    const ControlDesc& At(int index) const { return controls_[std::size_t(index)]; }
+    int IndexOf(const QString& id) const;
+    int Focused() const { return focused_; }
+    QString FocusedId() const;
+    bool IsFocused(const QString& id) const { return FocusedId() == id && !id.isEmpty(); }
+    void SetFocus(int index);
+    bool KeyboardUsed() const { return keyboardUsed_; }
+
+    bool Shown(int index) const;
+    bool Enabled(int index) const;
+    QString Name(int index) const;
+    QString ValueText(int index) const;
+    QRect DesignRect(int index) const;
+    QRect WindowRect(int index) const;
+
+    // Acts as a left click, a right click, or sets a slider (clamped to its range).
+    void Activate(int index);
+    void Secondary(int index);
+    void SetValue(int index, double value);
+    void ActivateFocused();
+
+    // Takes a key meant for the window; returns whether it was used.
+    bool HandleKey(int key, Qt::KeyboardModifiers mods);
+
+    // Where the focus mark stands now (design pixels), empty when none is to be drawn.
+    QRect MarkRect() const;
+    // Draws the mark of a drawn control in design pixels (windows that draw their own frames).
+    void DrawMark(Canvas& canvas) const;
+    static void PaintMark(QPainter& p, const QRectF& r);
+
+    // Sends the screen reader what changed since the last call (names, values, states).
+    void Refresh();
+    // Sends the announcements to a listener of the caller's instead of a screen reader (tests).
+    static void SetAnnouncer(void (*listener)(QAccessibleEvent*));
+
+    // Called after the focus moved (windows light what the pointer would light).
+    std::function<void()> OnFocusChanged;
+
+    QWidget* Window() const { return window_; }
+    QAccessibleInterface* Accessible(int index);
+    int IndexOfAccessible(const QAccessibleInterface* iface) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MoveFocus(bool forward);
+    bool Focusable(int index) const;
+    void UpdateMark();
+    void Announce(int index, int event);
+    struct Seen {
+        QString name, value;
+        bool shown = true, enabled = true, checked = false;
+        bool known = false;
+    };
+    QPointer<QWidget> window_;
+    ToWindow toWindow_;
+    std::vector<ControlDesc> controls_;
+    std::vector<QAccessibleInterface*> accessible_;
+    std::vector<Seen> seen_;
+    std::vector<std::pair<int, std::function<void()>>> keys_;
+    int focused_ = -1;
+    bool keyboardUsed_ = false;
+    QWidget* overlay_ = nullptr;
+};
+
+} // namespace tk
