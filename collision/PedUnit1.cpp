@@ -495,7 +495,7 @@ void TPedForm1::ChangeWeights(Qt::MouseButton button)
 
 // Prediction and graphs -----------------------------------------------------------------------
 
-double TPedForm1::PredictRun()
+TRunStart TPedForm1::RunStart() const
 {
     TRunStart start;
     start.LeftVelocity = LeftCart->Velocity;
@@ -504,7 +504,12 @@ double TPedForm1::PredictRun()
     start.RightWeights = RightCart->WeightCount;
     start.LeftAtMiddle = LeftCart->AtMiddle == 1;
     start.RightAtMiddle = RightCart->AtMiddle == 1;
-    return prediction::PredictRun(start, Run);
+    return start;
+}
+
+double TPedForm1::PredictRun()
+{
+    return prediction::PredictRun(RunStart(), Run);
 }
 
 void TPedForm1::SetAxesScales(int width, int height, double tMax, double yMax)
@@ -943,14 +948,7 @@ void TPedForm1::StartLabRun()
 {
     labLeft_ = {LeftCart->WeightCount, LeftCart->Velocity};
     labRight_ = {RightCart->WeightCount, RightCart->Velocity};
-    TRunStart start;
-    start.LeftVelocity = LeftCart->Velocity;
-    start.RightVelocity = RightCart->Velocity;
-    start.LeftWeights = LeftCart->WeightCount;
-    start.RightWeights = RightCart->WeightCount;
-    start.LeftAtMiddle = LeftCart->AtMiddle == 1;
-    start.RightAtMiddle = RightCart->AtMiddle == 1;
-    LabRun = lab::PredictLab(start, Restitution);
+    LabRun = lab::PredictLab(RunStart(), Restitution);
     labRowPending_ = LabRun.impactTime > 0;
     // Parted carts need the time axis to reach the later of the two ends.
     if (Restitution > 0 && LabRun.Span() > 0)

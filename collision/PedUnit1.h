@@ -85,6 +85,8 @@ public:
     void StopCarts(std::uint8_t LeftChosen);
     void ChangeWeights(Qt::MouseButton button);
     double PredictRun();
+    // The carts as a run starts from them.
+    TRunStart RunStart() const;
     void DrawAxes(int x0, int y0, int width, int height, double tMax, double yMax,
                   const QString& hLabel, const QString& vLabel, tk::Canvas& canvas, bool symmetric);
     void DrawGraphs();
