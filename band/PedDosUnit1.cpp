@@ -138,6 +138,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
         DXDraw1MouseUp(b, held, x, y);
     };
     DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
+    DXTimer1.SlowWhenQuiet(this, [this] { return DXDraw1->LastComposed().isEmpty(); });
 
     Label2 = new QLabel(QString::fromUtf8(kLabel2Text), this);
     Label2->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));

@@ -170,6 +170,7 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     DXInput1->BindButton1({Qt::Key_S, Qt::Key_Space});
     DXTimer1 = new tk::FrameTimer(this);
     DXTimer1->OnTimer = [this](int lag) { DXTimer1Timer(lag); };
+    DXTimer1->SlowWhenQuiet(this, [this] { return DXDraw1->LastComposed().isEmpty(); });
     for (const ImageSpec& s : kImages)
         DXImageList1.Add(QString::fromLatin1(s.name),
                          QStringLiteral(":/collision/%1.svg").arg(QString::fromLatin1(s.name)),

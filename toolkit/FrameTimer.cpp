@@ -1,7 +1,10 @@
 #include "FrameTimer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 #include <set>
 
@@ -70,6 +73,8 @@ void FrameTimer::Update()
         g_ignoreActivation || QGuiApplication::applicationState() == Qt::ApplicationActive;
     const bool run = enabled_ && !g_frozen && active;
     if (run && !timer_.isActive()) {
+        quietFrames_ = 0;
+        SetSlowed(false);
         clock_.start(); // the pause does not count
         lastNs_ = 0;
         lagClock_.Reset();
@@ -86,6 +91,56 @@ void FrameTimer::Tick()
     lastNs_ = now;
     if (OnTimer)
         OnTimer(lag);
+    if (!quiet_)
+        return;
+    if (!quiet_()) {
+        quietFrames_ = 0;
+        SetSlowed(false);
+    } else if (++quietFrames_ >= kQuietFrames) {
+        SetSlowed(true);
+    }
+}
+
+void FrameTimer::SlowWhenQuiet(QWidget* window, std::function<bool()> quiet)
+{
+    quietWindow_ = window;
+    quiet_ = std::move(quiet);
+    // The application's filter sees input to any control of the window.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void FrameTimer::SetSlowed(bool slowed)
+{
+    if (slowed == slowed_)
+        return;
+    slowed_ = slowed;
+    timer_.setInterval(slowed ? kQuietIntervalMs : DisplayIntervalMs());
+    if (timer_.isActive() && !slowed)
+        timer_.start(); // the next frame at the display's pace, not at the end of a slow wait
+}
+
+bool FrameTimer::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::Wheel:
+        if (slowed_ && quietWindow_ && watched->isWidgetType() &&
+            (watched == quietWindow_ ||
+             quietWindow_->isAncestorOf(static_cast<QWidget*>(watched)))) {
+            quietFrames_ = 0;
+            SetSlowed(false);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace tk

@@ -472,6 +472,54 @@ private slots:
                                                       .arg(worstNs)));
     }
 
+    // A window at rest slows its frames; input to it, or a frame that changes something, brings
+    // the display's pace back at once, and the lags still keep real time.
+    void frameTimerSlowsWhileQuiet()
+    {
+        FrameTimer::SetFrozen(false);
+        FrameTimer::SetIgnoreActivation(true);
+        QWidget window;
+        QWidget child(&window);
+        FrameTimer timer;
+        bool quiet = true;
+        int frames = 0;
+        qint64 lags = 0;
+        timer.OnTimer = [&](int lag) {
+            ++frames;
+            lags += lag;
+        };
+        timer.SlowWhenQuiet(&window, [&] { return quiet; });
+        QElapsedTimer real;
+        real.start();
+        timer.SetEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(timer.Slowed(), 3000);
+        QVERIFY(frames >= FrameTimer::kQuietFrames);
+        // Slowed: a second brings about ten frames, not sixty.
+        frames = 0;
+        QTest::qWait(1000);
+        const int slowFrames = frames;
+        // A pointer move over a control of the window wakes it at once.
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&child, &move);
+        const bool woken = !timer.Slowed();
+        // A frame that is not quiet keeps it awake.
+        quiet = false;
+        QTest::qWait(300);
+        const bool awake = !timer.Slowed();
+        timer.SetEnabled(false);
+        const qint64 realMs = real.elapsed();
+        FrameTimer::SetIgnoreActivation(false);
+        FrameTimer::SetFrozen(true);
+        QVERIFY2(slowFrames <= 1000 / FrameTimer::kQuietIntervalMs + 2,
+                 qPrintable(QString::number(slowFrames)));
+        QVERIFY(slowFrames >= 1);
+        QVERIFY(woken);
+        QVERIFY(awake);
+        QVERIFY2(std::abs(lags - realMs) <= FrameTimer::kQuietIntervalMs + 5,
+                 qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(lags).arg(realMs)));
+    }
+
     void polishStandardButtons()
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
