@@ -78,26 +78,6 @@ Share MeasureShare()
     return {(ProcessCpuSeconds() - p0) / seconds, (ServerCpuSeconds() - s0) / seconds};
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double MedianStartMs(const QString& program)
-{
-    std::vector<double> runs;
-    for (int i = 0; i < kStartRuns; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(program, {});
-        p.waitForFinished(30000);
-        runs.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return Median(runs);
-}
-
 // Milliseconds from a topic's click to its first full frame on the window.
 double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw*()> surface)
 {
@@ -155,6 +135,26 @@ void Drain()
 }
 
 } // namespace
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double MedianStartMs(const QString& program)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < kStartRuns; ++i) {
+        QProcess p;
+        QElapsedTimer t;
+        t.start();
+        p.start(program, {});
+        p.waitForFinished(30000);
+        runs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Median(runs);
+}
 
 int RunDisplayRows()
 {

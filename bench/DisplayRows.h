@@ -4,12 +4,18 @@
 
 #include <QSize>
 #include <QString>
+#include <vector>
 
 namespace bench {
 
 // Runs ped-bench again under an X server of `screen` (Xvfb started here when `display` is
 // empty) and passes its rows on; false when no server could be had.
 bool DisplayRows(const QString& program, QSize screen, const QString& display);
+
+// The middle value, and a program's start-up to its exit in milliseconds, the median of a
+// number of runs.
+double Median(std::vector<double> v);
+double MedianStartMs(const QString& program);
 
 // The rows themselves, in a process already on the X server.
 int RunDisplayRows();

@@ -25,23 +25,19 @@
 #include <unistd.h>
 #include <vector>
 
+using bench::Median;
+using bench::MedianStartMs;
+
 namespace {
 
 constexpr int kWarmFrames = 30;
 constexpr int kFrames = 300;
 constexpr int kFrameLagMs = 17;
 constexpr int kPlaySeconds = 5;
-constexpr int kStartRuns = 15;
 constexpr int kCycles = 200;
 const QSize kDesign(800, 600);
 const QSize kFullHd(1920, 1080);
 const QSize kUltraHd(3840, 2160);
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 double RssMiB()
 {
@@ -128,20 +124,6 @@ template <class Window> double MeasureCpuShare(const std::function<void(Window&)
     tk::FrameTimer::SetFrozen(true);
     tk::FrameTimer::SetIgnoreActivation(false);
     return share;
-}
-
-double MedianStartMs(const QString& program)
-{
-    std::vector<double> runs;
-    for (int i = 0; i < kStartRuns; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(program, {});
-        p.waitForFinished(30000);
-        runs.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return Median(runs);
 }
 
 void StartCollisionRun(TPedForm1& w)
