@@ -17,9 +17,9 @@ namespace {
 
 // Places on the scene, in the empty band between the top panels and the track.
 const QRect kBackdropRect(296, 140, 496, 114);
-const QRect kRestitutionLabelRect(302, 145, 120, 16);
-const QRect kRestitutionRect(420, 145, 90, 16);
-const QRect kRestitutionValueRect(512, 145, 30, 16);
+const QRect kRestitutionLabelRect(302, 145, 130, 16);
+const QRect kRestitutionRect(434, 145, 80, 16);
+const QRect kRestitutionValueRect(516, 145, 30, 16);
 const QRect kPauseRect(548, 144, 48, 18);
 const QRect kStepRect(598, 144, 40, 18);
 const QRect kSlowRect(640, 144, 30, 18);
