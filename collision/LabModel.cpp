@@ -1,5 +1,7 @@
 #include "LabModel.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,19 +10,7 @@ namespace lab {
 
 std::string Fixed(double value, int decimals)
 {
-    // Whole numbers only, so the locale cannot turn the point into a comma.
-    long long unit = 1;
-    for (int i = 0; i < decimals; ++i)
-        unit *= 10;
-    const double scaled = std::abs(value) * double(unit);
-    const long long n = std::llround(scaled + 1e-7 * std::max(1.0, scaled));
-    char text[64];
-    if (decimals == 0)
-        std::snprintf(text, sizeof text, "%s%lld", value < 0 && n != 0 ? "-" : "", n);
-    else
-        std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 && n != 0 ? "-" : "", n / unit,
-                      decimals, n % unit);
-    return text;
+    return tk::FixedText(value, decimals);
 }
 
 AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths)

@@ -1,5 +1,7 @@
 #include "Prediction.h"
 
+#include "NumberText.h"
+
 #include "typyDX_Ped2.h"
 
 #include <algorithm>
@@ -34,22 +36,7 @@ double PredictRun(const TRunStart& start, TRunRecord& run)
 
 std::string Fixed2(double value)
 {
-    if (!std::isfinite(value))
-        return "0.00";
-    if (std::abs(value) > 1e12) {
-        char big[64];
-        std::snprintf(big, sizeof big, "%.2f", value);
-        return big;
-    }
-    // A hair of slack so that a decimal half stored just below it still rounds away from zero.
-    const double scaled = value * 100.0;
-    const double nudged = scaled + std::copysign(1e-7 * std::max(1.0, std::abs(scaled)), scaled);
-    long long cents = std::llround(std::trunc(std::abs(nudged) + 0.5));
-    const bool negative = value < 0 && cents != 0;
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", negative ? "-" : "", cents / 100,
-                  cents % 100);
-    return text;
+    return tk::FixedText(value, 2);
 }
 
 } // namespace prediction

@@ -1,9 +1,11 @@
 // The sprite engine's rules, without a window.
 #include "FrameSteps.h"
+#include "NumberText.h"
 #include "SpriteEngine.h"
 
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <tuple>
@@ -411,6 +413,32 @@ private slots:
         FakeCanvas canvas;
         e.Draw(canvas);
         QCOMPARE(Areas(canvas.changed), Areas({{50, 0, 80, 20}, {0, 0, 40, 40}, {40, 0, 80, 40}}));
+    }
+
+    // Numbers are written by hand: half away from zero, no "-0", the separator asked for.
+    void numberText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half up") << 0.125 << 2 << tk::kPoint << "0.13";
+        QTest::newRow("half away below zero") << -0.125 << 2 << tk::kPoint << "-0.13";
+        QTest::newRow("stored below its half") << 1.005 << 2 << tk::kPoint << "1.01";
+        QTest::newRow("tiny negative is zero") << -0.004 << 2 << tk::kPoint << "0.00";
+        QTest::newRow("comma") << -2.05 << 2 << tk::kComma << "-2,05";
+        QTest::newRow("three decimals") << 0.025 << 3 << tk::kPoint << "0.025";
+        QTest::newRow("no decimals") << -2.5 << 0 << tk::kPoint << "-3";
+        QTest::newRow("not a number") << std::nan("") << 2 << tk::kPoint << "0.00";
+        QTest::newRow("huge") << 1e20 << 2 << tk::kComma << "100000000000000000000,00";
+    }
+    void numberText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(char, separator);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(tk::FixedText(value, decimals, separator)), text);
     }
 
     void lagSteps_data()
