@@ -57,10 +57,10 @@ private:
         Click(kStart);
         for (int i = 0; i < frames; ++i) {
             w->DXTimer1Timer(kFrame);
-            if (w->Collided == 1 && w->LeftCart->Velocity == 0 && w->RightCart->Velocity == 0)
+            if (w->Collided == 1 && w->Pair.left.Velocity == 0 && w->Pair.right.Velocity == 0)
                 break;
         }
-        return {w->LeftCart->X, w->RightCart->X, w->LeftCart->Velocity, w->RightCart->Velocity};
+        return {w->LeftCart->X, w->RightCart->X, w->Pair.left.Velocity, w->Pair.right.Velocity};
     }
     QPointer<TPedForm1> w;
 };
@@ -151,9 +151,9 @@ void TestLabWindow::elasticRunRecordsOneRow()
     QCOMPARE(end.vl, 0.0);
     QCOMPARE(end.vr, 0.0);
     if (tenths > 0) {
-        // Parted, each at its own end.
-        QVERIFY(end.xl < carts::kLeftStopX);
-        QVERIFY(end.xr > carts::kRightStopX);
+        // Parted, each at its own end, held by its launcher.
+        QCOMPARE(end.xl, carts::kLabLeftStopX);
+        QCOMPARE(end.xr, carts::kLabRightStopX);
     }
     QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
     const lab::RunRow& row = w->LabRuns.Rows().back();
@@ -194,7 +194,8 @@ void TestLabWindow::slowMotionEndsInTheSameState()
         if (slow)
             Key(Qt::Key_Z);
         slowSeen = w->LabClock1.Slow();
-        const End end = Play(20000);
+        // The lighter cart comes back slowly from the heavier one held at its stop.
+        const End end = Play(slow ? 80000 : 20000);
         cleanup();
         return end;
     };
