@@ -225,9 +225,10 @@ void CartPair::StepCoupling(int lag, std::vector<Event>& events)
 std::vector<Event> CartPair::Advance(int ms)
 {
     std::vector<Event> events;
+    // A run is over once nothing moves: its clock stops with it.
     if (Moving != 1)
         return events;
-    for (int t = 0; t < ms; ++t) {
+    for (int t = 0; t < ms && !Settled(); ++t) {
         AdvanceLab(1.0 / kMsPerSecond, events);
         ++ms_;
         sub_ = 0;
