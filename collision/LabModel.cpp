@@ -38,7 +38,7 @@ int LabClock::Advance(int realLagMs)
         pendingStep_ = 0;
         return step;
     }
-    const int lag = std::clamp(realLagMs, 0, kMaxFrameMs);
+    const int lag = tk::ClampLag(realLagMs);
     carryQuarters_ += slow_ ? lag : lag * kSlowDivisor;
     const int ms = carryQuarters_ / kSlowDivisor;
     carryQuarters_ -= ms * kSlowDivisor;

@@ -40,8 +40,6 @@ public:
     static constexpr int kTickMs = 1;
     static constexpr int kStepMs = 20;     // one step while paused
     static constexpr int kSlowDivisor = 4; // slow motion at a quarter of the speed
-    // A longer stall becomes slow motion: the one cap of every frame's lag.
-    static constexpr int kMaxFrameMs = tk::kMaxFrameLagMs;
 
     bool Paused() const { return paused_; }
     bool Slow() const { return slow_; }
@@ -49,7 +47,8 @@ public:
     void SetSlow(bool slow);
     // While paused, the next frame runs one step.
     void RequestStep();
-    // Milliseconds of motion (whole ticks) that a frame of realLagMs runs.
+    // Milliseconds of motion (whole ticks) that a frame of realLagMs runs; the lag is capped as
+    // every frame's is (tk::ClampLag), so a longer stall becomes slow motion.
     int Advance(int realLagMs);
 
 private:
