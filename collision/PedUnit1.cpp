@@ -374,6 +374,11 @@ void TPedForm1::StopCarts(std::uint8_t LeftChosen)
 {
     Running = 0;
     Pair.Halt();
+    PlaceTicks(LeftChosen);
+}
+
+void TPedForm1::PlaceTicks(std::uint8_t LeftChosen)
+{
     CartTick->X = LeftChosen == 1 ? kLeftCartBox.left : kRightCartBox.left;
     const std::uint8_t atMiddle = LeftChosen == 1 ? Pair.left.AtMiddle : Pair.right.AtMiddle;
     PositionTick->X = atMiddle == 0 ? kLauncherBox.left : kMiddleBox.left;
@@ -425,12 +430,14 @@ void TPedForm1::UpdateAxisSpan()
 
 // Controls ------------------------------------------------------------------------------------
 
-void TPedForm1::ChangeSetup(const std::function<void()>& change)
+void TPedForm1::ChangeSetup(const std::function<void()>& change, bool pressed)
 {
-    StopCarts(LeftSelected);
+    // A key or the screen reader has made no press: do what it would have done.
+    if (!pressed)
+        StopCarts(LeftSelected);
     change();
     ShowCarts();
-    StopCarts(LeftSelected); // the check marks follow the change
+    PlaceTicks(LeftSelected);
     UpdateReadouts();
 }
 
@@ -458,10 +465,12 @@ void TPedForm1::DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons, int x
     if (kLabSwitchArea.Contains(x, y) && left)
         ToggleLab();
     const auto setup = [this](const std::function<void()>& change) {
-        ChangeSetup([&] {
-            change();
-            Collided = 0;
-        });
+        ChangeSetup(
+            [&] {
+                change();
+                Collided = 0;
+            },
+            true);
     };
     if (kLeftCartBox.Contains(x, y))
         setup([this] { LeftSelected = 1; });
@@ -503,9 +512,9 @@ void TPedForm1::DXDraw1MouseMove(Qt::MouseButtons held, int x, int y)
 
 void TPedForm1::SetSpeedFromKnob(bool left, int knobX)
 {
-    Pair.SetSpeed(left, Trunc(knobX - (left ? kLeftKnobBase : kRightKnobBase)));
-    ShowCarts();
-    UpdateReadouts();
+    // The press that began the drag (or the key's own stop) has been made already.
+    ChangeSetup(
+        [&] { Pair.SetSpeed(left, Trunc(knobX - (left ? kLeftKnobBase : kRightKnobBase))); }, true);
 }
 
 void TPedForm1::DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons, int x, int y)
@@ -519,9 +528,13 @@ void TPedForm1::ChangeWeights(Qt::MouseButton button)
 {
     if (!kWeightArea.Contains(pointer_))
         return;
+    // The press on the weight (a click's, or a key's) has stopped the run.
+    ChangeSetup([&] { AddOrTakeWeight(button); }, true);
+}
+
+void TPedForm1::AddOrTakeWeight(Qt::MouseButton button)
+{
     const bool left = LeftSelected == 1;
-    tk::ImageSprite* cart =
-        left ? static_cast<tk::ImageSprite*>(LeftCart) : static_cast<tk::ImageSprite*>(RightCart);
     int n = left ? Pair.left.WeightCount : Pair.right.WeightCount;
     auto& small = left ? LeftSmallWeights : RightSmallWeights;
     auto& big = left ? LeftBigWeights : RightBigWeights;
@@ -541,7 +554,6 @@ void TPedForm1::ChangeWeights(Qt::MouseButton button)
         --n;
     }
     Pair.SetWeights(left, n);
-    cart->AnimPos = n;
 }
 
 // Prediction and graphs -----------------------------------------------------------------------
@@ -877,7 +889,7 @@ void TPedForm1::DragKnob(bool left, double speed)
         // What the press that begins a drag does, then the drag.
         if (!(left ? kLeftSlider : kRightSlider).Contains(x, kSliderMiddleY))
             return;
-        ChangeSetup([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); });
+        ChangeSetup([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); }, false);
     });
 }
 

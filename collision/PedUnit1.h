@@ -150,7 +150,10 @@ private:
     void MoveCarts(int lag);
     // Every change of the set-up, by mouse, key or screen reader, comes through here: it first
     // does what the press that begins a drag does (the run stops), then the change.
-    void ChangeSetup(const std::function<void()>& change);
+    // `pressed`: a mouse press (or the click a key stands for) has stopped the run already.
+    void ChangeSetup(const std::function<void()>& change, bool pressed);
+    void PlaceTicks(std::uint8_t LeftChosen);
+    void AddOrTakeWeight(Qt::MouseButton button);
     // The sprites and knobs show the pair of carts.
     void ShowCarts();
     void TakeEvents(const std::vector<carts::Event>& events);
