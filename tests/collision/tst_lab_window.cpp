@@ -445,10 +445,14 @@ void TestLabWindow::shownPartsAddUp_data()
     QTest::addColumn<int>("rightWeights");
     QTest::addColumn<int>("rightSlider");
     QTest::addColumn<int>("tenths");
-    // 0.6 kg at 1.60 m/s gives 0.768 J and 1.0 kg at 1.55 m/s 1.20125 J: shown 0.77 and 1.20.
-    QTest::newRow("rounded parts") << 2 << 38 << 4 << 750 << 3;
-    QTest::newRow("light and fast") << 0 << 83 << 5 << 719 << 7;
-    QTest::newRow("coupled") << 3 << 25 << 1 << 777 << 0;
+    QTest::addColumn<QString>("energyLine"); // empty: only the sums are checked
+    // 0.2 kg at 1.10 m/s has 0.121 J and 0.2 kg at 1.20 m/s 0.144 J: shown 0.12 and 0.14,
+    // whose sum is 0.26 though the exact 0.265 would be written 0.27.
+    QTest::newRow("rounded parts")
+        << 0 << 28 << 0 << 734 << 3
+        << QStringLiteral("Ek przed: lewy 0.12 J + prawy 0.14 J = 0.26 J");
+    QTest::newRow("light and fast") << 0 << 83 << 5 << 719 << 7 << QString();
+    QTest::newRow("coupled") << 3 << 25 << 1 << 777 << 0 << QString();
 }
 
 void TestLabWindow::shownPartsAddUp()
@@ -458,6 +462,7 @@ void TestLabWindow::shownPartsAddUp()
     QFETCH(int, rightWeights);
     QFETCH(int, rightSlider);
     QFETCH(int, tenths);
+    QFETCH(QString, energyLine);
     Click(kSwitch);
     w->SetRestitution(tenths);
     for (int i = 0; i < leftWeights; ++i)
@@ -471,6 +476,8 @@ void TestLabWindow::shownPartsAddUp()
         w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, x, 300);
     }
     Play();
+    if (!energyLine.isEmpty())
+        QCOMPARE(Readout("energyBefore"), energyLine);
     const QString kgms = QStringLiteral(" kgm/s");
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     QVERIFY(near(Last(Readout("momentumBefore"), kgms),
