@@ -67,6 +67,68 @@ private slots:
         QVERIFY2(err.isEmpty() ? c.err.isEmpty() : c.err.contains(err), qPrintable(c.err));
     }
 
+    // The lesson refuses to start, in one sentence and with status 1, only when the window system
+    // Qt would use has no display; offscreen and other platforms need none.
+    void display_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; "" unset
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("err"); // "" when the lesson starts
+
+        const QString pl = QStringLiteral("ped-lekcja: lekcja potrzebuje ekranu graficznego, a "
+                                          "tu żadnego nie ma (zmienna DISPLAY nie jest ustawiona)");
+        const QString en = QStringLiteral("ped-lekcja: the lesson needs a graphical display and "
+                                          "there is none here (DISPLAY is not set)");
+        const QStringList none;
+        QTest::newRow("nothing, Polish") << none << "" << "" << "" << "pl_PL" << pl;
+        QTest::newRow("nothing, English") << none << "" << "" << "" << "C" << en;
+        QTest::newRow("X display") << none << "" << ":0" << "" << "C" << "";
+        QTest::newRow("Wayland session") << none << "" << "" << "wayland-0" << "C" << "";
+        QTest::newRow("xcb named, no display") << none << "xcb" << "" << "wayland-0" << "C" << en;
+        QTest::newRow("xcb with options") << none << "xcb:nograb" << ":1" << "" << "C" << "";
+        QTest::newRow("wayland named, X only")
+            << none << "wayland" << ":0" << "" << "C"
+            << "there is none here (WAYLAND_DISPLAY is not set)";
+        QTest::newRow("fallback list") << none << "wayland;xcb" << ":0" << "" << "C" << "";
+        QTest::newRow("offscreen") << none << "offscreen" << "" << "" << "C" << "";
+        QTest::newRow("vnc") << none << "vnc:size=800x600" << "" << "" << "C" << "";
+        QTest::newRow("-platform beats the variable")
+            << QStringList{"-platform", "offscreen"} << "xcb" << "" << "" << "C" << "";
+        QTest::newRow("-platform=xcb beats offscreen")
+            << QStringList{"-platform=xcb"} << "offscreen" << "" << "" << "C" << en;
+        QTest::newRow("-display names one") << QStringList{"-display", ":2"} << "" << "" << ""
+                                            << "C" << "";
+    }
+    void display()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, locale);
+        QFETCH(QString, err);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/root"));
+        const auto set = [&](const char* name, const QString& value) {
+            if (!value.isEmpty())
+                env.insert(QString::fromLatin1(name), value);
+        };
+        set("QT_QPA_PLATFORM", platform);
+        set("DISPLAY", display);
+        set("WAYLAND_DISPLAY", wayland);
+        const shell::CommandLine c = shell::CheckDisplay(
+            QStringList{QStringLiteral("ped-lekcja")} + args, env, QLocale(locale));
+        QCOMPARE(c.run, err.isEmpty());
+        QCOMPARE(c.status, err.isEmpty() ? 0 : shell::kNoDisplayStatus);
+        QVERIFY(c.out.isEmpty());
+        QVERIFY2(err.isEmpty() ? c.err.isEmpty() : c.err.contains(err), qPrintable(c.err));
+        if (!err.isEmpty()) // one sentence, one line
+            QCOMPARE(c.err.count(QLatin1Char('\n')), 1);
+    }
+
     // Both languages describe the same options, and the help ends in a newline for the shell.
     void helpListsBothOptions_data()
     {

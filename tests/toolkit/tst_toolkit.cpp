@@ -8,7 +8,9 @@
 #include "SpriteEngine.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tk;
@@ -523,6 +525,30 @@ private slots:
     void polishStandardButtons()
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    }
+
+    // The fonts and Qt's Polish texts are read from the system at run time: the faces the
+    // windows name are the files', and a missing file is named with the package that holds it.
+    void runTimeFilesFromTheSystem()
+    {
+        QCOMPARE(MissingRunTimeFiles(), QString());
+        QCOMPARE(QFontInfo(PixelFont(kSansFace, 20, Bold)).family(), kSansFace);
+        QCOMPARE(QFontInfo(PixelFont(kSerifFace, 20, Italic)).family(), kSerifFace);
+
+        QTemporaryDir empty;
+        const QString none = MissingRunTimeFiles(empty.path(), empty.path());
+        for (const char* part : {"LiberationSans-Regular.ttf", "LiberationSerif-BoldItalic.ttf",
+                                 "qtbase_pl.qm", "fonts-liberation2 qt6-translations-l10n"})
+            QVERIFY2(none.contains(QLatin1String(part)), qPrintable(none));
+        QVERIFY(none.startsWith(QStringLiteral("Lekcja nie może się uruchomić")));
+
+        const QString fonts = MissingRunTimeFiles(empty.path(), QtTranslationsFolder());
+        QVERIFY2(fonts.contains(QLatin1String("apt install fonts-liberation2)")), qPrintable(fonts));
+        QVERIFY(!fonts.contains(QLatin1String("qtbase_pl.qm")));
+        const QString texts = MissingRunTimeFiles(FontFolder(), empty.path());
+        QVERIFY2(texts.contains(QLatin1String("apt install qt6-translations-l10n)")),
+                 qPrintable(texts));
+        QVERIFY(!texts.contains(QLatin1String(".ttf")));
     }
 };
 
