@@ -9,9 +9,12 @@
 
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 using namespace tk;
 
@@ -520,6 +523,55 @@ private slots:
         QVERIFY(awake);
         QVERIFY2(std::abs(lags - realMs) <= FrameTimer::kQuietIntervalMs + 5,
                  qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(lags).arg(realMs)));
+    }
+
+    // Slowed, a window is woken by a key typed into it or one of its controls, and its frames
+    // come at the display's pace again; a key to another window leaves it slowed.
+    void frameTimerWokenByKeys_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("target"); // 0 the window, 1 its control, 2 another window
+        QTest::addColumn<bool>("wakes");
+        QTest::newRow("press on the window") << int(QEvent::KeyPress) << 0 << true;
+        QTest::newRow("press on a control") << int(QEvent::KeyPress) << 1 << true;
+        QTest::newRow("release on a control") << int(QEvent::KeyRelease) << 1 << true;
+        QTest::newRow("press on another window") << int(QEvent::KeyPress) << 2 << false;
+    }
+    void frameTimerWokenByKeys()
+    {
+        QFETCH(int, type);
+        QFETCH(int, target);
+        QFETCH(bool, wakes);
+        FrameTimer::SetFrozen(false);
+        FrameTimer::SetIgnoreActivation(true);
+        const auto restore = qScopeGuard([] {
+            FrameTimer::SetIgnoreActivation(false);
+            FrameTimer::SetFrozen(true);
+        });
+        QWidget window, other;
+        QWidget child(&window);
+        FrameTimer timer;
+        std::vector<int> lags;
+        timer.OnTimer = [&](int lag) { lags.push_back(lag); };
+        timer.SlowWhenQuiet(&window, [] { return true; });
+        timer.SetEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(timer.Slowed(), 3000);
+        QWidget* const targets[] = {&window, &child, &other};
+        QKeyEvent key(QEvent::Type(type), Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+        QCoreApplication::sendEvent(targets[target], &key);
+        QCOMPARE(!timer.Slowed(), wakes);
+        // The next frames: at the display's pace (a sixtieth of a second), or still a tenth.
+        lags.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(lags.size() >= 5, 3000);
+        timer.SetEnabled(false);
+        std::vector<int> first(lags.begin(), lags.begin() + 5);
+        std::sort(first.begin(), first.end());
+        const int median = first[2];
+        if (wakes)
+            QVERIFY2(median < FrameTimer::kQuietIntervalMs / 2, qPrintable(QString::number(median)));
+        else
+            QVERIFY2(median >= FrameTimer::kQuietIntervalMs * 9 / 10,
+                     qPrintable(QString::number(median)));
     }
 
     void polishStandardButtons()
