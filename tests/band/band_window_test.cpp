@@ -11,7 +11,6 @@
 #include "TouchMouse.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointingDevice>
