@@ -5,8 +5,8 @@
 #include "MenuTexts.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
-#include "Testerek2_modul3Unit1.h"
 #include "Platform.h"
+#include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
 
 #include <QApplication>

@@ -44,8 +44,8 @@ void RegisterFont(const QString& face, bool bold, bool italic)
             (italic && bold != f.bold))
             continue;
         g_fontsRegistered[i] = true;
-        QFontDatabase::addApplicationFont(FontFolder() + QLatin1Char('/') +
-                                          QLatin1String(f.file) + QLatin1String(".ttf"));
+        QFontDatabase::addApplicationFont(FontFolder() + QLatin1Char('/') + QLatin1String(f.file) +
+                                          QLatin1String(".ttf"));
     }
 }
 
@@ -66,8 +66,8 @@ QString MissingRunTimeFiles(const QString& fontFolder, const QString& translatio
 {
     QStringList files, packages;
     for (const FontFile& f : kFontFiles) {
-        const QString path = fontFolder + QLatin1Char('/') + QLatin1String(f.file) +
-                             QLatin1String(".ttf");
+        const QString path =
+            fontFolder + QLatin1Char('/') + QLatin1String(f.file) + QLatin1String(".ttf");
         if (!QFileInfo(path).isReadable())
             files.append(path);
     }

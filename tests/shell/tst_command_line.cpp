@@ -83,24 +83,29 @@ private slots:
         const QString en = QStringLiteral("ped-lekcja: the lesson needs a graphical display and "
                                           "there is none here (DISPLAY is not set)");
         const QStringList none;
-        QTest::newRow("nothing, Polish") << none << "" << "" << "" << "pl_PL" << pl;
-        QTest::newRow("nothing, English") << none << "" << "" << "" << "C" << en;
-        QTest::newRow("X display") << none << "" << ":0" << "" << "C" << "";
-        QTest::newRow("Wayland session") << none << "" << "" << "wayland-0" << "C" << "";
-        QTest::newRow("xcb named, no display") << none << "xcb" << "" << "wayland-0" << "C" << en;
-        QTest::newRow("xcb with options") << none << "xcb:nograb" << ":1" << "" << "C" << "";
-        QTest::newRow("wayland named, X only")
-            << none << "wayland" << ":0" << "" << "C"
-            << "there is none here (WAYLAND_DISPLAY is not set)";
-        QTest::newRow("fallback list") << none << "wayland;xcb" << ":0" << "" << "C" << "";
-        QTest::newRow("offscreen") << none << "offscreen" << "" << "" << "C" << "";
-        QTest::newRow("vnc") << none << "vnc:size=800x600" << "" << "" << "C" << "";
-        QTest::newRow("-platform beats the variable")
-            << QStringList{"-platform", "offscreen"} << "xcb" << "" << "" << "C" << "";
-        QTest::newRow("-platform=xcb beats offscreen")
-            << QStringList{"-platform=xcb"} << "offscreen" << "" << "" << "C" << en;
-        QTest::newRow("-display names one") << QStringList{"-display", ":2"} << "" << "" << ""
-                                            << "C" << "";
+        // name, arguments, QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, locale, what stderr holds
+        const auto row = [](const char* name, const QStringList& args, const char* platform,
+                            const char* display, const char* wayland, const char* locale,
+                            const QString& err) {
+            QTest::newRow(name) << args << QString::fromLatin1(platform)
+                                << QString::fromLatin1(display) << QString::fromLatin1(wayland)
+                                << QString::fromLatin1(locale) << err;
+        };
+        const QString starts;
+        row("nothing, Polish", none, "", "", "", "pl_PL", pl);
+        row("nothing, English", none, "", "", "", "C", en);
+        row("X display", none, "", ":0", "", "C", starts);
+        row("Wayland session", none, "", "", "wayland-0", "C", starts);
+        row("xcb named, no display", none, "xcb", "", "wayland-0", "C", en);
+        row("xcb with options", none, "xcb:nograb", ":1", "", "C", starts);
+        row("wayland named, X only", none, "wayland", ":0", "", "C",
+            QStringLiteral("there is none here (WAYLAND_DISPLAY is not set)"));
+        row("fallback list", none, "wayland;xcb", ":0", "", "C", starts);
+        row("offscreen", none, "offscreen", "", "", "C", starts);
+        row("vnc", none, "vnc:size=800x600", "", "", "C", starts);
+        row("-platform beats the variable", {"-platform", "offscreen"}, "xcb", "", "", "C", starts);
+        row("-platform=xcb beats offscreen", {"-platform=xcb"}, "offscreen", "", "", "C", en);
+        row("-display names one", {"-display", ":2"}, "", "", "", "C", starts);
     }
     void display()
     {

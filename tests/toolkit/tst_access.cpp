@@ -341,14 +341,12 @@ private slots:
         // The system takes the touch away (a gesture, a dialog): a drag lets go where the finger
         // was, the hover goes, and nothing is clicked; the next touch starts afresh.
         QTest::newRow("cancelled drag lets go")
-            << "cancel drag"
-            << QStringList{"move 0 100 100", "down 1 100 100", "move 1 140 100", "up 1 140 100",
-                           "move 0 -1 -1", "move 0 100 100", "down 1 100 100", "up 1 100 100",
-                           "move 0 -1 -1"};
+            << "cancel drag" << QStringList{"move 0 100 100", "down 1 100 100", "move 1 140 100",
+                                            "up 1 140 100",   "move 0 -1 -1",   "move 0 100 100",
+                                            "down 1 100 100", "up 1 100 100",   "move 0 -1 -1"};
         QTest::newRow("cancelled rest clicks nothing")
-            << "cancel rest"
-            << QStringList{"move 0 100 100", "move 0 -1 -1", "move 0 100 100", "down 1 100 100",
-                           "up 1 100 100", "move 0 -1 -1"};
+            << "cancel rest" << QStringList{"move 0 100 100", "move 0 -1 -1", "move 0 100 100",
+                                            "down 1 100 100", "up 1 100 100", "move 0 -1 -1"};
     }
     void touchAsMouse()
     {

@@ -9,8 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QFontInfo>
-#include <QScopeGuard>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -568,7 +568,8 @@ private slots:
         std::sort(first.begin(), first.end());
         const int median = first[2];
         if (wakes)
-            QVERIFY2(median < FrameTimer::kQuietIntervalMs / 2, qPrintable(QString::number(median)));
+            QVERIFY2(median < FrameTimer::kQuietIntervalMs / 2,
+                     qPrintable(QString::number(median)));
         else
             QVERIFY2(median >= FrameTimer::kQuietIntervalMs * 9 / 10,
                      qPrintable(QString::number(median)));
@@ -595,7 +596,8 @@ private slots:
         QVERIFY(none.startsWith(QStringLiteral("Lekcja nie może się uruchomić")));
 
         const QString fonts = MissingRunTimeFiles(empty.path(), QtTranslationsFolder());
-        QVERIFY2(fonts.contains(QLatin1String("apt install fonts-liberation2)")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QLatin1String("apt install fonts-liberation2)")),
+                 qPrintable(fonts));
         QVERIFY(!fonts.contains(QLatin1String("qtbase_pl.qm")));
         const QString texts = MissingRunTimeFiles(FontFolder(), empty.path());
         QVERIFY2(texts.contains(QLatin1String("apt install qt6-translations-l10n)")),
