@@ -186,22 +186,42 @@ void RunTable::Add(const RunRow& row)
         rows_.pop_front();
 }
 
+namespace {
+
+// A field that holds a character some spreadsheet takes for a separator is quoted: LibreOffice's
+// import splits at commas, semicolons and tabs alike unless told otherwise, so "0,400" is quoted.
+void AddField(std::string& out, const std::string& text)
+{
+    if (text.find_first_of(",;\t\"") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char ch : text) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
+} // namespace
+
 std::string RunTable::Csv(const CsvConvention& convention) const
 {
-    // A heading holds no separator or quote of either convention, so none is quoted.
     std::string out = "\xEF\xBB\xBF";
     const auto& columns = ExportColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0)
             out += convention.field;
-        out += columns[c].heading;
+        AddField(out, columns[c].heading);
     }
     out += "\r\n";
     for (const RunRow& r : rows_) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0)
                 out += convention.field;
-            out += tk::FixedText(columns[c].value(r), columns[c].decimals, convention.decimal);
+            AddField(out, tk::FixedText(columns[c].value(r), columns[c].decimals, convention.decimal));
         }
         out += "\r\n";
     }

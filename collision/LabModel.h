@@ -124,7 +124,7 @@ public:
     const std::deque<RunRow>& Rows() const { return rows_; }
     bool Empty() const { return rows_.empty(); }
     // UTF-8 text (with its byte order mark, so spreadsheets take it as UTF-8): a header row,
-    // then one line per run, in the given convention.
+    // then one line per run, in the given convention; a field holding a comma is quoted.
     std::string Csv(const CsvConvention& convention) const;
 
 private:

@@ -173,7 +173,10 @@ void TestLabExport::csvConventions()
     const QStringList lines = QString::fromStdString(table.Csv(c)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 3); // header, one run, and nothing after the last line break
     QCOMPARE(lines[2], QString());
-    const QStringList cells = lines[1].split(QLatin1Char(field));
+    QStringList cells = lines[1].split(QLatin1Char(field));
+    for (QString& cell : cells)
+        if (decimal == ',' && cell.contains(','))
+            cell = cell.mid(1, cell.size() - 2); // quoted: the comma is no separator
     QCOMPARE(cells.size(), int(lab::ExportColumns().size()));
     // Every cell is a number in the convention, whole for the run's number.
     const QString d = QRegularExpression::escape(QString(QLatin1Char(decimal)));
@@ -185,8 +188,8 @@ void TestLabExport::csvConventions()
 
 void TestLabExport::csvReadsBack()
 {
-    // 1.2 kg... no: 0.4 kg at 1.2 m/s onto 0.2 kg at -0.4 m/s, coupled; then an elastic run
-    // between equal... carts of 0.2 and 0.6 kg.
+    // 0.4 kg at 1.2 m/s onto 0.2 kg at -0.4 m/s, coupled; then 0.2 kg at 1 m/s onto 0.6 kg at
+    // rest, elastic.
     lab::RunTable table;
     table.Add(lab::MakeRow({1, 120}, {0, -40}, 0));
     table.Add(lab::MakeRow({0, 100}, {2, 0}, 10));
@@ -203,12 +206,19 @@ void TestLabExport::csvReadsBack()
              QStringLiteral("Nr przebiegu;Masa wózka lewego [kg];Masa wózka prawego [kg]"));
     QVERIFY(lines[0].endsWith(QStringLiteral(";Energia stracona w zderzeniu [J]")));
     // number; m1 m2; v1 v2; e; p1 p2 p; p1' p2' p'; v1' v2'; Ek1 Ek2 Ek; Ek1' Ek2' Ek'; lost
-    QCOMPARE(lines[1], QStringLiteral("1;0,400;0,200;1,200;-0,400;0,000;0,480;-0,080;0,400;"
-                                      "0,267;0,133;0,400;0,667;0,667;0,288;0,016;0,304;0,089;"
-                                      "0,044;0,133;0,171"));
-    QCOMPARE(lines[2], QStringLiteral("2;0,200;0,600;1,000;0,000;1,000;0,200;0,000;0,200;"
-                                      "-0,100;0,300;0,200;-0,500;0,500;0,100;0,000;0,100;0,025;"
-                                      "0,075;0,100;0,000"));
+    // Decimal commas are quoted, so that no import splits a number at its comma.
+    const auto quoted = [](QString line) {
+        QStringList cells = line.split(';');
+        for (int i = 1; i < cells.size(); ++i)
+            cells[i] = '"' + cells[i] + '"';
+        return cells.join(';');
+    };
+    QCOMPARE(lines[1], quoted("1;0,400;0,200;1,200;-0,400;0,000;0,480;-0,080;0,400;"
+                              "0,267;0,133;0,400;0,667;0,667;0,288;0,016;0,304;0,089;"
+                              "0,044;0,133;0,171"));
+    QCOMPARE(lines[2], quoted("2;0,200;0,600;1,000;0,000;1,000;0,200;0,000;0,200;"
+                              "-0,100;0,300;0,200;-0,500;0,500;0,100;0,000;0,100;0,025;"
+                              "0,075;0,100;0,000"));
 }
 
 void TestLabExport::xlsxHoldsNumbers()
