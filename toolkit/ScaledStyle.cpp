@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleOptionSlider>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -30,21 +31,32 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 {
     QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_Slider || sub != SC_SliderGroove || !slider)
+    if (control != CC_Slider || (sub != SC_SliderGroove && sub != SC_SliderHandle) || !slider)
         return r;
-    // Some styles draw the groove a fixed number of pixels thick: take its thickness at the
-    // design size and scale that, about the same centre line.
+    // Across the slider, groove and handle are placed as at the design size, times the scale:
+    // some styles draw the groove a fixed number of pixels thick, and rounding the centre line
+    // apart from the handle's size can push the handle a pixel out of the control. Along it
+    // the style's own placement stays (it follows the value and the scaled handle length).
     QStyleOptionSlider design(*slider);
-    design.rect.setSize((QSizeF(slider->rect.size()) / scale_).toSize());
+    design.rect = QRect(QPoint(0, 0), (QSizeF(slider->rect.size()) / scale_).toSize());
     designMetrics_ = true;
     const QRect d = QProxyStyle::subControlRect(control, &design, sub, widget);
     designMetrics_ = false;
-    const QPoint centre = r.center();
-    if (slider->orientation == Qt::Horizontal)
-        r.setHeight(std::min(slider->rect.height(), Scaled(d.height())));
-    else
-        r.setWidth(std::min(slider->rect.width(), Scaled(d.width())));
-    r.moveCenter(centre);
+    const auto across = [this](int designStart, int designLength, int start, int room, int* at,
+                               int* length) {
+        *length = std::min(room, Scaled(designLength));
+        *at = start + std::clamp(int(std::lround(designStart * scale_)), 0, room - *length);
+    };
+    int at = 0, length = 0;
+    if (slider->orientation == Qt::Horizontal) {
+        across(d.top(), d.height(), slider->rect.top(), slider->rect.height(), &at, &length);
+        r.setTop(at);
+        r.setHeight(length);
+    } else {
+        across(d.left(), d.width(), slider->rect.left(), slider->rect.width(), &at, &length);
+        r.setLeft(at);
+        r.setWidth(length);
+    }
     return r;
 }
 
