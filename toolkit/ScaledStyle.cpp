@@ -1,6 +1,7 @@
 #include "ScaledStyle.h"
 
 #include <QApplication>
+#include <QPaintDevice>
 #include <QStyleOptionSlider>
 #include <QWidget>
 #include <algorithm>
@@ -58,6 +59,55 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
         r.setWidth(length);
     }
     return r;
+}
+
+namespace {
+
+// A paint device that only states a resolution: fonts measured against it carry that
+// resolution, which is where styles read how large to draw their fixed-size details.
+class Resolution : public QPaintDevice {
+public:
+    explicit Resolution(int dpi) : dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    int dpi_;
+};
+
+} // namespace
+
+void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || std::abs(scale_ - 1) < 1e-9) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A scroll bar's arrows are drawn at a size the style takes from the font's resolution:
+    // give it the resolution scaled, and the arrows grow with their buttons.
+    const Resolution device(int(std::lround(option->fontMetrics.fontDpi() * scale_)));
+    QStyleOptionSlider scaled(*bar);
+    scaled.fontMetrics = QFontMetrics(widget ? widget->font() : QApplication::font(), &device);
+    QProxyStyle::drawComplexControl(control, &scaled, painter, widget);
 }
 
 ScaledStyle* ScaledStyleFor(double scale)
