@@ -51,7 +51,8 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     // to the same checked writing as the CSV text.
     QTemporaryDir dir;
     if (!dir.isValid()) {
-        *error = QStringLiteral("nie można utworzyć folderu tymczasowego (%1)").arg(dir.errorString());
+        *error =
+            QStringLiteral("nie można utworzyć folderu tymczasowego (%1)").arg(dir.errorString());
         return {};
     }
     const QString path = dir.filePath(QStringLiteral("przebiegi.xlsx"));
@@ -91,7 +92,8 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     }
     const lxw_error closed = workbook_close(book);
     if (closed != LXW_NO_ERROR) {
-        *error = QStringLiteral("nie można zbudować arkusza (%1)").arg(QString::fromUtf8(lxw_strerror(closed)));
+        *error = QStringLiteral("nie można zbudować arkusza (%1)")
+                     .arg(QString::fromUtf8(lxw_strerror(closed)));
         return {};
     }
     QFile built(path);
@@ -228,8 +230,8 @@ QString SaveRuns(const RunTable& table, FileFormat format, const CsvConvention& 
     if (bytes.isEmpty())
         return failed(error);
     if (!sink.Open())
-        return failed(QStringLiteral("nie można utworzyć pliku w tym folderze (%1)")
-                          .arg(sink.ErrorString()));
+        return failed(
+            QStringLiteral("nie można utworzyć pliku w tym folderze (%1)").arg(sink.ErrorString()));
     const auto cancelled = [&] {
         const QString why =
             QStringLiteral("%1 (%2)").arg(Reason(sink.SystemError()), sink.ErrorString());

@@ -131,10 +131,9 @@ const std::vector<ExportColumn>& ExportColumns()
         {"Masa wózka prawego [kg]", [](const RunRow& r) { return r.massRight; }, kCsvDecimals},
         {"Prędkość wózka lewego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vLeft; },
          kCsvDecimals},
-        {"Prędkość wózka prawego przed zderzeniem [m/s]",
-         [](const RunRow& r) { return r.vRight; }, kCsvDecimals},
-        {"Współczynnik restytucji e", [](const RunRow& r) { return r.restitution; },
+        {"Prędkość wózka prawego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vRight; },
          kCsvDecimals},
+        {"Współczynnik restytucji e", [](const RunRow& r) { return r.restitution; }, kCsvDecimals},
         {"Pęd wózka lewego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pLeft; },
          kCsvDecimals},
         {"Pęd wózka prawego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pRight; },
@@ -149,8 +148,8 @@ const std::vector<ExportColumn>& ExportColumns()
          kCsvDecimals},
         {"Prędkość wózka lewego po zderzeniu [m/s]", [](const RunRow& r) { return r.vLeftAfter; },
          kCsvDecimals},
-        {"Prędkość wózka prawego po zderzeniu [m/s]",
-         [](const RunRow& r) { return r.vRightAfter; }, kCsvDecimals},
+        {"Prędkość wózka prawego po zderzeniu [m/s]", [](const RunRow& r) { return r.vRightAfter; },
+         kCsvDecimals},
         {"Energia kinetyczna wózka lewego przed zderzeniem [J]",
          [](const RunRow& r) { return r.energyLeft; }, kCsvDecimals},
         {"Energia kinetyczna wózka prawego przed zderzeniem [J]",
@@ -221,7 +220,8 @@ std::string RunTable::Csv(const CsvConvention& convention) const
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0)
                 out += convention.field;
-            AddField(out, tk::FixedText(columns[c].value(r), columns[c].decimals, convention.decimal));
+            AddField(out,
+                     tk::FixedText(columns[c].value(r), columns[c].decimals, convention.decimal));
         }
         out += "\r\n";
     }

@@ -1049,10 +1049,10 @@ void TPedForm1::SaveRuns()
     const QString path = lab::WithSuffix(chosen, format);
     // The dialog asked about the name typed, not about the one with its suffix added.
     if (path != chosen && QFileInfo::exists(path) &&
-        tk::platform().MessageBox(
-            this, QStringLiteral("Zapisz"),
-            QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(QDir::toNativeSeparators(path)),
-            tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
+        tk::platform().MessageBox(this, QStringLiteral("Zapisz"),
+                                  QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?")
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
         return;
     const QString error = lab::SaveRuns(LabRuns, format, kLessonCsv, path);
     if (!error.isEmpty())

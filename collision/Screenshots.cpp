@@ -154,8 +154,9 @@ void DesktopScaleScreenshots(const QString& folder)
         w.LayoutFor(size);
         QApplication::processEvents();
         w.DrawFrame();
-        tk::SaveScreenshot(&w, size, folder,
-                           QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
+        tk::SaveScreenshot(
+            &w, size, folder,
+            QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
     }
 }
 

@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     scaled.setProcessEnvironment(env);
     scaled.setProcessChannelMode(QProcess::ForwardedChannels);
-    scaled.start(QCoreApplication::applicationFilePath(), {folder, QStringLiteral("--desktop-scale")});
+    scaled.start(QCoreApplication::applicationFilePath(),
+                 {folder, QStringLiteral("--desktop-scale")});
     if (!scaled.waitForFinished(-1) || scaled.exitStatus() != QProcess::NormalExit ||
         scaled.exitCode() != 0)
         return 1;

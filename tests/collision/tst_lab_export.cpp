@@ -84,7 +84,8 @@ public:
     qint64 Write(const char* data, qint64 size) override
     {
         ++writes_;
-        if ((step_ == FailAt::FirstWrite && writes_ == 1) || (step_ == FailAt::LaterWrite && writes_ == 2)) {
+        if ((step_ == FailAt::FirstWrite && writes_ == 1) ||
+            (step_ == FailAt::LaterWrite && writes_ == 2)) {
             real_.Write(data, size / 2); // part of it reached the temporary file
             return size / 2;
         }
@@ -199,8 +200,8 @@ void TestLabExport::csvReadsBack()
 
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"),
-                                                                    Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].section(';', 0, 2),
              QStringLiteral("Nr przebiegu;Masa wózka lewego [kg];Masa wózka prawego [kg]"));
@@ -245,16 +246,19 @@ void TestLabExport::xlsxHoldsNumbers()
         if (row == 1)
             continue;
         const QString ref = c.captured(1);
-        const int column = ref.size() == 1 ? ref[0].unicode() - 'A'
-                                           : (ref[0].unicode() - 'A' + 1) * 26 + ref[1].unicode() - 'A';
+        const int column = ref.size() == 1
+                               ? ref[0].unicode() - 'A'
+                               : (ref[0].unicode() - 'A' + 1) * 26 + ref[1].unicode() - 'A';
         const lab::RunRow& run = table.Rows()[std::size_t(row - 2)];
-        const double value = c.captured(4).remove(QStringLiteral("<v>")).remove(QStringLiteral("</v>")).toDouble();
+        const double value =
+            c.captured(4).remove(QStringLiteral("<v>")).remove(QStringLiteral("</v>")).toDouble();
         QVERIFY2(std::abs(value - columns[std::size_t(column)].value(run)) < 1e-12,
                  qPrintable(ref + c.captured(2)));
         ++numbers;
     }
     QCOMPARE(numbers, int(lab::kKeptRuns * columns.size()));
-    QVERIFY(sheet.contains(QStringLiteral("<c r=\"A2\"")) && sheet.contains(QStringLiteral("<v>31</v>")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"A2\"")) &&
+            sheet.contains(QStringLiteral("<v>31</v>")));
 }
 
 void TestLabExport::suffixRule_data()
@@ -275,8 +279,10 @@ void TestLabExport::suffixRule_data()
     QTest::newRow("a dot in the name") << "/d/pomiar 3.5" << csv << C << "/d/pomiar 3.5.csv";
     QTest::newRow("a bare dot") << "/d/wyniki." << xlsx << X << "/d/wyniki.xlsx";
     QTest::newRow("a dotted folder") << "/d.x/wyniki" << csv << C << "/d.x/wyniki.csv";
-    QTest::newRow("no filter told: the suffix") << "/d/wyniki.csv" << "" << C << "/d/wyniki.csv";
-    QTest::newRow("no filter, no suffix") << "/d/wyniki" << "" << X << "/d/wyniki.xlsx";
+    QTest::newRow("no filter told: the suffix") << "/d/wyniki.csv"
+                                                << "" << C << "/d/wyniki.csv";
+    QTest::newRow("no filter, no suffix") << "/d/wyniki"
+                                          << "" << X << "/d/wyniki.xlsx";
 }
 
 void TestLabExport::suffixRule()
@@ -294,7 +300,8 @@ void TestLabExport::failedStepKeepsTheOldFile_data()
 {
     QTest::addColumn<FailAt>("step");
     QTest::addColumn<lab::FileFormat>("format");
-    for (auto [name, format] : {std::pair{"CSV", lab::FileFormat::Csv}, {"xlsx", lab::FileFormat::Xlsx}}) {
+    for (auto [name, format] :
+         {std::pair{"CSV", lab::FileFormat::Csv}, {"xlsx", lab::FileFormat::Xlsx}}) {
         QTest::addRow("open, %s", name) << FailAt::Open << format;
         QTest::addRow("first write, %s", name) << FailAt::FirstWrite << format;
         QTest::addRow("a later write, %s", name) << FailAt::LaterWrite << format;
@@ -359,8 +366,9 @@ void TestLabExport::fileSizeLimitKeepsTheOldFile()
 
 void TestLabExport::fullFileSystemKeepsTheOldFile()
 {
-    // A real 8 KiB file system (two pages: the old file takes one), in a mount namespace of its own so that nothing outlives the
-    // test: only where this process may mount (as root, outside a locked-down container).
+    // A real 8 KiB file system (two pages: the old file takes one), in a mount namespace of its own
+    // so that nothing outlives the test: only where this process may mount (as root, outside a
+    // locked-down container).
     if (geteuid() != 0)
         QSKIP("mounting a small file system needs root");
     const QString self = QCoreApplication::applicationFilePath();

@@ -46,9 +46,11 @@ Sheet ReadFods(const QString& path)
                 row.clear();
             } else if (name == u"table:table-cell") {
                 const auto a = xml.attributes();
-                const int repeat = std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
+                const int repeat =
+                    std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
                 Cell c{a.value(QLatin1String("office:value-type")).toString(),
-                       a.value(QLatin1String("office:value")).toDouble(), {}};
+                       a.value(QLatin1String("office:value")).toDouble(),
+                       {}};
                 for (int i = 0; i < repeat; ++i)
                     row.push_back(c);
                 cell = &row.back();
@@ -116,8 +118,10 @@ void TestLabSpreadsheet::opensAsNumbers()
     for (int i = 0; i < 130; ++i) // the numbers go on past the 100 kept
         table.Add(lab::MakeRow({i % 6, 100.0 + 3 * i}, {(i + 3) % 6, -40.0 - i}, i % 11));
     const QString name = format == lab::FileFormat::Xlsx ? QStringLiteral("przebiegi.xlsx")
-                                                          : QStringLiteral("przebiegi.csv");
-    const QString saved = QDir(dir_.path()).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + name);
+                                                         : QStringLiteral("przebiegi.csv");
+    const QString saved =
+        QDir(dir_.path())
+            .filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + name);
     QCOMPARE(lab::SaveRuns(table, format, lab::CsvConventionFor("pl"), saved), QString());
 
     const QString out = dir_.filePath(QStringLiteral("out"));
@@ -140,7 +144,8 @@ void TestLabSpreadsheet::opensAsNumbers()
     const QByteArray said = lo.readAll();
     QVERIFY2(lo.exitStatus() == QProcess::NormalExit && lo.exitCode() == 0, said.constData());
 
-    const Sheet sheet = ReadFods(QDir(out).filePath(QFileInfo(saved).completeBaseName() + QStringLiteral(".fods")));
+    const Sheet sheet =
+        ReadFods(QDir(out).filePath(QFileInfo(saved).completeBaseName() + QStringLiteral(".fods")));
     const auto& columns = lab::ExportColumns();
     QCOMPARE(sheet.size(), lab::kKeptRuns + 1);
     QCOMPARE(sheet[0].size(), columns.size());
@@ -152,12 +157,15 @@ void TestLabSpreadsheet::opensAsNumbers()
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const Cell& cell = sheet[r][c];
             const QString where = QStringLiteral("row %1, column %2: %3 %4")
-                                      .arg(r + 1).arg(c + 1).arg(cell.type, cell.text);
+                                      .arg(r + 1)
+                                      .arg(c + 1)
+                                      .arg(cell.type, cell.text);
             QVERIFY2(cell.type == QStringLiteral("float"), qPrintable(where));
             // A CSV cell holds the written value, the spreadsheet's the value itself.
             double expected = columns[c].value(run);
             if (format == lab::FileFormat::Csv)
-                expected = QString::fromStdString(tk::FixedText(expected, columns[c].decimals)).toDouble();
+                expected =
+                    QString::fromStdString(tk::FixedText(expected, columns[c].decimals)).toDouble();
             QVERIFY2(std::abs(cell.value - expected) <= tolerance, qPrintable(where));
         }
     }

@@ -267,7 +267,8 @@ void TestLabWindow::saveWritesTheTable()
         QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith(QStringLiteral("Nr przebiegu;Masa wózka lewego [kg];")));
-    QVERIFY2(lines[1].startsWith(QStringLiteral("1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";")),
+    QVERIFY2(lines[1].startsWith(
+                 QStringLiteral("1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";")),
              qPrintable(lines[1]));
     QCOMPARE(fake.boxes.size(), std::size_t(1));
 

@@ -87,16 +87,21 @@ private slots:
         const QRect handle = slider.Part(QStyle::SC_SliderHandle);
         // Whole: inside the control.
         QVERIFY2(slider.rect().contains(groove), qPrintable(QString("groove %1,%2 %3x%4")
-                                                                .arg(groove.x()).arg(groove.y())
-                                                                .arg(groove.width()).arg(groove.height())));
+                                                                .arg(groove.x())
+                                                                .arg(groove.y())
+                                                                .arg(groove.width())
+                                                                .arg(groove.height())));
         QVERIFY2(slider.rect().contains(handle), qPrintable(QString("handle %1,%2 %3x%4")
-                                                                .arg(handle.x()).arg(handle.y())
-                                                                .arg(handle.width()).arg(handle.height())));
+                                                                .arg(handle.x())
+                                                                .arg(handle.y())
+                                                                .arg(handle.width())
+                                                                .arg(handle.height())));
         // In proportion: the design's sizes times the scale, to a pixel.
         const auto near = [scale](int px, int designPx) {
             return std::abs(px - designPx * scale) <= 1.0;
         };
-        const QRect g1 = design.Part(QStyle::SC_SliderGroove), h1 = design.Part(QStyle::SC_SliderHandle);
+        const QRect g1 = design.Part(QStyle::SC_SliderGroove),
+                    h1 = design.Part(QStyle::SC_SliderHandle);
         QVERIFY2(near(groove.height(), g1.height()), qPrintable(QString::number(groove.height())));
         QVERIFY(near(handle.width(), h1.width()));
         QVERIFY(near(handle.height(), h1.height()));
