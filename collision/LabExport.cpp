@@ -233,8 +233,10 @@ QString SaveRuns(const RunTable& table, FileFormat format, const CsvConvention& 
         return failed(
             QStringLiteral("nie można utworzyć pliku w tym folderze (%1)").arg(sink.ErrorString()));
     const auto cancelled = [&] {
-        const QString why =
-            QStringLiteral("%1 (%2)").arg(Reason(sink.SystemError()), sink.ErrorString());
+        // The system's own words for what failed, where it said; else the file's.
+        const QString detail =
+            sink.SystemError() != 0 ? qt_error_string(sink.SystemError()) : sink.ErrorString();
+        const QString why = QStringLiteral("%1 (%2)").arg(Reason(sink.SystemError()), detail);
         sink.Cancel();
         return failed(why);
     };
