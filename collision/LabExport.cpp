@@ -41,8 +41,10 @@ const char* const kNumberFormat = "0.000";
 bool WholeZip(const QByteArray& bytes)
 {
     constexpr int kEndRecord = 22;
-    return bytes.size() >= kEndRecord &&
-           bytes.lastIndexOf(QByteArrayLiteral("PK\x05\x06")) >= bytes.size() - 0xFFFF - kEndRecord;
+    constexpr int kLongestComment = 0xFFFF;
+    const qsizetype end = bytes.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    return end >= 0 && end + kEndRecord <= bytes.size() &&
+           end >= bytes.size() - kEndRecord - kLongestComment;
 }
 
 QByteArray XlsxBytes(const RunTable& table, QString* error)

@@ -371,6 +371,10 @@ void TestLabExport::fullFileSystemKeepsTheOldFile()
     // locked-down container).
     if (geteuid() != 0)
         QSKIP("mounting a small file system needs root");
+    const QStringList ownNamespace{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                   QStringLiteral("private")};
+    if (QProcess::execute(QStringLiteral("unshare"), ownNamespace + QStringList{"true"}) != 0)
+        QSKIP("no mount namespace of its own can be made here");
     const QString self = QCoreApplication::applicationFilePath();
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
