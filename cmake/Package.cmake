@@ -10,6 +10,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from the binary; fonts and Qt's Polish texts are built in, and the platform and
 # SVG plugins ship in the Qt libraries the binary links, so nothing else is needed at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The screen's own pixels come from Qt's platform layer, whose interface holds for one Qt release.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 # Debian style: a synopsis, then the extended description. CPack leads each line with a space
 # and turns the empty line into " ."; lines that start with a space are shown verbatim.

@@ -177,10 +177,12 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
         const QRect from = Snapped(QRectF(source.x() * ix, source.y() * iy, source.width() * ix,
                                           source.height() * iy));
         DevicePixels device(painter);
-        if (from.size() == dev.size())
+        if (from.size() == dev.size()) {
             painter.drawImage(dev.topLeft(), img, from);
-        else
+        } else { // part of a picture, a pixel wider or narrower: spread
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(QRectF(dev), img, QRectF(from));
+        }
         return;
     }
     // Rotated or mirrored: rasterised at the device scale of the target, then transformed.
@@ -207,15 +209,20 @@ QTransform DevicePixels::Of(const QPainter& painter)
 }
 
 DevicePixels::DevicePixels(QPainter& painter)
-    : painter_(painter), saved_(painter.worldTransform()), toDevice_(Of(painter))
+    : painter_(painter), saved_(painter.worldTransform()), toDevice_(Of(painter)),
+      hints_(painter.renderHints())
 {
     const QPaintDevice* device = painter.device();
     const double dpr = device ? device->devicePixelRatioF() : 1;
     painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    // Copies, never resampled: a device origin between pixels rounds to the nearest one.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 DevicePixels::~DevicePixels()
 {
+    painter_.setRenderHints(hints_, true);
+    painter_.setRenderHints(~hints_, false);
     painter_.setWorldTransform(saved_);
 }
 

@@ -76,6 +76,7 @@ public:
 private:
     QPainter& painter_;
     QTransform saved_, toDevice_;
+    QPainter::RenderHints hints_;
 };
 
 } // namespace tk
