@@ -459,7 +459,7 @@ private slots:
         QCOMPARE(form.Scale(), 1.8);
         QCOMPARE(form.Origin(), QPointF(240, 0));
         QCOMPARE(label->geometry(), QRect(420, 720, 360, 36));
-        QCOMPARE(label->font().pixelSize(), 20);
+        QCOMPARE(label->font().pixelSize(), 19); // 19.8 rounded down: never past its box
         QCOMPARE(form.ToDesign(QPointF(240 + 1.8 * 380 + 0.9, 1.8 * 30)), QPoint(380, 30));
         // Back at design size nothing is scaled.
         form.LayoutFor(QSize(800, 600));
