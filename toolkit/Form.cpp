@@ -55,6 +55,15 @@ QRect Form::DesignRect(const QWidget* child) const
     return {};
 }
 
+QFont Form::DesignFont(const QWidget* child) const
+{
+    QFont f = child->font();
+    for (const Placement& p : placements_)
+        if (p.child == child && p.fontPx > 0)
+            f.setPixelSize(p.fontPx);
+    return f;
+}
+
 void Form::EnterFullScreen()
 {
     scaled_ = true;
@@ -167,7 +176,9 @@ int TextWidthOf(const QWidget* w)
         if (label->wordWrap() || label->text().isEmpty() ||
             (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
             return 0;
-        return label->sizeHint().width();
+        const QMargins m = label->contentsMargins();
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * label->margin() +
+               m.left() + m.right();
     }
     if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
         return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0

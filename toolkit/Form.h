@@ -28,6 +28,8 @@ public:
     void Place(QWidget* child, const QRect& designRect);
     // Design pixels of a child's placement (as given to Place).
     QRect DesignRect(const QWidget* child) const;
+    // A placed child's font at its design size (what its design rectangle is measured in).
+    QFont DesignFont(const QWidget* child) const;
 
     // Borderless, the whole screen, the design scaled to fit and centred on black.
     void EnterFullScreen();
