@@ -142,6 +142,7 @@ const QImage& Picture::AtSize(QSize px) const
         if (out.size() != px && !out.isNull())
             out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    out.setDevicePixelRatio(1); // a "@2x" file reads as one of ratio 2: these are plain pixels
     if (cache_.size() >= kSizesKept)
         cache_.pop_back();
     cache_.insert(cache_.begin(), {px, std::move(out)});
@@ -203,6 +204,10 @@ void Picture::Paint(QPainter& painter, const QRectF& target) const
 
 QTransform DevicePixels::Of(const QPainter& painter)
 {
+    // Everything between the painter's units and the pixels of what it paints on: the world,
+    // a widget's place in its window, the desktop's scale.
+    if (painter.isActive())
+        return painter.deviceTransform();
     const QPaintDevice* device = painter.device();
     const double dpr = device ? device->devicePixelRatioF() : 1;
     return painter.worldTransform() * QTransform::fromScale(dpr, dpr);
@@ -212,9 +217,8 @@ DevicePixels::DevicePixels(QPainter& painter)
     : painter_(painter), saved_(painter.worldTransform()), toDevice_(Of(painter)),
       hints_(painter.renderHints())
 {
-    const QPaintDevice* device = painter.device();
-    const double dpr = device ? device->devicePixelRatioF() : 1;
-    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    // The world that undoes all the rest: painter units are then the device's pixels.
+    painter.setWorldTransform(toDevice_.inverted() * saved_);
     // Copies, never resampled: a device origin between pixels rounds to the nearest one.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
