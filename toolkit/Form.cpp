@@ -4,15 +4,15 @@
 #include "Platform.h"
 #include "TouchMouse.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
 #include <algorithm>
@@ -181,8 +181,7 @@ int TextWidthOf(const QWidget* w)
                m.left() + m.right();
     }
     if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
-        return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0
-                                                                          : w->sizeHint().width();
+        return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
     if (const auto* box = qobject_cast<const QGroupBox*>(w))
         return box->title().isEmpty() ? 0 : box->minimumSizeHint().width();
     return 0;
@@ -196,7 +195,8 @@ void Form::FitTexts()
     for (Placement& p : placements_) {
         if (p.child.isNull() || p.fontPx <= 0)
             continue;
-        for (int px = p.child->font().pixelSize(); px > 1 && TextWidthOf(p.child) > p.child->width();)
+        for (int px = p.child->font().pixelSize();
+             px > 1 && TextWidthOf(p.child) > p.child->width();)
             SetPixelSize(p.child, --px);
         p.shownPx = p.child->font().pixelSize();
     }

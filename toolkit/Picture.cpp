@@ -97,8 +97,8 @@ const QImage& Picture::At(double scale) const
 {
     if (scale <= 0)
         scale = 1;
-    return AtSize(QSize(int(std::lround(size_.width() * scale)),
-                        int(std::lround(size_.height() * scale))));
+    return AtSize(
+        QSize(int(std::lround(size_.width() * scale)), int(std::lround(size_.height() * scale))));
 }
 
 const QImage& Picture::AtSize(QSize px) const
@@ -171,12 +171,12 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
         if (dev.isEmpty())
             return;
         const double kx = dev.width() / source.width(), ky = dev.height() / source.height();
-        const QImage& img = AtSize(QSize(int(std::lround(size_.width() * kx)),
-                                         int(std::lround(size_.height() * ky))));
+        const QImage& img = AtSize(
+            QSize(int(std::lround(size_.width() * kx)), int(std::lround(size_.height() * ky))));
         const double ix = img.width() / double(size_.width());
         const double iy = img.height() / double(size_.height());
-        const QRect from = Snapped(QRectF(source.x() * ix, source.y() * iy, source.width() * ix,
-                                          source.height() * iy));
+        const QRect from = Snapped(
+            QRectF(source.x() * ix, source.y() * iy, source.width() * ix, source.height() * iy));
         DevicePixels device(painter);
         if (from.size() == dev.size()) {
             painter.drawImage(dev.topLeft(), img, from);
@@ -192,9 +192,9 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
     const QImage& img = At(std::max(sx, sy));
     const double kx = img.width() / double(size_.width());
     const double ky = img.height() / double(size_.height());
-    painter.drawImage(target, img,
-                      QRectF(source.x() * kx, source.y() * ky, source.width() * kx,
-                             source.height() * ky));
+    painter.drawImage(
+        target, img,
+        QRectF(source.x() * kx, source.y() * ky, source.width() * kx, source.height() * ky));
 }
 
 void Picture::Paint(QPainter& painter, const QRectF& target) const

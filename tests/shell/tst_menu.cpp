@@ -581,11 +581,11 @@ private slots:
     void noTextWiderThanItsBox_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QSize>("size"); // full screen: the screen in the desktop's pixels
+        QTest::addColumn<QSize>("size");   // full screen: the screen in the desktop's pixels
         QTest::addColumn<double>("scale"); // the menu and the test: their window scale
-        const QSize screens[] = {{800, 600},  {1024, 768}, {1366, 768}, {1600, 900},
+        const QSize screens[] = {{800, 600},   {1024, 768}, {1366, 768}, {1600, 900},
                                  {1920, 1080}, {640, 480},  {683, 512},  {911, 512},
-                                 {533, 400},  {400, 300},  {1093, 614}, {960, 540}};
+                                 {533, 400},   {400, 300},  {1093, 614}, {960, 540}};
         for (const char* window : {"recoil", "collision"})
             for (QSize s : screens)
                 QTest::addRow("%s %dx%d", window, s.width(), s.height())
@@ -608,8 +608,7 @@ private slots:
             auto* collision = new TPedForm1;
             collision->ToggleLab(); // the laboratory's controls are widgets
             form.reset(collision);
-        }
-        else if (window == QLatin1String("menu"))
+        } else if (window == QLatin1String("menu"))
             form.reset(new Tmodul1);
         else
             form.reset(new TTesterekForm1);
@@ -640,11 +639,12 @@ private slots:
             if (text.isEmpty() || w->isHidden())
                 continue;
             ++checked;
-            QVERIFY2(need <= w->width(), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 (%4 px font)")
-                                                      .arg(text)
-                                                      .arg(need)
-                                                      .arg(w->width())
-                                                      .arg(w->font().pixelSize())));
+            QVERIFY2(need <= w->width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 (%4 px font)")
+                                    .arg(text)
+                                    .arg(need)
+                                    .arg(w->width())
+                                    .arg(w->font().pixelSize())));
         }
         QVERIFY(checked > 0);
     }

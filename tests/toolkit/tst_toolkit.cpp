@@ -273,8 +273,8 @@ private slots:
     // stay hard, as at 100 %.
     void picturesCoverTheirDevicePixels_data()
     {
-        QTest::addColumn<double>("ratio");  // device pixels per painter pixel of the device
-        QTest::addColumn<double>("scale");  // the painter's own scale
+        QTest::addColumn<double>("ratio"); // device pixels per painter pixel of the device
+        QTest::addColumn<double>("scale"); // the painter's own scale
         QTest::newRow("100 %") << 1.0 << 1.0;
         QTest::newRow("125 %") << 1.25 << 1.0;
         QTest::newRow("150 %") << 1.5 << 1.0;
@@ -305,7 +305,8 @@ private slots:
         shown.setDevicePixelRatio(1);
         QCOMPARE(shown, expected);
         // Edges on whole device pixels are hard.
-        if (std::abs(16 * k - std::round(16 * k)) < 1e-9 && std::abs(12 * k - std::round(12 * k)) < 1e-9)
+        if (std::abs(16 * k - std::round(16 * k)) < 1e-9 &&
+            std::abs(12 * k - std::round(12 * k)) < 1e-9)
             QCOMPARE(GreyPixels(shown), 0);
         // Stretched into a box of another shape: the box's device pixels, all of them.
         QImage box(QSize(90, 30), QImage::Format_RGB32);
