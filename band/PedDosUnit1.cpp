@@ -404,23 +404,6 @@ void TPedDosForm1::resizeEvent(QResizeEvent* event)
         for (QRadioButton* item : g->Items)
             item->setStyleSheet(sheet);
     FitTexts(); // the larger mark leaves the text less room
-    // The style keeps its caption's margins in window pixels, so at a small scale the frame
-    // starts lower than the design has it: items that would sit on its edge share the room
-    // inside it instead.
-    for (const band::TRadioGroup* g : {&RadioGroup1, &RadioGroup2}) {
-        const QRect inside = g->Box->contentsRect().translated(g->Box->pos());
-        const bool onEdge = std::any_of(g->Items.begin(), g->Items.end(), [&](QRadioButton* item) {
-            return !inside.contains(item->geometry());
-        });
-        if (!onEdge)
-            continue;
-        const int n = int(g->Items.size());
-        const int slot = inside.height() / n;
-        for (int i = 0; i < n; ++i) {
-            QRadioButton* item = g->Items[std::size_t(i)];
-            item->move(item->x(), inside.top() + slot * i + (slot - item->height()) / 2);
-        }
-    }
 }
 
 void TPedDosForm1::FormClose()
