@@ -207,6 +207,7 @@ int RunDisplayRows()
         w.DXDraw1MouseMove(Qt::LeftButton, 14, 300); // left slider at 0.40 m/s
         w.DXDraw1MouseMove(Qt::NoButton, 300, 200);  // the pointer off the controls
         w.StartRequested = 1;
+        w.DXTimer1->Wake(); // as the click on Start would
         const Share run = MeasureShare();
         ShareRows(QStringLiteral("collision run, slow,") + at, run, runAim);
         w.close();
@@ -235,24 +236,29 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
     QProcess server;
     QString name = display;
     if (name.isEmpty()) {
-        // A display number of our own, free of other servers.
-        for (int n = 90; n < 200 && name.isEmpty(); ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                name = QStringLiteral(":%1").arg(n);
+        // The server takes a free display number itself and tells it on its output, so no
+        // other server's number is ever guessed at.
         server.start(QStringLiteral("Xvfb"),
-                     {name, QStringLiteral("-screen"), QStringLiteral("0"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"),
                       QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server.waitForStarted()) {
             std::fprintf(stderr, "no Xvfb: install it with tools/install-deps xvfb\n");
             return false;
         }
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(name.mid(1));
         QElapsedTimer t;
         t.start();
-        while (!QFile::exists(socket) && t.elapsed() < kServerWaitMs)
-            usleep(20000);
+        QByteArray number;
+        while (!number.endsWith('\n') && t.elapsed() < kServerWaitMs &&
+               server.state() == QProcess::Running)
+            if (server.waitForReadyRead(kServerWaitMs))
+                number += server.readAllStandardOutput();
+        if (number.trimmed().isEmpty()) {
+            std::fprintf(stderr, "Xvfb did not start\n");
+            return false;
+        }
+        name = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
     }
     std::fflush(stdout); // the rows follow the table printed so far
     QProcess rows;

@@ -15,6 +15,14 @@ template <class Cart> void StepCart(Cart& cart, int lag)
         cart.X += cart.MoveVelocity * lag / 1000.0;
 }
 
+// A cart changes its place every frame while it travels.
+template <class Cart> tk::Due CartChange(const Cart& cart)
+{
+    if (cart.Moving == 1 && cart.Velocity != 0)
+        return tk::Due::EveryFrame();
+    return cart.tk::ImageSprite::NextChange();
+}
+
 } // namespace
 
 TWozek_L::TWozek_L(tk::SpriteEngine& engine, TWozekWindow& window)
@@ -68,6 +76,11 @@ void TWozek_L::Step(int lag)
     StepCart(*this, lag);
 }
 
+tk::Due TWozek_L::NextChange() const
+{
+    return CartChange(*this);
+}
+
 TWozek_P::TWozek_P(tk::SpriteEngine& engine, TWozekWindow& window)
     : tk::ImageSprite(engine), window_(window)
 {
@@ -86,6 +99,11 @@ void TWozek_P::Step(int lag)
 {
     AnimStep(lag);
     StepCart(*this, lag);
+}
+
+tk::Due TWozek_P::NextChange() const
+{
+    return CartChange(*this);
 }
 
 namespace carts {

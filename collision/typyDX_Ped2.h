@@ -67,6 +67,7 @@ public:
 
     void Collide(tk::Sprite& other, bool& done) override;
     void Step(int lag) override;
+    tk::Due NextChange() const override;
 
 private:
     TWozekWindow& window_;
@@ -86,6 +87,7 @@ public:
 
     void Collide(tk::Sprite& other, bool& done) override;
     void Step(int lag) override;
+    tk::Due NextChange() const override;
 
 private:
     TWozekWindow& window_;

@@ -617,19 +617,22 @@ void BandWindowTest::band_realTimeSpeedsAndSpacings()
     const auto frame = w->DXTimer1.OnTimer;
     w->DXTimer1.OnTimer = [&](int lag) {
         const std::uint32_t clock = w->DropClockL;
-        frame(lag);
+        const tk::Due due = frame(lag);
         if (w->CartL->Moving != 1 || w->CartP->Moving != 1)
-            return;
+            return due;
         const Mark now{real.nsecsElapsed(), w->CartL->X, w->CartP->X};
         (first.ns < 0 ? first : last) = now;
         if (clock != 0 && w->DropClockL == 0)
             dropsL.push_back(now.ns);
+        return due;
     };
     // Burnt right after a tick: the second drop falls ten ticks after the first.
     bool burnt = false;
     const auto tick = QObject::connect(&w->Timer1, &QTimer::timeout, w, [&] {
-        if (!burnt)
+        if (!burnt) {
             PutMatchOnBand(*w);
+            w->DXTimer1.Wake(); // moved as a drag moves it, which wakes the frames
+        }
         burnt = true;
     });
     tk::FrameTimer::SetIgnoreActivation(true);

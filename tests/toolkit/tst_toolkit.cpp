@@ -36,6 +36,7 @@ public:
     {
         surface = new DXDraw(QSize(800, 387), this);
         Place(surface, QRect(0, 0, 800, 387));
+        RouteBarsTo(surface);
         surface->OnMouseMove = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
             seen << QStringLiteral("surface move %1,%2").arg(x).arg(y);
         };
@@ -444,7 +445,8 @@ private slots:
     {
         FrameTimer::SetFrozen(false);
         FrameTimer::SetIgnoreActivation(true);
-        FrameTimer timer;
+        QWidget window;
+        FrameTimer timer(&window);
         QElapsedTimer real;
         qint64 lags = 0, worstNs = 0, lastNs = 0;
         int frames = 0, shortest = kMaxFrameLagMs;
@@ -454,6 +456,7 @@ private slots:
             ++frames;
             shortest = std::min(shortest, lag);
             worstNs = std::max(worstNs, std::abs(lastNs - lags * 1'000'000));
+            return Due::EveryFrame();
         };
         real.start();
         timer.SetEnabled(true);
@@ -472,52 +475,57 @@ private slots:
                                                       .arg(worstNs)));
     }
 
-    // A window at rest slows its frames; input to it, or a frame that changes something, brings
-    // the display's pace back at once, and the lags still keep real time.
-    void frameTimerSlowsWhileQuiet()
+    // A window whose scene says when it next changes gets frames only then; a still one gets
+    // none until input to one of its controls or a wake, which bring one at once; the lags
+    // still keep real time while the changes are due.
+    void frameTimerWakesWhenDue()
     {
         FrameTimer::SetFrozen(false);
         FrameTimer::SetIgnoreActivation(true);
         QWidget window;
         QWidget child(&window);
-        FrameTimer timer;
-        bool quiet = true;
+        FrameTimer timer(&window);
+        Due due = Due::In(100);
         int frames = 0;
         qint64 lags = 0;
         timer.OnTimer = [&](int lag) {
             ++frames;
             lags += lag;
+            return due;
         };
-        timer.SlowWhenQuiet(&window, [&] { return quiet; });
         QElapsedTimer real;
         real.start();
         timer.SetEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(timer.Slowed(), 3000);
-        QVERIFY(frames >= FrameTimer::kQuietFrames);
-        // Slowed: a second brings about ten frames, not sixty.
-        frames = 0;
         QTest::qWait(1000);
-        const int slowFrames = frames;
-        // A pointer move over a control of the window wakes it at once.
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&child, &move);
-        const bool woken = !timer.Slowed();
-        // A frame that is not quiet keeps it awake.
-        quiet = false;
+        const int timedFrames = frames;
+        const qint64 timedLags = lags, timedMs = real.elapsed();
+        // Still: no frames at all.
+        due = Due::Never();
+        QTest::qWait(150);
+        frames = 0;
         QTest::qWait(300);
-        const bool awake = !timer.Slowed();
+        const int stillFrames = frames;
+        const bool asleep = timer.Asleep();
+        // A key typed into a control of the window brings a frame.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QCoreApplication::sendEvent(&child, &key);
+        const bool keyWoke = QTest::qWaitFor([&] { return frames == 1; }, 200);
+        QTest::qWait(100);
+        const int afterKey = frames;
+        // And so does a wake.
+        timer.Wake();
+        const bool woke = QTest::qWaitFor([&] { return frames == afterKey + 1; }, 200);
         timer.SetEnabled(false);
-        const qint64 realMs = real.elapsed();
         FrameTimer::SetIgnoreActivation(false);
         FrameTimer::SetFrozen(true);
-        QVERIFY2(slowFrames <= 1000 / FrameTimer::kQuietIntervalMs + 2,
-                 qPrintable(QString::number(slowFrames)));
-        QVERIFY(slowFrames >= 1);
-        QVERIFY(woken);
-        QVERIFY(awake);
-        QVERIFY2(std::abs(lags - realMs) <= FrameTimer::kQuietIntervalMs + 5,
-                 qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(lags).arg(realMs)));
+        QVERIFY2(timedFrames >= 8 && timedFrames <= 12, qPrintable(QString::number(timedFrames)));
+        QVERIFY2(std::abs(timedLags - timedMs) <= 100 + 5,
+                 qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(timedLags).arg(timedMs)));
+        QCOMPARE(stillFrames, 0);
+        QVERIFY(asleep);
+        QVERIFY(keyWoke);
+        QCOMPARE(afterKey, 1); // one frame for the key, then asleep again
+        QVERIFY(woke);
     }
 
     void polishStandardButtons()
