@@ -127,6 +127,12 @@ void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
 
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
+    // Tiles already laid for this frame's scale say whether they hide all beneath them.
+    const TileCache& t = tiles_;
+    const bool opaque = t.image == &image && t.pattern == pattern && t.x == x && t.y == y &&
+                        t.seamless == seamless && t.scale == bufferScale_ &&
+                        t.composed.size() == front_.size() &&
+                        t.composed.format() == QImage::Format_RGB32;
     frame_.Add({TileKey(&image, pattern, x, y, seamless),
                 QRect(QPoint(0, 0), surface_),
                 false,
@@ -134,7 +140,8 @@ void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool
                     PaintTiled(c, image, pattern, x, y, seamless);
                 },
                 true,
-                {}});
+                {},
+                opaque});
 }
 
 void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
@@ -166,7 +173,11 @@ void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x,
         return;
     const QTransform saved = p.worldTransform();
     p.setWorldTransform(QTransform());
-    p.drawImage(QPoint(0, 0), t.composed);
+    // Only the part inside the clip: the engine would otherwise walk the whole picture.
+    const QRect part = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() & t.composed.rect()
+                                       : t.composed.rect();
+    if (!part.isEmpty())
+        p.drawImage(part.topLeft(), t.composed, part);
     p.setWorldTransform(saved);
 }
 
@@ -203,7 +214,8 @@ void DXDraw::Fill(const QColor& colour)
                     p.setWorldTransform(saved);
                 },
                 true,
-                {}});
+                {},
+                colour.alpha() == 255});
 }
 
 QRect DXDraw::ToDevice(const QRect& r) const
@@ -216,48 +228,69 @@ QRect DXDraw::ToDevice(const QRect& r) const
 
 void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const
 {
+    // Where each drawing reaches, in device pixels, found once for every rectangle.
+    std::vector<QRect>& reach = reach_;
+    reach.clear();
     std::vector<QRect> inexact;
-    for (const DrawOp& op : frame.Ops())
+    for (const DrawOp& op : frame.Ops()) {
+        reach.push_back(op.Paints() ? ToDevice(op.area) : QRect());
         if (op.Paints() && !op.exact)
-            inexact.push_back(ToDevice(op.area));
+            inexact.push_back(reach.back());
+    }
     Canvas c;
     // One rectangle at a time: a painter clipped to a rectangle paints inside it what it paints
-    // unclipped, which a clip of many rectangles does not promise.
-    for (const QRect& r : area) {
-        // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
-        // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
-        // them whole, and only the rectangle is taken from it.
-        QRect whole = r;
-        for (const QRect& d : inexact)
-            if (d.intersects(r))
-                whole |= d;
-        whole &= target.rect();
-        QImage* into = &target;
-        if (whole != r) {
-            if (scratch_.size() != target.size() || scratch_.format() != target.format())
-                scratch_ = QImage(target.size(), target.format());
-            into = &scratch_;
-        }
-        c.Bind(into, bufferScale_);
-        c.SetDeviceClip(QRegion(whole));
-        QPainter& p = c.Painter();
-        if (!p.isActive())
-            return;
-        // Every frame starts from black.
-        const QTransform saved = p.worldTransform();
-        p.setWorldTransform(QTransform());
-        p.fillRect(whole, Qt::black);
-        p.setWorldTransform(saved);
-        for (const DrawOp& op : frame.Ops())
-            if (op.Paints() && r.intersects(ToDevice(op.area)))
-                op.Paint(c);
-        c.Release();
-        if (into != &target) {
-            QPainter copy(&target);
-            copy.setCompositionMode(QPainter::CompositionMode_Source);
-            copy.drawImage(r.topLeft(), scratch_, r);
+    // unclipped, which a clip of many rectangles does not promise. A tall rectangle is taken in
+    // strips: the raster engine hands a fill of more than a few dozen rows to its threads, which
+    // for the small drawings of a frame costs far more than it saves.
+    for (const QRect& rect : area) {
+        for (int top = rect.top(); top <= rect.bottom(); top += kStripRows) {
+            const QRect r(rect.left(), top, rect.width(),
+                          std::min(kStripRows, rect.bottom() + 1 - top));
+            // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
+            // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
+            // them whole, and only the rectangle is taken from it.
+            QRect whole = r;
+            for (const QRect& d : inexact)
+                if (d.intersects(r))
+                    whole |= d;
+            whole &= target.rect();
+            QImage* into = &target;
+            if (whole != r) {
+                if (scratch_.size() != target.size() || scratch_.format() != target.format())
+                    scratch_ = QImage(target.size(), target.format());
+                into = &scratch_;
+            }
+            if (c.Target() != into)
+                c.Bind(into, bufferScale_); // one painter for every strip on the same image
+            c.SetDeviceClip(QRegion(whole));
+            QPainter& p = c.Painter();
+            if (!p.isActive())
+                return;
+            // Every frame starts from black, unless a drawing hides all that lies beneath it
+            // here: then the frame starts with the last such drawing.
+            const auto& ops = frame.Ops();
+            std::size_t first = ops.size();
+            while (first > 0 && !(ops[first - 1].opaque && reach[first - 1].contains(whole)))
+                --first;
+            if (first == 0) {
+                const QTransform saved = p.worldTransform();
+                p.setWorldTransform(QTransform());
+                p.fillRect(whole, Qt::black);
+                p.setWorldTransform(saved);
+            } else {
+                --first;
+            }
+            for (std::size_t i = first; i < ops.size(); ++i)
+                if (reach[i].intersects(r))
+                    ops[i].Paint(c);
+            if (into != &target) {
+                QPainter copy(&target);
+                copy.setCompositionMode(QPainter::CompositionMode_Source);
+                copy.drawImage(r.topLeft(), scratch_, r);
+            }
         }
     }
+    c.Release();
 }
 
 void DXDraw::Flip()
@@ -338,10 +371,16 @@ void DXDraw::paintEvent(QPaintEvent* event)
     const double dpr = devicePixelRatioF();
     const QSize device(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
     if (front_.size() == device) {
-        // The frame has the window's own pixels: copy only what is asked for.
-        for (const QRect& r : event->region())
-            p.drawImage(QRectF(r), front_,
-                        QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+        // The frame has the window's own pixels: copy only what is asked for, in strips (see
+        // Compose).
+        const int rows = std::max(1, int(kStripRows / dpr));
+        for (const QRect& rect : event->region())
+            for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+                const QRect r(rect.left(), top, rect.width(),
+                              std::min(rows, rect.bottom() + 1 - top));
+                p.drawImage(QRectF(r), front_,
+                            QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+            }
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

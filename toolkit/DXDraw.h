@@ -93,7 +93,9 @@ private:
     bool ownSize_ = false;
     double bufferScale_ = 1;
     QImage front_;
-    mutable QImage scratch_; // where drawings that must stay whole are composed
+    mutable QImage scratch_;           // where drawings that must stay whole are composed
+    mutable std::vector<QRect> reach_; // device pixels of each drawing being composed
+    static constexpr int kStripRows = 95;
     // This frame's drawing and the last shown one's.
     FrameRecord frame_, shownFrame_;
     QRegion pending_; // device pixels to compose at the next flip

@@ -29,6 +29,8 @@ struct DrawOp {
         bool ownSize = false;
         friend bool operator==(const Pattern&, const Pattern&) = default;
     } image;
+    // Covers every pixel of its area, so nothing drawn before it shows there.
+    bool opaque = false;
     bool Paints() const { return paint || image.item; }
     void Paint(Canvas& c) const;
 };
