@@ -226,15 +226,44 @@ QRect DXDraw::ToDevice(const QRect& r) const
         QPoint(int(std::ceil((r.right() + 1) * s)) - 1, int(std::ceil((r.bottom() + 1) * s)) - 1));
 }
 
-void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const
+void DXDraw::UpdateBase()
 {
+    const auto& ops = frame_.Ops();
+    const auto& before = shownFrame_.Ops();
+    std::size_t head = 0;
+    while (head < ops.size() && head < before.size() && ops[head].SameAs(before[head]))
+        ++head;
+    bool valid = !base_.isNull() && base_.size() == front_.size() && !everything_ &&
+                 baseOps_.size() <= ops.size();
+    for (std::size_t i = 0; valid && i < baseOps_.size(); ++i)
+        valid = ops[i].SameAs(baseOps_[i]);
+    if (!valid) {
+        baseOps_.clear();
+        base_ = QImage();
+    }
+    // A new base once the still part has held for a while, so that a drag or a sprite that
+    // comes and goes does not make one every frame; a base that still holds is kept.
+    stillFrames_ = head == lastHead_ ? stillFrames_ + 1 : 0;
+    if (base_.isNull() && head >= kMinBaseOps && stillFrames_ >= kBaseFrames) {
+        baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(head));
+        base_ = QImage(front_.size(), front_.format());
+        Compose(base_, QRegion(base_.rect()), baseOps_, false);
+    }
+    lastHead_ = head;
+}
+
+void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<DrawOp>& ops,
+                     bool fromBase) const
+{
+    const std::size_t baseLength = fromBase && !base_.isNull() ? baseOps_.size() : 0;
     // Where each drawing reaches, in device pixels, found once for every rectangle.
     std::vector<QRect>& reach = reach_;
     reach.clear();
     std::vector<QRect> inexact;
-    for (const DrawOp& op : frame.Ops()) {
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
         reach.push_back(op.Paints() ? ToDevice(op.area) : QRect());
-        if (op.Paints() && !op.exact)
+        if (op.Paints() && !op.exact && i >= baseLength)
             inexact.push_back(reach.back());
     }
     Canvas c;
@@ -268,18 +297,19 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& fra
                 return;
             // Every frame starts from black, unless a drawing hides all that lies beneath it
             // here: then the frame starts with the last such drawing.
-            const auto& ops = frame.Ops();
             std::size_t first = ops.size();
-            while (first > 0 && !(ops[first - 1].opaque && reach[first - 1].contains(whole)))
+            while (first > baseLength &&
+                   !(ops[first - 1].opaque && reach[first - 1].contains(whole)))
                 --first;
-            if (first == 0) {
-                const QTransform saved = p.worldTransform();
-                p.setWorldTransform(QTransform());
+            const QTransform saved = p.worldTransform();
+            p.setWorldTransform(QTransform());
+            if (first > baseLength)
+                --first;
+            else if (baseLength > 0)
+                p.drawImage(whole.topLeft(), base_, whole);
+            else
                 p.fillRect(whole, Qt::black);
-                p.setWorldTransform(saved);
-            } else {
-                --first;
-            }
+            p.setWorldTransform(saved);
             for (std::size_t i = first; i < ops.size(); ++i)
                 if (reach[i].intersects(r))
                     ops[i].Paint(c);
@@ -307,7 +337,8 @@ void DXDraw::Flip()
     composed_ = area;
     shown_ = QRegion();
     if (!area.isEmpty()) {
-        Compose(front_, area, frame_);
+        UpdateBase();
+        Compose(front_, area, frame_.Ops(), true);
         // The window repaints whole device pixels of its own.
         const double dpr = devicePixelRatioF();
         const double kx = width() * dpr / front_.width();
@@ -337,7 +368,7 @@ void DXDraw::Expose(const QRect& area)
 QImage DXDraw::FullRedraw() const
 {
     QImage image(front_.size(), front_.format());
-    Compose(image, QRegion(image.rect()), shownFrame_);
+    Compose(image, QRegion(image.rect()), shownFrame_.Ops(), false);
     return image;
 }
 

@@ -12,11 +12,16 @@ const QByteArray kSpritePass = QByteArrayLiteral("\x01sprites");
 
 bool Same(const DrawOp& a, const DrawOp& b)
 {
-    if (a.image.item || b.image.item)
-        return a.image == b.image;
-    return !a.key.isEmpty() && a.key == b.key;
+    return a.SameAs(b);
 }
 } // namespace
+
+bool DrawOp::SameAs(const DrawOp& other) const
+{
+    if (image.item || other.image.item)
+        return image == other.image;
+    return !key.isEmpty() && key == other.key;
+}
 
 void DrawOp::Paint(Canvas& c) const
 {

@@ -32,6 +32,8 @@ struct DrawOp {
     // Covers every pixel of its area, so nothing drawn before it shows there.
     bool opaque = false;
     bool Paints() const { return paint || image.item; }
+    // Draws the same pixels as `other` (equal keys or equal patterns).
+    bool SameAs(const DrawOp& other) const;
     void Paint(Canvas& c) const;
 };
 
