@@ -1,7 +1,5 @@
 #include "FrameRecord.h"
 
-#include "Canvas.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -21,14 +19,6 @@ bool DrawOp::SameAs(const DrawOp& other) const
     if (image.item || other.image.item)
         return image == other.image;
     return !key.isEmpty() && key == other.key;
-}
-
-void DrawOp::Paint(Canvas& c) const
-{
-    if (paint)
-        paint(c);
-    else if (image.item)
-        c.PaintPattern(image, true);
 }
 
 void FrameRecord::Add(DrawOp op)

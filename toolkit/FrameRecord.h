@@ -34,6 +34,7 @@ struct DrawOp {
     bool Paints() const { return paint || image.item; }
     // Draws the same pixels as `other` (equal keys or equal patterns).
     bool SameAs(const DrawOp& other) const;
+    // Paints it on `c` (defined with the canvas, which alone knows how a pattern is painted).
     void Paint(Canvas& c) const;
 };
 
