@@ -78,9 +78,12 @@ Share MeasureShare()
     return {(ProcessCpuSeconds() - p0) / seconds, (ServerCpuSeconds() - s0) / seconds};
 }
 
-// Milliseconds from a topic's click to its first full frame on the window.
-double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw*()> surface)
+// Milliseconds from a topic's click to its first full frame on the window; `serverMs`: the X
+// server's processor time in them.
+double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw*()> surface,
+              double& serverMs)
 {
+    const double s0 = ServerCpuSeconds();
     struct Painted : QObject {
         bool seen = false;
         bool eventFilter(QObject*, QEvent* e) override
@@ -108,6 +111,7 @@ double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw
             break;
     }
     const double ms = t.nsecsElapsed() / 1e6;
+    serverMs = (ServerCpuSeconds() - s0) * 1e3;
     s->removeEventFilter(&painted);
     return ms;
 }
@@ -142,8 +146,9 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double MedianStartMs(const QString& program)
+double MedianStartMs(const QString& program, double* serverMs)
 {
+    const double s0 = ServerCpuSeconds();
     std::vector<double> runs;
     for (int i = 0; i < kStartRuns; ++i) {
         QProcess p;
@@ -153,6 +158,8 @@ double MedianStartMs(const QString& program)
         p.waitForFinished(30000);
         runs.push_back(t.nsecsElapsed() / 1e6);
     }
+    if (serverMs)
+        *serverMs = (ServerCpuSeconds() - s0) * 1e3 / kStartRuns; // a start's mean
     return Median(runs);
 }
 
@@ -170,8 +177,9 @@ int RunDisplayRows()
     auto* menu = new Tmodul1;
     menu->show();
     Wait(kSettleMs);
-    const double openRecoil =
-        OpenMs([menu] { menu->Image5Click(); }, [] { return PedDosForm1->DXDraw1; });
+    double openRecoilServer = 0, openCollisionServer = 0;
+    const double openRecoil = OpenMs([menu] { menu->Image5Click(); },
+                                     [] { return PedDosForm1->DXDraw1; }, openRecoilServer);
     {
         // Nothing moving.
         const Share idle = MeasureShare();
@@ -191,8 +199,8 @@ int RunDisplayRows()
         w.close();
         Drain();
     }
-    const double openCollision =
-        OpenMs([menu] { menu->Image6Click(); }, [] { return PedForm1->DXDraw1; });
+    const double openCollision = OpenMs([menu] { menu->Image6Click(); },
+                                        [] { return PedForm1->DXDraw1; }, openCollisionServer);
     {
         const Share idle = MeasureShare();
         ShareRows(QStringLiteral("collision open, still,") + at, idle, 0.01);
@@ -219,14 +227,24 @@ int RunDisplayRows()
             "aim", openRecoil / kOpenAimMs);
         Row(QStringLiteral("click to first full frame, collision,") + at, openCollision, "ms",
             kOpenAimMs, "aim", openCollision / kOpenAimMs);
+        // What the server spent in those milliseconds, beside them.
+        Row(QStringLiteral("  X server in it, recoil"), openRecoilServer, "ms", openRecoil, "ms",
+            openRecoilServer / openRecoil);
+        Row(QStringLiteral("  X server in it, collision"), openCollisionServer, "ms", openCollision,
+            "ms", openCollisionServer / openCollision);
     }
     delete menu;
     Drain();
     if (fullHd) {
-        const double startMenu = MedianStartMs(dir + QStringLiteral("/bench-startup-menu"));
-        const double startMinimal = MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"));
+        double serverMenu = 0, serverMinimal = 0;
+        const double startMenu =
+            MedianStartMs(dir + QStringLiteral("/bench-startup-menu"), &serverMenu);
+        const double startMinimal =
+            MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"), &serverMinimal);
         Row(QStringLiteral("start-up to menu on screen vs bare Qt,") + at, startMenu, "ms",
             startMinimal, "ms", startMenu / startMinimal);
+        Row(QStringLiteral("  X server in a start, menu vs bare Qt"), serverMenu, "ms",
+            serverMinimal, "ms", serverMinimal > 0 ? serverMenu / serverMinimal : 0);
     }
     return 0;
 }
