@@ -272,9 +272,21 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
     // strips: the raster engine hands a fill of more than a few dozen rows to its threads, which
     // for the small drawings of a frame costs far more than it saves.
     for (const QRect& rect : area) {
-        for (int top = rect.top(); top <= rect.bottom(); top += kStripRows) {
-            const QRect r(rect.left(), top, rect.width(),
-                          std::min(kStripRows, rect.bottom() + 1 - top));
+        for (int top = rect.top(), bottom = 0; top <= rect.bottom(); top = bottom + 1) {
+            // A strip ends only where it cuts no text: letters cut by a clip's edge are
+            // antialiased otherwise than whole (patterns, tiles and fills are plain copies).
+            bottom = std::min(top + kStripRows - 1, rect.bottom());
+            for (bool moved = true; moved && bottom < rect.bottom();) {
+                moved = false;
+                for (std::size_t i = 0; i < ops.size(); ++i)
+                    if (!ops[i].image.item && !ops[i].opaque && reach[i].top() <= bottom &&
+                        reach[i].bottom() > bottom && reach[i].left() <= rect.right() &&
+                        reach[i].right() >= rect.left()) {
+                        bottom = std::min(reach[i].bottom(), rect.bottom());
+                        moved = true;
+                    }
+            }
+            const QRect r(rect.left(), top, rect.width(), bottom + 1 - top);
             // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
             // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
             // them whole, and only the rectangle is taken from it.
