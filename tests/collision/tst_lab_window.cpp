@@ -252,16 +252,44 @@ void TestLabWindow::saveWritesTheTable()
     w->SetRestitution(10);
     Play();
     QTemporaryDir dir;
-    fake.saveAs = dir.filePath(QStringLiteral("wyniki.csv"));
+    // The spreadsheet is offered first; the filter chosen decides, its suffix is added.
+    fake.saveAs = dir.filePath(QStringLiteral("wyniki"));
+    fake.saveFilter = QStringLiteral("Tekst CSV (*.csv)");
     w->LabPanel->Save->click();
     QCOMPARE(fake.suggestions.size(), std::size_t(1));
-    QFile file(fake.saveAs);
+    QVERIFY(fake.suggestions[0].endsWith(QStringLiteral("/przebiegi.xlsx")));
+    QVERIFY(fake.filters[0].startsWith(QStringLiteral("Arkusz kalkulacyjny (*.xlsx);;")));
+    QFile file(fake.saveAs + QStringLiteral(".csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].startsWith(QStringLiteral("m1 [kg],m2 [kg]")));
-    QVERIFY(lines[1].startsWith(QStringLiteral("0.200,0.200,2.000,-2.000,1.000,")));
+    QVERIFY(lines[0].startsWith(QStringLiteral("Nr przebiegu;Masa wózka lewego [kg];")));
+    QVERIFY2(lines[1].startsWith(
+                 QStringLiteral("1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";")),
+             qPrintable(lines[1]));
     QCOMPARE(fake.boxes.size(), std::size_t(1));
+
+    fake.saveFilter = QStringLiteral("Arkusz kalkulacyjny (*.xlsx)");
+    w->LabPanel->Save->click();
+    const QString xlsx = fake.saveAs + QStringLiteral(".xlsx");
+    QVERIFY(QFile::exists(xlsx));
+    QCOMPARE(fake.boxes.size(), std::size_t(1));
+    // The name with its suffix added was not the one the dialog asked about: asked here.
+    const QByteArray before = [&] {
+        QFile f(xlsx);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Play();
+    fake.answer = tk::MsgResult::Cancel;
+    w->LabPanel->Save->click();
+    QCOMPARE(fake.boxes.size(), std::size_t(2));
+    QVERIFY(fake.boxes[1].text.contains(QStringLiteral("już istnieje")));
+    QFile kept(xlsx);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
 }
 
 void TestLabWindow::failedSaveLosesNothing()
