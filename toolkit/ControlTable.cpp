@@ -22,7 +22,7 @@ namespace {
 // backgrounds alike.
 const QColor kMarkColour(230, 90, 0);
 constexpr double kMarkWidth = 2;
-constexpr double kMarkGap = 2; // around the control
+constexpr double kMarkGap = 1; // around the control: clear of a caption just above it
 
 void (*announcer)(QAccessibleEvent*) = nullptr;
 

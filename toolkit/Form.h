@@ -32,6 +32,8 @@ public:
     // those named here (drawing surfaces): an event there goes to that child, at its own
     // (off-child) position, and so does the rest of a press begun there.
     void RouteBarsTo(QWidget* child);
+    // A placed child's font at its design size (what its design rectangle is measured in).
+    QFont DesignFont(const QWidget* child) const;
 
     // Borderless, the whole screen, the design scaled to fit and centred on black.
     void EnterFullScreen();
@@ -65,6 +67,9 @@ protected:
     virtual void FormClose() {}
     // The scale changed and the children were laid out again.
     virtual void FormRescaled() {}
+    // Steps the font of each placed text down until its text fits its box (after a change
+    // that widens a control's text, such as a larger radio mark).
+    void FitTexts();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -78,9 +83,16 @@ private:
     struct Placement {
         QPointer<QWidget> child; // a child may be deleted before the form
         QRect rect;
-        int fontPx;
+        int fontPx;  // design pixels
+        int shownPx; // what the form set last
     };
     void Relayout();
+    // A placed widget's design rectangle in the form's design pixels.
+    QRect DesignInForm(const QWidget* w) const;
+    // A widget's top-left in the form's pixels, as its placement rounds it.
+    QPoint RoundedOrigin(const QWidget* w) const;
+    static QRect Rounded(const QRectF& r);
+    static void SetPixelSize(QWidget* w, int px);
     void EnsureLayer();
     // An event in the black bars to the child that takes them (RouteBarsTo); true when it
     // went there.
