@@ -1,6 +1,7 @@
 #include "ControlTable.h"
 
 #include "Canvas.h"
+#include "FrameTimer.h"
 #include "ReadoutTable.h"
 
 #include <QAccessible>
@@ -168,6 +169,8 @@ public:
             table_->SetValue(index_, d.value() + d.step);
         else if (name == decreaseAction() && d.value)
             table_->SetValue(index_, d.value() - d.step);
+        // No input event told the window: its frames wake for the change.
+        FrameTimer::WakeFor(table_->Window());
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -178,8 +181,10 @@ public:
     }
     void setCurrentValue(const QVariant& v) override
     {
-        if (isValid())
-            table_->SetValue(index_, v.toDouble());
+        if (!isValid())
+            return;
+        table_->SetValue(index_, v.toDouble());
+        FrameTimer::WakeFor(table_->Window());
     }
     QVariant maximumValue() const override { return isValid() ? Desc().maximum : QVariant(); }
     QVariant minimumValue() const override { return isValid() ? Desc().minimum : QVariant(); }
