@@ -140,24 +140,6 @@ void Screenshots(const QString& folder)
         LabRuns(w);
         Shoot(w, folder, QStringLiteral("lab-elastic"), {kDesign, kWide, kUhd});
     }
-}
-
-void DesktopScaleScreenshots(const QString& folder)
-{
-    // The window's own pixels are the device pixels divided by the desktop's scale.
-    const double scale = qApp->devicePixelRatio();
-    const QString percent = QString::number(std::lround(scale * 100));
-    TPedForm1 w;
-    LabRuns(w);
-    for (QSize device : {kDesign, QSize(1366, 768)}) {
-        const QSize size(int(device.width() / scale), int(device.height() / scale));
-        w.LayoutFor(size);
-        QApplication::processEvents();
-        w.DrawFrame();
-        tk::SaveScreenshot(
-            &w, size, folder,
-            QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
-    }
     {
         // The laboratory at its end stops: the empty left cart waits at rest at its launcher,
         // held by it; the right cart with five weights strikes it at 2.00 m/s with e = 0.5 and
@@ -197,6 +179,24 @@ void DesktopScaleScreenshots(const QString& folder)
         Click(w, 600, 450);
         w.DXTimer1Timer(kFrameMs);
         Shoot(w, folder, QStringLiteral("lab-met-again"));
+    }
+}
+
+void DesktopScaleScreenshots(const QString& folder)
+{
+    // The window's own pixels are the device pixels divided by the desktop's scale.
+    const double scale = qApp->devicePixelRatio();
+    const QString percent = QString::number(std::lround(scale * 100));
+    TPedForm1 w;
+    LabRuns(w);
+    for (QSize device : {kDesign, QSize(1366, 768)}) {
+        const QSize size(int(device.width() / scale), int(device.height() / scale));
+        w.LayoutFor(size);
+        QApplication::processEvents();
+        w.DrawFrame();
+        tk::SaveScreenshot(
+            &w, size, folder,
+            QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
     }
 }
 
