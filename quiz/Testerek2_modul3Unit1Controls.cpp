@@ -107,11 +107,19 @@ void TTesterekForm1::DescribeControls()
     field.id = QStringLiteral("field");
     field.widget = Edit1;
     Edit1->setAccessibleName(kFieldName);
+    field.keys = [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape)
+            return false;
+        close();
+        return true;
+    };
     Controls->Add(field);
     button(QStringLiteral("start"), QStringLiteral("start"), BtnStartLit);
     button(QStringLiteral("grade"), QStringLiteral("oceń"), BtnGradeLit);
     text(QStringLiteral("mark"), Label5, [this] { return Label5->text(); });
 
+    // Esc goes back to the menu, as it leaves the experiments.
+    Controls->BindKey(Qt::Key_Escape, [this] { close(); });
     for (int key : {Qt::Key_Left, Qt::Key_PageUp})
         Controls->BindKey(key, [this] { ClickAt(BtnPrevLit); });
     for (int key : {Qt::Key_Right, Qt::Key_PageDown})

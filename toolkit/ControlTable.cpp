@@ -1,5 +1,6 @@
 #include "ControlTable.h"
 
+#include "Announcer.h"
 #include "Canvas.h"
 
 #include <QAccessible>
@@ -23,19 +24,14 @@ const QColor kMarkColour(230, 90, 0);
 constexpr double kMarkWidth = 2;
 constexpr double kMarkGap = 2; // around the control
 
-void (*announcer)(QAccessibleEvent*) = nullptr;
-
 bool Listening()
 {
-    return announcer || QAccessible::isActive();
+    return Announcer::Listening();
 }
 
 void Post(QAccessibleEvent* e)
 {
-    if (announcer)
-        announcer(e);
-    else
-        QAccessible::updateAccessibility(e);
+    Announcer::Post(e);
 }
 
 QHash<const QObject*, ControlTable*>& Tables()
@@ -197,15 +193,26 @@ public:
         : QAccessibleWidget(w, QAccessible::Window), table_(table)
     {
     }
-    int childCount() const override { return table_ ? table_->Count() : 0; }
+    // The controls in reading order, then the sentence said last.
+    int childCount() const override
+    {
+        return table_ ? table_->Count() + (table_->Said() ? 1 : 0) : 0;
+    }
     QAccessibleInterface* child(int index) const override
     {
-        return table_ && index >= 0 && index < table_->Count() ? table_->Accessible(index)
-                                                               : nullptr;
+        if (!table_ || index < 0)
+            return nullptr;
+        if (index < table_->Count())
+            return table_->Accessible(index);
+        return index == table_->Count() ? table_->Said() : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return table_ ? table_->IndexOfAccessible(child) : -1;
+        if (!table_)
+            return -1;
+        if (child && child == table_->Said())
+            return table_->Count();
+        return table_->IndexOfAccessible(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -293,7 +300,21 @@ ControlTable::~ControlTable()
 
 void ControlTable::SetAnnouncer(void (*listener)(QAccessibleEvent*))
 {
-    announcer = listener;
+    Announcer::SetListener(listener);
+}
+
+void ControlTable::Say(const QString& sentence)
+{
+    if (!Announcer::Listening())
+        return;
+    if (!announcer_)
+        announcer_ = new Announcer(window_);
+    announcer_->Say(sentence);
+}
+
+QAccessibleInterface* ControlTable::Said() const
+{
+    return announcer_ ? announcer_->Current() : nullptr;
 }
 
 void ControlTable::Add(ControlDesc control)
@@ -601,6 +622,11 @@ void ControlTable::Refresh()
         changed.invisible = now.shown != was.shown;
         changed.disabled = now.enabled != was.enabled;
         changed.checked = now.checked != was.checked;
+        if (changed.invisible) {
+            // What a screen reader keeps of "showing" follows these, not the state change.
+            QAccessibleEvent e(a, now.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            Post(&e);
+        }
         if (changed.invisible || changed.disabled || changed.checked) {
             QAccessibleStateChangeEvent e(a, changed);
             Post(&e);

@@ -19,6 +19,7 @@ class QPainter;
 
 namespace tk {
 
+class Announcer;
 class Canvas;
 
 enum class ControlRole { Button, CheckBox, RadioButton, Slider, StaticText, Graphic };
@@ -97,6 +98,10 @@ public:
     void Refresh();
     // Sends the announcements to a listener of the caller's instead of a screen reader (tests).
     static void SetAnnouncer(void (*listener)(QAccessibleEvent*));
+    // Says a sentence to a screen reader (see Announcer); nothing when none listens.
+    void Say(const QString& sentence);
+    // The sentence said last, as the object that stands for it.
+    QAccessibleInterface* Said() const;
 
     // Called after the focus moved (windows light what the pointer would light).
     std::function<void()> OnFocusChanged;
@@ -127,6 +132,7 @@ private:
     int focused_ = -1;
     bool keyboardUsed_ = false;
     QWidget* overlay_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace tk
