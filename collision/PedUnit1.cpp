@@ -206,6 +206,7 @@ void TPedForm1::FormCreate()
     Running = 0;
     CreateScene();
     StopCarts(LeftSelected);
+    UpdateReadouts();
     EnterFullScreen();
     DXDraw1->Initialize();
 }
@@ -335,6 +336,7 @@ void TPedForm1::DXTimer1Timer(int lag)
     }
     MoveCarts(lag);
     DXSpriteEngine1.Dead();
+    UpdateReadouts();
     DrawFrame();
 }
 
@@ -432,6 +434,7 @@ void TPedForm1::DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons, int x
         Collided = 0;
     }
     StopCarts(LeftSelected);
+    UpdateReadouts();
 }
 
 void TPedForm1::DXDraw1MouseMove(Qt::MouseButtons held, int x, int y)
@@ -458,12 +461,15 @@ void TPedForm1::DXDraw1MouseMove(Qt::MouseButtons held, int x, int y)
     } else {
         RightKnob->AnimPos = 0;
     }
+    if (dragging)
+        UpdateReadouts();
 }
 
 void TPedForm1::DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons, int x, int y)
 {
     pointer_ = {x, y};
     ChangeWeights(button);
+    UpdateReadouts();
 }
 
 void TPedForm1::ChangeWeights(Qt::MouseButton button)
@@ -649,61 +655,113 @@ void TPedForm1::DrawLitButtons()
     c.DrawPattern(*DXImageList1.Items(kLaboratorium), lab, kLabSwitchArea.left, kLabSwitchArea.top);
 }
 
-std::vector<TPedForm1::TextItem> TPedForm1::Texts() const
+namespace {
+
+// The readouts' styles: "Arial" 8 pt black or red, "Smal Font" 7 pt red.
+enum ReadoutStyle { kArialBlack, kArialRed, kSmallRed };
+QFont FontOf(int style)
 {
-    std::vector<TextItem> t;
+    return style == kSmallRed ? SmallFont() : ArialFont();
+}
+QColor ColourOf(int style)
+{
+    return style == kArialBlack ? QColor(Qt::black) : kTextRed;
+}
+
+// The readouts, in drawing order.
+const QString kWeightsLeft = QStringLiteral("weightsLeft"),
+              kWeightsRight = QStringLiteral("weightsRight"),
+              kMassLeft = QStringLiteral("massLeft"), kMassRight = QStringLiteral("massRight"),
+              kSpeedLeft = QStringLiteral("speedLeft"), kSpeedRight = QStringLiteral("speedRight"),
+              kMomentumLeft = QStringLiteral("momentumLeft"),
+              kMomentumRight = QStringLiteral("momentumRight"),
+              kMomentumBefore = QStringLiteral("momentumBefore"),
+              kMomentumLeftAfter = QStringLiteral("momentumLeftAfter"),
+              kMomentumRightAfter = QStringLiteral("momentumRightAfter"),
+              kMomentumAfter = QStringLiteral("momentumAfter"),
+              kEnergyBefore = QStringLiteral("energyBefore"),
+              kEnergyAfter = QStringLiteral("energyAfter"),
+              kEnergyLoss = QStringLiteral("energyLoss");
+constexpr QPoint kWeightsLeftAt(198, 90), kWeightsRightAt(562, 90), kMassLeftAt(10, 10),
+    kMassRightAt(612, 10), kSpeedLeftAt(30, 317), kSpeedRightAt(734, 317);
+// The closed mode's three momentum lines.
+constexpr QPoint kMomentumLeftAt(20, 130), kMomentumRightAt(20, 144), kMomentumAfterAt(20, 158);
+
+} // namespace
+
+void TPedForm1::DefineReadouts()
+{
+    const QString all[] = {kWeightsLeft,    kWeightsRight,      kMassLeft,           kMassRight,
+                           kSpeedLeft,      kSpeedRight,        kMomentumLeft,       kMomentumRight,
+                           kMomentumBefore, kMomentumLeftAfter, kMomentumRightAfter, kMomentumAfter,
+                           kEnergyBefore,   kEnergyAfter,       kEnergyLoss};
+    for (const QString& id : all)
+        Readouts.Define(id, QRect());
+}
+
+void TPedForm1::PutReadout(const QString& id, QPoint at, int style, const QString& text)
+{
+    const QFontMetrics m(FontOf(style));
+    Readouts.Define(id, QRect(at, QSize(m.horizontalAdvance(text), m.height())), style);
+    Readouts.Set(id, text);
+}
+
+void TPedForm1::UpdateReadouts()
+{
+    Readouts.HideAll();
     const int nL = LeftCart->WeightCount;
     const int nP = RightCart->WeightCount;
     constexpr int kWeightGrams = 200;
-    const QFont arial = ArialFont();
-    const QFont small = SmallFont();
     if (nL > 0)
-        t.push_back({{198, 90}, QStringLiteral("+%1g").arg(kWeightGrams * nL), arial, Qt::black});
+        PutReadout(kWeightsLeft, kWeightsLeftAt, kArialBlack,
+                   QStringLiteral("+%1g").arg(kWeightGrams * nL));
     if (nP > 0)
-        t.push_back({{562, 90}, QStringLiteral("+%1g").arg(kWeightGrams * nP), arial, Qt::black});
-    t.push_back({{10, 10},
-                 QStringLiteral("M1=%1g").arg(kWeightGrams * nL + kWeightGrams),
-                 arial,
-                 kTextRed});
-    t.push_back({{612, 10},
-                 QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams),
-                 arial,
-                 kTextRed});
+        PutReadout(kWeightsRight, kWeightsRightAt, kArialBlack,
+                   QStringLiteral("+%1g").arg(kWeightGrams * nP));
+    PutReadout(kMassLeft, kMassLeftAt, kArialRed,
+               QStringLiteral("M1=%1g").arg(kWeightGrams * nL + kWeightGrams));
+    PutReadout(kMassRight, kMassRightAt, kArialRed,
+               QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams));
     const double perSetting = 1.0 / carts::kSettingsPerMetrePerSecond;
     const QString ms = QStringLiteral(" m/s");
-    t.push_back({{30, 317}, Num2(LeftCart->SpeedSetting * perSetting) + ms, small, kTextRed});
-    t.push_back({{734, 317}, Num2(RightCart->SpeedSetting * perSetting) + ms, small, kTextRed});
+    PutReadout(kSpeedLeft, kSpeedLeftAt, kSmallRed, Num2(LeftCart->SpeedSetting * perSetting) + ms);
+    PutReadout(kSpeedRight, kSpeedRightAt, kSmallRed,
+               Num2(RightCart->SpeedSetting * perSetting) + ms);
     if (Collided == 1 && LabOpen) {
-        LabTexts(t);
+        LabReadouts();
     } else if (Collided == 1) {
         // Masses as they are now, velocities as the prediction recorded them at the start.
         constexpr double kWeightKg = 0.2;
         const double pL = (kWeightKg * nL + kWeightKg) * Run.VLeft;
         const double pP = (kWeightKg * nP + kWeightKg) * Run.VRight;
         const QString unit = QStringLiteral(" kgm/s");
-        t.push_back({{20, 130},
-                     QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(pL) + unit,
-                     small,
-                     kTextRed});
-        t.push_back({{20, 144},
-                     QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(pP) + unit,
-                     small,
-                     kTextRed});
-        t.push_back({{20, 158},
-                     QStringLiteral("pęd wózków po zderzeniu =") + Num2(pL + pP) + unit,
-                     small,
-                     kTextRed});
+        PutReadout(kMomentumLeft, kMomentumLeftAt, kSmallRed,
+                   QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(pL) + unit);
+        PutReadout(kMomentumRight, kMomentumRightAt, kSmallRed,
+                   QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(pP) + unit);
+        PutReadout(kMomentumAfter, kMomentumAfterAt, kSmallRed,
+                   QStringLiteral("pęd wózków po zderzeniu =") + Num2(pL + pP) + unit);
     }
+}
+
+std::vector<TPedForm1::TextItem> TPedForm1::Texts() const
+{
+    std::vector<TextItem> t;
+    for (const tk::Readout& r : Readouts.All())
+        if (r.shown)
+            t.push_back({r.place.topLeft(), r.text, FontOf(r.style), ColourOf(r.style)});
     return t;
 }
 
 void TPedForm1::DrawTexts()
 {
     tk::Canvas& c = DXDraw1->Surface();
-    for (const TextItem& item : Texts()) {
-        c.Font = item.font;
-        c.FontColor = item.colour;
-        c.TextOut(item.at.x(), item.at.y(), item.text);
+    for (const tk::Readout& r : Readouts.All()) {
+        if (!r.shown)
+            continue;
+        c.Font = FontOf(r.style);
+        c.FontColor = ColourOf(r.style);
+        c.TextOut(r.place.left(), r.place.top(), r.text);
     }
 }
 
@@ -725,17 +783,6 @@ constexpr double kSpeedStep = 1.0 / carts::kSettingsPerMetrePerSecond;
 constexpr double kSpeedPage = 0.5;
 constexpr double kSpeedMax = double(carts::kMaxSpeedSetting) / carts::kSettingsPerMetrePerSecond;
 constexpr int kSliderMiddleY = (kLeftSlider.top + kLeftSlider.bottom) / 2;
-
-// The readouts by where they are written.
-struct Readout {
-    const char* id;
-    QPoint at;
-};
-constexpr Readout kReadouts[] = {
-    {"massLeft", {10, 10}},       {"massRight", {612, 10}},    {"weightsLeft", {198, 90}},
-    {"weightsRight", {562, 90}},  {"momentumLeft", {20, 130}}, {"momentumRight", {20, 144}},
-    {"momentumAfter", {20, 158}},
-};
 
 } // namespace
 
@@ -762,14 +809,6 @@ void TPedForm1::DragKnob(bool left, double speed)
     const int setting = int(std::lround(speed * carts::kSettingsPerMetrePerSecond));
     const int x = (left ? kLeftKnobBase : kRightKnobBase) + setting + kKnobHalf;
     Act([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); });
-}
-
-QString TPedForm1::TextAt(QPoint at) const
-{
-    for (const TextItem& t : Texts())
-        if (t.at == at)
-            return t.text;
-    return {};
 }
 
 void TPedForm1::DescribeControls()
@@ -871,23 +910,8 @@ void TPedForm1::DescribeControls()
     Controls->Add(slider(false));
     Controls->Add(add("koniec", R::Button, QStringLiteral("Koniec"), kKoniecArea));
 
-    for (const Readout& r : kReadouts) {
-        tk::ControlDesc d;
-        d.id = QString::fromLatin1(r.id);
-        d.role = tk::ControlRole::StaticText;
-        d.focusable = false;
-        const QPoint at = r.at;
-        d.nameOf = [this, at] { return TextAt(at); };
-        d.visible = [this, at] { return !TextAt(at).isEmpty(); };
-        d.rectOf = [this, at] {
-            for (const TextItem& t : Texts())
-                if (t.at == at)
-                    return QRect(at, QSize(QFontMetrics(t.font).horizontalAdvance(t.text),
-                                           QFontMetrics(t.font).height()));
-            return QRect(at, QSize());
-        };
-        Controls->Add(d);
-    }
+    DefineReadouts();
+    Controls->AddReadouts(Readouts);
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
 }
 
@@ -912,12 +936,14 @@ void TPedForm1::ToggleLab()
     LabPanel->SetVisible(LabOpen);
     if (!LabOpen)
         setFocus();
+    UpdateReadouts();
 }
 
 void TPedForm1::SetRestitution(int tenths)
 {
     Restitution = std::clamp(tenths, 0, lab::kRestitutionSteps);
     LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+    UpdateReadouts();
 }
 
 void TPedForm1::ToggleLabPause()
@@ -1004,26 +1030,32 @@ void TPedForm1::DrawLabLegend()
     c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), QStringLiteral("Po zderzeniu (jaśniej)"));
 }
 
-void TPedForm1::LabTexts(std::vector<TextItem>& t) const
+void TPedForm1::LabReadouts()
 {
     // Everything from the run as it started: the table's row says the same.
     const lab::RunRow r = lab::MakeRow(labLeft_, labRight_, Restitution);
-    const QFont small = SmallFont();
     const QString kgms = QStringLiteral(" kgm/s"), joule = QStringLiteral(" J");
-    QStringList lines = {
-        QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(r.pLeft) + kgms,
-        QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(r.pRight) + kgms,
-        QStringLiteral("pęd wózka lewego po zderzeniu =") + Num2(r.pLeftAfter) + kgms,
-        QStringLiteral("pęd wózka prawego po zderzeniu =") + Num2(r.pRightAfter) + kgms,
-        QStringLiteral("pęd wózków po zderzeniu =") + Num2(r.PAfter()) + kgms,
-        QStringLiteral("Ek przed: lewy %1 J + prawy %2 J = %3 J")
-            .arg(Num2(r.energyLeft), Num2(r.energyRight), Num2(r.energyBefore)),
-        QStringLiteral("Ek po: lewy %1 J + prawy %2 J = %3 J")
-            .arg(Num2(r.energyLeftAfter), Num2(r.energyRightAfter), Num2(r.energyAfter))};
+    std::vector<std::pair<QString, QString>> lines = {
+        {kMomentumLeft,
+         QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(r.pLeft) + kgms},
+        {kMomentumRight,
+         QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(r.pRight) + kgms},
+        {kMomentumLeftAfter,
+         QStringLiteral("pęd wózka lewego po zderzeniu =") + Num2(r.pLeftAfter) + kgms},
+        {kMomentumRightAfter,
+         QStringLiteral("pęd wózka prawego po zderzeniu =") + Num2(r.pRightAfter) + kgms},
+        {kMomentumAfter, QStringLiteral("pęd wózków po zderzeniu =") + Num2(r.PAfter()) + kgms},
+        {kEnergyBefore, QStringLiteral("Ek przed: lewy %1 J + prawy %2 J = %3 J")
+                            .arg(Num2(r.energyLeft), Num2(r.energyRight), Num2(r.energyBefore))},
+        {kEnergyAfter,
+         QStringLiteral("Ek po: lewy %1 J + prawy %2 J = %3 J")
+             .arg(Num2(r.energyLeftAfter), Num2(r.energyRightAfter), Num2(r.energyAfter))}};
     if (Num2(r.EnergyLoss()) != QStringLiteral("0.00"))
-        lines << QStringLiteral("strata energii =") + Num2(r.EnergyLoss()) + joule;
-    for (int i = 0; i < lines.size(); ++i)
-        t.push_back({{kReadoutX, kReadoutTop + kReadoutStep * i}, lines[i], small, kTextRed});
+        lines.push_back(
+            {kEnergyLoss, QStringLiteral("strata energii =") + Num2(r.EnergyLoss()) + joule});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        PutReadout(lines[i].first, {kReadoutX, kReadoutTop + kReadoutStep * int(i)}, kSmallRed,
+                   lines[i].second);
 }
 
 void TPedForm1::SaveRuns()

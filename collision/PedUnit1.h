@@ -11,6 +11,7 @@
 #include "LabModel.h"
 #include "LabPanel.h"
 #include "Prediction.h"
+#include "ReadoutTable.h"
 #include "SpriteEngine.h"
 #include "typyDX_Ped2.h"
 
@@ -96,7 +97,11 @@ public:
     void DrawWeightHint();
     void DrawLitButtons();
     void DrawTexts();
-    // What DrawTexts writes this frame, in drawing order.
+    // The texts on the scene: the drawing and the accessible objects both read them.
+    tk::ReadoutTable Readouts;
+    // Writes the readouts from the window's state (after every handler and every step).
+    void UpdateReadouts();
+    // What DrawTexts writes, in drawing order.
     struct TextItem {
         QPoint at;
         QString text;
@@ -128,7 +133,8 @@ private:
     void Act(const std::function<void()>& action);
     void ClickAt(QPoint at, Qt::MouseButton button);
     void DragKnob(bool left, double speed);
-    QString TextAt(QPoint at) const;
+    void DefineReadouts();
+    void PutReadout(const QString& id, QPoint at, int style, const QString& text);
     void DrawFocusMark();
     tk::ImageSprite* CreateImageSprite(const QString& name, int pattern, int x, int y, int z);
     tk::BackgroundSprite* CreateBackground(const QString& name, int pattern, int x, int y,
@@ -145,7 +151,7 @@ private:
     void StartLabRun();
     void DrawLabAfterLines(tk::Canvas& c, QPoint impact, bool position);
     void DrawLabLegend();
-    void LabTexts(std::vector<TextItem>& t) const;
+    void LabReadouts();
     lab::CartSetup labLeft_, labRight_;
     bool labRowPending_ = false;
     // The last time axis that had a length, kept for a start that predicts none.

@@ -2,6 +2,7 @@
 
 #include "Announcer.h"
 #include "Canvas.h"
+#include "ReadoutTable.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -322,6 +323,31 @@ void ControlTable::Add(ControlDesc control)
     controls_.push_back(std::move(control));
     accessible_.push_back(nullptr);
     seen_.push_back({}); // what was last said is taken at the first refresh
+}
+
+void ControlTable::AddReadouts(const ReadoutTable& readouts)
+{
+    for (const Readout& r : readouts.All()) {
+        ControlDesc d;
+        d.id = r.id;
+        d.role = ControlRole::StaticText;
+        d.focusable = false;
+        const QString id = r.id;
+        const ReadoutTable* table = &readouts;
+        d.nameOf = [table, id] {
+            const Readout* e = table->Find(id);
+            return e ? e->Spoken() : QString();
+        };
+        d.rectOf = [table, id] {
+            const Readout* e = table->Find(id);
+            return e ? e->place : QRect();
+        };
+        d.visible = [table, id] {
+            const Readout* e = table->Find(id);
+            return e && e->shown;
+        };
+        Add(d);
+    }
 }
 
 void ControlTable::BindKey(int key, std::function<void()> action)

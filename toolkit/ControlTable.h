@@ -21,6 +21,7 @@ namespace tk {
 
 class Announcer;
 class Canvas;
+class ReadoutTable;
 
 enum class ControlRole { Button, CheckBox, RadioButton, Slider, StaticText, Graphic };
 
@@ -60,6 +61,9 @@ public:
 
     // Reading order is the order of adding.
     void Add(ControlDesc control);
+    // The readouts defined in `readouts` so far, as read-only texts whose name, place and
+    // visibility are read from the table (which must outlive this one).
+    void AddReadouts(const ReadoutTable& readouts);
     // A key of the whole window, whatever has the focus.
     void BindKey(int key, std::function<void()> action);
 
