@@ -73,7 +73,9 @@ public:
     int Focused() const { return focused_; }
     QString FocusedId() const;
     bool IsFocused(const QString& id) const { return FocusedId() == id && !id.isEmpty(); }
-    void SetFocus(int index);
+    void SetFocus(int index); // as the keyboard moves it
+    // The first control that can take the focus, as a window opens: no mark until a key is used.
+    void FocusFirst();
     bool KeyboardUsed() const { return keyboardUsed_; }
 
     bool Shown(int index) const;
@@ -89,14 +91,14 @@ public:
     void SetValue(int index, double value);
     void ActivateFocused();
 
-    // Takes a key meant for the window; returns whether it was used.
+    // Takes a key meant for the window; returns whether it was used. Enter acts on the
+    // focused control, and so does Space once the mark is shown; Tab moves the focus.
     bool HandleKey(int key, Qt::KeyboardModifiers mods);
 
     // Where the focus mark stands now (design pixels), empty when none is to be drawn.
     QRect MarkRect() const;
     // Draws the mark of a drawn control in design pixels (windows that draw their own frames).
     void DrawMark(Canvas& canvas) const;
-    static void PaintMark(QPainter& p, const QRectF& r);
 
     // Sends the screen reader what changed since the last call (names, values, states).
     void Refresh();
@@ -104,6 +106,8 @@ public:
     static void SetAnnouncer(void (*listener)(QAccessibleEvent*));
     // Says a sentence to a screen reader (see Announcer); nothing when none listens.
     void Say(const QString& sentence);
+    // Once the window is first active: the focus on its first control and this sentence said.
+    void SayOnOpen(const QString& sentence);
     // The sentence said last, as the object that stands for it.
     QAccessibleInterface* Said() const;
 
@@ -118,6 +122,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetFocus(int index, Qt::FocusReason reason);
     void MoveFocus(bool forward);
     bool Focusable(int index) const;
     void UpdateMark();
@@ -135,8 +140,11 @@ private:
     std::vector<std::pair<int, std::function<void()>>> keys_;
     int focused_ = -1;
     bool keyboardUsed_ = false;
+    bool markBeforeKey_ = true; // whether the mark showed before the key being handled
     QWidget* overlay_ = nullptr;
     Announcer* announcer_ = nullptr;
+    QString onOpen_;
+    bool opened_ = false;
 };
 
 } // namespace tk

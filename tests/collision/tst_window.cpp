@@ -1194,7 +1194,15 @@ void TestCollisionWindow::keyboard_data()
         << "Tab Tab Tab Tab Tab Return Tab Tab Right" << 0 << 0 << 0 << 40 << false;
     QTest::newRow("return on Start runs")
         << "Tab Tab Tab Tab Tab Tab Tab Tab Return" << 0 << 0 << 40 << 40 << true;
-    QTest::newRow("space runs, whatever is focused") << "Tab Space" << 0 << 0 << 40 << 40 << true;
+    // Space is the focused control's once the mark shows (a screen reader's users press it to
+    // press a button), and starts a run only when no control has the focus.
+    QTest::newRow("space on the weight adds one, and runs nothing")
+        << "Tab Tab Space" << 1 << 0 << 40 << 40 << false;
+    QTest::newRow("space on Start runs")
+        << "Tab Tab Tab Tab Tab Tab Tab Tab Space" << 0 << 0 << 40 << 40 << true;
+    QTest::newRow("space on a cart box chooses it, and runs nothing")
+        << "Tab Tab Tab Space" << 0 << 0 << 40 << 40 << false;
+    QTest::newRow("space with no control focused runs") << "Space" << 0 << 0 << 40 << 40 << true;
     QTest::newRow("s runs") << "S" << 0 << 0 << 40 << 40 << true;
 }
 
