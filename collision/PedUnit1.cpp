@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "LabCsvFile.h"
+#include "NumberText.h"
 #include "Platform.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 QPointer<TPedForm1> PedForm1;
 
@@ -167,7 +169,9 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
         DXDraw1MouseUp(b, held, x, y);
     };
     DXInput1 = new tk::Input(this);
-    DXInput1->BindButton1({Qt::Key_S, Qt::Key_Space});
+    // S starts a run whatever has the focus; Space only when no control takes it (the
+    // control table hands it on then).
+    DXInput1->BindButton1({Qt::Key_S});
     DXTimer1 = new tk::FrameTimer(this);
     DXTimer1->OnTimer = [this](int lag) { DXTimer1Timer(lag); };
     DXTimer1->SlowWhenQuiet(this, [this] { return DXDraw1->LastComposed().isEmpty(); });
@@ -331,6 +335,8 @@ void TPedForm1::DXTimer1Timer(int lag)
             if (LabOpen)
                 StartLabRun();
             Running = 1;
+        } else if (Running != 1) {
+            SayStartRefused(); // a key still held as the run goes refuses nothing
         }
         StartRequested = 0;
     }
@@ -338,6 +344,7 @@ void TPedForm1::DXTimer1Timer(int lag)
     DXSpriteEngine1.Dead();
     UpdateReadouts();
     DrawFrame();
+    SayWhatChanged();
 }
 
 void TPedForm1::DrawFrame()
@@ -793,6 +800,7 @@ void TPedForm1::Act(const std::function<void()>& action)
     action();
     DXDraw1MouseMove(Qt::NoButton, pointer.x(), pointer.y());
     Controls->Refresh();
+    SayWhatChanged();
 }
 
 void TPedForm1::ClickAt(QPoint at, Qt::MouseButton button)
@@ -811,6 +819,17 @@ void TPedForm1::DragKnob(bool left, double speed)
     Act([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); });
 }
 
+namespace {
+// The window's instruction, said as it opens: the instruction panel's heading and the keys.
+const QString kInstruction = QStringLiteral(
+    "Zderzenia wózków. Wybierz wózek, ustal jego masę i położenie, potem Start albo klawisz S. "
+    "Tab przechodzi między polami, strzałki zmieniają prędkość, L otwiera laboratorium.");
+const QString kHeading = QStringLiteral("Wybierz wózek, ustal jego masę i położenie.");
+const QString kPlaceCaption = QStringLiteral("Położenie początkowe");
+// Where the instruction panel writes them.
+constexpr QRect kHeadingRect(215, 4, 370, 16), kPlaceCaptionRect(330, 58, 140, 14);
+} // namespace
+
 void TPedForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
@@ -826,6 +845,17 @@ void TPedForm1::DescribeControls()
         return d;
     };
     using R = tk::ControlRole;
+    for (const auto& [id, text, rect] :
+         {std::tuple{"heading", kHeading, kHeadingRect},
+          std::tuple{"placeCaption", kPlaceCaption, kPlaceCaptionRect}}) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.role = R::StaticText;
+        d.focusable = false;
+        d.name = text;
+        d.rect = rect;
+        Controls->Add(d);
+    }
     tk::ControlDesc leftCart =
         add("leftCart", R::RadioButton, QStringLiteral("Wózek lewy"), kLeftCartBox);
     leftCart.checked = [this] { return LeftSelected == 1; };
@@ -872,7 +902,25 @@ void TPedForm1::DescribeControls()
         Controls->Add(d);
     };
     real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
-    real("labRestitution", LabPanel->Restitution, true);
+    {
+        // The slider's value is e itself, as the label beside it shows it.
+        tk::ControlDesc e;
+        e.id = QStringLiteral("labRestitution");
+        e.widget = LabPanel->Restitution;
+        e.role = tk::ControlRole::Slider;
+        e.value = [this] { return Restitution / double(lab::kRestitutionSteps); };
+        e.setValue = [this](double v) {
+            LabPanel->Restitution->setValue(int(std::lround(v * lab::kRestitutionSteps)));
+        };
+        e.valueText = [this] {
+            return QString::fromStdString(
+                tk::FixedText(Restitution / double(lab::kRestitutionSteps), 1, tk::kComma));
+        };
+        e.minimum = 0;
+        e.maximum = 1;
+        e.step = e.page = 1.0 / lab::kRestitutionSteps;
+        Controls->Add(e);
+    }
     real("labRestitutionValue", LabPanel->RestitutionValue, false);
     real("labPause", LabPanel->Pause, true);
     real("labStep", LabPanel->Step, true);
@@ -913,6 +961,8 @@ void TPedForm1::DescribeControls()
     DefineReadouts();
     Controls->AddReadouts(Readouts);
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
+    Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
+    Controls->SayOnOpen(kInstruction);
 }
 
 void TPedForm1::DrawFocusMark()

@@ -154,6 +154,20 @@ private:
     void LabReadouts();
     lab::CartSetup labLeft_, labRight_;
     bool labRowPending_ = false;
+
+    // Speech (PedUnit1Speech.cpp): what was said last, and the sentences.
+    struct Heard {
+        int weightsLeft = 0, weightsRight = 0, middleLeft = 0, middleRight = 0;
+        int settingLeft = 0, settingRight = 0, running = 0, collided = 0;
+        bool lab = false, paused = false, slow = false;
+        int restitution = 0;
+    } heard_;
+    bool heardKnown_ = false;
+    Heard HeardNow() const;
+    void SayWhatChanged();
+    void SayStartRefused();
+    QString CartSentence(bool left, bool place) const;
+    QString ImpactSentence() const;
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;
 };

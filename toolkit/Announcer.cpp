@@ -1,6 +1,9 @@
 #include "Announcer.h"
 
 #include <QAccessible>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -86,16 +89,20 @@ void Announcer::SetListener(void (*l)(QAccessibleEvent*))
     listener = l;
 }
 
-void Announcer::Say(const QString& sentence)
+void Announcer::Say(const QString& sentence, const QString& topic)
 {
     if (!Listening() || sentence.isEmpty() || !window_)
         return;
-    if (pending_.contains(sentence))
-        return;
-    if (pending_.isEmpty() && sentence == last_ && sinceLast_.isValid() &&
+    const QString key = topic.isEmpty() ? sentence : topic;
+    if (pending_.empty() && sentence == last_ && sinceLast_.isValid() &&
         sinceLast_.elapsed() < kRepeatMs)
         return;
-    pending_ = pending_.isEmpty() ? sentence : pending_ + QLatin1Char(' ') + sentence;
+    auto same = std::find_if(pending_.begin(), pending_.end(),
+                             [&key](const auto& p) { return p.first == key; });
+    if (same != pending_.end())
+        same->second = sentence;
+    else
+        pending_.emplace_back(key, sentence);
     if (!timer_.isActive()) {
         const qint64 wait = sinceLast_.isValid() ? kGapMs - sinceLast_.elapsed() : 0;
         timer_.start(int(std::max<qint64>(wait, 0)));
@@ -109,14 +116,23 @@ QAccessibleInterface* Announcer::Current() const
 
 void Announcer::Flush()
 {
-    if (pending_.isEmpty() || !window_ || !window_->isVisible()) {
+    if (pending_.empty() || !window_ || !window_->isVisible()) {
         pending_.clear();
         return;
     }
-    auto* note = new Notice(window_, pending_);
+    QStringList sentences;
+    for (const auto& p : pending_) {
+        QString text = p.second.trimmed();
+        if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('?')) &&
+            !text.endsWith(QLatin1Char('!')))
+            text += QLatin1Char('.');
+        sentences << text;
+    }
+    const QString text = sentences.join(QLatin1Char(' '));
+    auto* note = new Notice(window_, text);
     QAccessible::registerAccessibleInterface(note);
     notes_.push_back(note);
-    last_ = pending_;
+    last_ = sentences.size() == 1 ? pending_.front().second : text;
     pending_.clear();
     sinceLast_.start();
     QAccessibleEvent shown(note, QAccessible::ObjectShow);

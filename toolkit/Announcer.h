@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <utility>
+#include <vector>
 
 class QAccessibleEvent;
 class QAccessibleInterface;
@@ -26,9 +28,10 @@ public:
     explicit Announcer(QWidget* window);
     ~Announcer() override;
 
-    // Says a sentence. Sentences asked for close together go out as one; the same sentence
+    // Says a sentence. Sentences asked for close together go out as one, where a newer one of
+    // the same topic (by default the sentence itself) replaces the older; the same sentence
     // again within a moment is said once.
-    void Say(const QString& sentence);
+    void Say(const QString& sentence, const QString& topic = {});
     // What was said last (the notification that stands under the window now), or null.
     QAccessibleInterface* Current() const;
     QWidget* Window() const { return window_; }
@@ -47,7 +50,8 @@ public:
 private:
     void Flush();
     QPointer<QWidget> window_;
-    QString pending_, last_;
+    std::vector<std::pair<QString, QString>> pending_; // topic, sentence
+    QString last_;
     QElapsedTimer sinceLast_;
     QTimer timer_;
     // The last few notifications stay valid while a screen reader may still ask about them.

@@ -35,13 +35,13 @@ void ControlTable::SetAnnouncer(void (*listener)(QAccessibleEvent*))
     Announcer::SetListener(listener);
 }
 
-void ControlTable::Say(const QString& sentence)
+void ControlTable::Say(const QString& sentence, const QString& topic)
 {
     if (!Announcer::Listening())
         return;
     if (!announcer_)
         announcer_ = new Announcer(window_);
-    announcer_->Say(sentence);
+    announcer_->Say(sentence, topic);
 }
 
 void ControlTable::SayOnOpen(const QString& sentence)

@@ -105,7 +105,8 @@ public:
     // Sends the announcements to a listener of the caller's instead of a screen reader (tests).
     static void SetAnnouncer(void (*listener)(QAccessibleEvent*));
     // Says a sentence to a screen reader (see Announcer); nothing when none listens.
-    void Say(const QString& sentence);
+    // A newer sentence of the same topic replaces one not yet said.
+    void Say(const QString& sentence, const QString& topic = {});
     // Once the window is first active: the focus on its first control and this sentence said.
     void SayOnOpen(const QString& sentence);
     // The sentence said last, as the object that stands for it.

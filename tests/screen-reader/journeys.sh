@@ -16,11 +16,14 @@ journey_collision() {
   hear "Zderzenia wózków"
   hear "Wózek lewy" 10
   step "a weight added to the left cart"
-  key Tab Tab Return
+  tab_to "Odważnik 200g"
+  key Return
   hear "Wózek lewy: 400 g"
   step "the default run, and its momenta after the impact"
   key s
-  hear "Zderzenie po 0,25 s\. Pęd przed: 0,40 i minus 0,40; po zderzeniu: 0,00 kg·m/s" 12
+  # 400 g at 2 m/s against 200 g at 2 m/s the other way.
+  hear "Zderzenie po 0,25 s\. Pęd przed: 0,80 i minus 0,40; po zderzeniu: 0,40 kg·m/s" 12
+  not_hear "Start niemożliwy"
 }
 
 journey_lab() {
@@ -31,15 +34,12 @@ journey_lab() {
   hear "Laboratorium otwarte"
   step "e set to 0,5 and spoken so"
   local i
-  # Left cart, weight, right cart, launcher, middle, laboratory switch, restitution.
-  for i in 1 2 3 4 5 6 7; do key Tab; done
-  hear "Współczynnik restytucji"
+  tab_to "Współczynnik restytucji"
   for i in 1 2 3 4 5; do key Right; done
   hear "e = 0,5"
   step "a run and its energy loss"
   key s
-  hear "Zderzenie po"
-  hear "Strata energii: [0-9]+,[0-9]{2} J" 12
+  hear "Zderzenie po 0,25 s\. .* Energia przed: 0,80 J, po: 0,20 J, strata energii: 0,60 J" 12
 }
 
 journey_quiz() {

@@ -1,0 +1,131 @@
+// What the collision window says to a screen reader: each change of the set-up and each event
+// of a run as one short sentence, Polish numbers with their units. The window's state is
+// compared with what was said last, once after every handler and every frame, so a change is
+// said whichever way it came (mouse, key or screen reader) and never once a frame.
+#include "ControlTable.h"
+#include "LabPanel.h"
+#include "NumberText.h"
+#include "PedUnit1.h"
+
+#include <QSlider>
+
+namespace {
+
+constexpr int kWeightGrams = 200;
+constexpr double kWeightKg = 0.2;
+
+QString Spoken(double value, int decimals)
+{
+    return QString::fromStdString(tk::SpokenText(value, decimals));
+}
+
+QString CartName(bool left)
+{
+    return left ? QStringLiteral("Wózek lewy") : QStringLiteral("Wózek prawy");
+}
+
+} // namespace
+
+QString TPedForm1::CartSentence(bool left, bool place) const
+{
+    const int atMiddle = left ? LeftCart->AtMiddle : RightCart->AtMiddle;
+    const int setting = left ? LeftCart->SpeedSetting : RightCart->SpeedSetting;
+    QString text = CartName(left) + QStringLiteral(": ");
+    if (place) {
+        if (atMiddle == 1)
+            return text + QStringLiteral("na środku, stoi");
+        text += QStringLiteral("przy wyrzutni, ");
+    }
+    return text + Spoken(setting / double(carts::kSettingsPerMetrePerSecond), 2) +
+           QStringLiteral(" m/s");
+}
+
+QString TPedForm1::ImpactSentence() const
+{
+    QString text = QStringLiteral("Zderzenie po %1 s. ").arg(Spoken(Run.ImpactTime, 2));
+    const QString unit = QStringLiteral(" kg·m/s");
+    if (LabOpen) {
+        const lab::RunRow r = lab::MakeRow(labLeft_, labRight_, Restitution);
+        text += QStringLiteral("Pęd przed: %1 i %2; po zderzeniu: %3 i %4, razem %5%6. ")
+                    .arg(Spoken(r.pLeft, 2), Spoken(r.pRight, 2), Spoken(r.pLeftAfter, 2),
+                         Spoken(r.pRightAfter, 2), Spoken(r.PAfter(), 2), unit);
+        text += QStringLiteral("Energia przed: %1 J, po: %2 J")
+                    .arg(Spoken(r.energyBefore, 2), Spoken(r.energyAfter, 2));
+        if (tk::FixedText(r.EnergyLoss(), 2) != "0.00")
+            text += QStringLiteral(", strata energii: %1 J").arg(Spoken(r.EnergyLoss(), 2));
+        return text + QLatin1Char('.');
+    }
+    // As the readouts: the masses now, the velocities the run started with.
+    const double pL = (kWeightKg * LeftCart->WeightCount + kWeightKg) * Run.VLeft;
+    const double pP = (kWeightKg * RightCart->WeightCount + kWeightKg) * Run.VRight;
+    return text + QStringLiteral("Pęd przed: %1 i %2; po zderzeniu: %3%4")
+                      .arg(Spoken(pL, 2), Spoken(pP, 2), Spoken(pL + pP, 2), unit);
+}
+
+TPedForm1::Heard TPedForm1::HeardNow() const
+{
+    Heard h;
+    h.weightsLeft = LeftCart->WeightCount;
+    h.weightsRight = RightCart->WeightCount;
+    h.middleLeft = LeftCart->AtMiddle;
+    h.middleRight = RightCart->AtMiddle;
+    h.settingLeft = LeftCart->SpeedSetting;
+    h.settingRight = RightCart->SpeedSetting;
+    h.running = Running;
+    h.collided = Collided;
+    h.lab = LabOpen;
+    h.restitution = Restitution;
+    h.paused = LabClock1.Paused();
+    h.slow = LabClock1.Slow();
+    return h;
+}
+
+void TPedForm1::SayWhatChanged()
+{
+    if (!Controls || !LeftCart || !RightCart)
+        return;
+    const Heard now = HeardNow();
+    if (!heardKnown_) { // the window as it opens is said by its instruction
+        heard_ = now;
+        heardKnown_ = true;
+        return;
+    }
+    const Heard& was = heard_;
+    auto say = [this](const QString& topic, const QString& text) { Controls->Say(text, topic); };
+    if (now.weightsLeft != was.weightsLeft)
+        say(QStringLiteral("massLeft"), QStringLiteral("%1: %2 g").arg(CartName(true)).arg(
+                                            kWeightGrams * (now.weightsLeft + 1)));
+    if (now.weightsRight != was.weightsRight)
+        say(QStringLiteral("massRight"), QStringLiteral("%1: %2 g").arg(CartName(false)).arg(
+                                             kWeightGrams * (now.weightsRight + 1)));
+    if (now.middleLeft != was.middleLeft || now.settingLeft != was.settingLeft)
+        say(QStringLiteral("cartLeft"), CartSentence(true, now.middleLeft != was.middleLeft));
+    if (now.middleRight != was.middleRight || now.settingRight != was.settingRight)
+        say(QStringLiteral("cartRight"), CartSentence(false, now.middleRight != was.middleRight));
+    if (now.lab != was.lab)
+        say(QStringLiteral("lab"), now.lab ? QStringLiteral("Laboratorium otwarte.")
+                                           : QStringLiteral("Laboratorium zamknięte."));
+    if (now.restitution != was.restitution)
+        say(QStringLiteral("restitution"),
+            QStringLiteral("Współczynnik restytucji e = %1")
+                .arg(Spoken(now.restitution / double(lab::kRestitutionSteps), 1)));
+    if (now.lab && was.lab && now.paused != was.paused)
+        say(QStringLiteral("pause"), now.paused ? QStringLiteral("Pauza.")
+                                                : QStringLiteral("Ruch wznowiony."));
+    if (now.lab && was.lab && now.slow != was.slow)
+        say(QStringLiteral("slow"), now.slow ? QStringLiteral("Zwolnienie ×¼ włączone.")
+                                             : QStringLiteral("Zwolnienie ×¼ wyłączone."));
+    if (now.running == 1 && was.running != 1)
+        say(QStringLiteral("run"), QStringLiteral("Start."));
+    if (now.collided == 1 && was.collided != 1)
+        say(QStringLiteral("impact"), ImpactSentence());
+    heard_ = now;
+}
+
+void TPedForm1::SayStartRefused()
+{
+    if (Controls)
+        Controls->Say(QStringLiteral("Start niemożliwy: wózki nie stoją na swoich miejscach. "
+                                     "Wybierz wózek i ustaw go przy wyrzutni lub na środku."),
+                      QStringLiteral("run"));
+}
