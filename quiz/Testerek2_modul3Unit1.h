@@ -95,6 +95,7 @@ public:
     void NextQuestion();
     void ShowQuestion();
     void SayQuestion();
+    void BackToMenu();
     QString ChoiceText(int slot) const;
     // Spaces the question box's lines so that a whole question fits it.
     void SpaceLines();

@@ -1,7 +1,9 @@
 // The test window's controls for the keyboard and for screen readers.
 #include "ControlTable.h"
+#include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,17 @@ void TTesterekForm1::ClickAt(const TPrzycisk& button)
     const QPoint at = ToDesign(mapFromGlobal(QCursor::pos()));
     FormMouseMove(Qt::NoButton, at.x(), at.y());
     Controls->Refresh();
+}
+
+void TTesterekForm1::BackToMenu()
+{
+    // The window keeps its test; the menu under it takes the keys again, not the desktop.
+    close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isWindow() && w->windowType() == Qt::Window) {
+            tk::BringToFront(w);
+            break;
+        }
 }
 
 void TTesterekForm1::DescribeControls()
@@ -110,7 +123,7 @@ void TTesterekForm1::DescribeControls()
     field.keys = [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Escape)
             return false;
-        close();
+        BackToMenu();
         return true;
     };
     Controls->Add(field);
@@ -119,7 +132,7 @@ void TTesterekForm1::DescribeControls()
     text(QStringLiteral("mark"), Label5, [this] { return Label5->text(); });
 
     // Esc goes back to the menu, as it leaves the experiments.
-    Controls->BindKey(Qt::Key_Escape, [this] { close(); });
+    Controls->BindKey(Qt::Key_Escape, [this] { BackToMenu(); });
     for (int key : {Qt::Key_Left, Qt::Key_PageUp})
         Controls->BindKey(key, [this] { ClickAt(BtnPrevLit); });
     for (int key : {Qt::Key_Right, Qt::Key_PageDown})

@@ -378,14 +378,15 @@ bool StandsIn(const ControlDesc& d)
     return d.widget && (d.value || (d.activate && qobject_cast<QAbstractButton*>(d.widget)));
 }
 
-void Renew(QWidget* widget)
+void Renew(ControlTable* table, int index)
 {
-    // Only an object already made is looked at: asking would make one.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget);
-    if (old && !dynamic_cast<WidgetControl*>(old))
+    // The table's object replaces any made for the widget before (Qt makes them early).
+    QWidget* w = table->At(index).widget;
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w);
+        old && !dynamic_cast<WidgetControl*>(old))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    if (!dynamic_cast<WidgetControl*>(QAccessible::queryAccessibleInterface(w)))
+        QAccessible::registerAccessibleInterface(new WidgetControl(w, table, index));
 }
 
 } // namespace access

@@ -18,8 +18,8 @@ void Attach(QWidget* window, ControlTable* table);
 void Detach(ControlTable* table);
 // Whether the table's own object stands in for this widget control.
 bool StandsIn(const ControlDesc& control);
-// Drops an object made for `widget` before the table knew it.
-void Renew(QWidget* widget);
+// Gives control `index`, a widget the table stands in for, the table's object.
+void Renew(ControlTable* table, int index);
 
 } // namespace access
 } // namespace tk

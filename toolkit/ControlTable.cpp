@@ -61,7 +61,7 @@ void ControlTable::Add(ControlDesc control)
     accessible_.push_back(nullptr);
     seen_.push_back({}); // what was last said is taken at the first refresh
     if (access::StandsIn(controls_.back()))
-        access::Renew(controls_.back().widget);
+        access::Renew(this, Count() - 1);
 }
 
 void ControlTable::AddReadouts(const ReadoutTable& readouts)
@@ -241,9 +241,10 @@ bool ControlTable::HandleKey(int key, Qt::KeyboardModifiers mods)
         const ControlDesc& d = At(focused_);
         if (d.keys && Enabled(focused_) && d.keys(key, mods))
             return true;
-        // Space as well, once the mark shows where it acts: before, it is the window's.
+        // Space as well once the mark shows where it acts (before, it is the window's); a
+        // focused control without a press takes it too, so it starts nothing behind the pupil.
         if (key == Qt::Key_Return || key == Qt::Key_Enter ||
-            (key == Qt::Key_Space && markBeforeKey_ && d.activate)) {
+            (key == Qt::Key_Space && markBeforeKey_)) {
             Activate(focused_);
             return true;
         }
