@@ -27,14 +27,20 @@ std::string Cm(double px)
     return tk::FixedText(px / kPxPerCm, 0) + " cm";
 }
 
-// A gap between two boxes along one axis: positive when b lies after a.
-double Gap(double aStart, double aLength, double bStart, double bLength)
+// How far b lies from a along one axis: apart (touching counts, the burn needs an overlap),
+// and which way (+1 after a, -1 before it).
+struct Gap {
+    bool apart = false;
+    double distance = 0;
+    int way = 0;
+};
+Gap GapOf(double aStart, double aLength, double bStart, double bLength)
 {
     if (aStart + aLength <= bStart)
-        return bStart - (aStart + aLength);
+        return {true, bStart - (aStart + aLength), 1};
     if (bStart + bLength <= aStart)
-        return -(aStart - (bStart + bLength));
-    return 0;
+        return {true, aStart - (bStart + bLength), -1};
+    return {};
 }
 
 const char* RowName(bool left)
@@ -52,17 +58,19 @@ std::string MatchSentence(const TPedDosScene& s)
         return "Sznurka nie ma; Start przygotowuje doświadczenie.";
     const TZapalka& m = *s.Match;
     const TGuma& b = *s.Band;
-    const double dx = Gap(m.X, m.Width, b.X, b.Width);
-    const double dy = Gap(m.Y, m.Height, b.Y, b.Height);
-    if (dx == 0 && dy == 0)
+    const Gap dx = GapOf(m.X, m.Width, b.X, b.Width);
+    const Gap dy = GapOf(m.Y, m.Height, b.Y, b.Height);
+    if (!dx.apart && !dy.apart)
         return "Zapałka przy sznurku.";
+    // Never "0 cm" while apart: the last step is still to go.
+    const auto way = [](const Gap& g) { return Cm(std::max(kPxPerCm, g.distance)); };
     std::string text = "Do sznurka: ";
-    if (dx != 0)
-        text += Cm(std::max(1.0, std::abs(dx))) + (dx > 0 ? " w prawo" : " w lewo");
-    if (dx != 0 && dy != 0)
+    if (dx.apart)
+        text += way(dx) + (dx.way > 0 ? " w prawo" : " w lewo");
+    if (dx.apart && dy.apart)
         text += ", ";
-    if (dy != 0)
-        text += Cm(std::max(1.0, std::abs(dy))) + (dy > 0 ? " w dół" : " w górę");
+    if (dy.apart)
+        text += way(dy) + (dy.way > 0 ? " w dół" : " w górę");
     return text + ".";
 }
 

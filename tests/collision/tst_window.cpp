@@ -1270,7 +1270,8 @@ void TestCollisionWindow::focusMarkOnlyAfterKeys()
 {
     Frames(2);
     const QImage mouseOnly = w->DXDraw1->FrontBuffer().copy();
-    w->Controls->SetFocus(0); // focus without a key: nothing drawn yet
+    // focus without a key: nothing drawn yet
+    w->Controls->SetFocus(w->Controls->IndexOf(QStringLiteral("leftCart")));
     Frames(2);
     QCOMPARE(w->DXDraw1->FrontBuffer(), mouseOnly);
     Keys(QStringLiteral("Tab")); // on to the weight

@@ -82,12 +82,14 @@ private slots:
         QCOMPARE(PedForm1->Running, 0);
 
         // Nor when another window takes the keys over before the release.
-        QTest::keyPress(PedForm1, Qt::Key_Space);
+        QTest::keyPress(PedForm1, Qt::Key_S);
         QEvent deactivate(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(PedForm1, &deactivate);
         PedForm1->DXTimer1Timer(17);
         QCOMPARE(PedForm1->Running, 0);
+        QTest::keyRelease(PedForm1, Qt::Key_S);
 
+        // Space is a press, not a held key: typed into the window it starts the run.
         QTest::keyPress(PedForm1, Qt::Key_Space);
         PedForm1->DXTimer1Timer(17);
         QCOMPARE(PedForm1->Running, 1);
