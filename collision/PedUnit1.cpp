@@ -960,6 +960,29 @@ void TPedForm1::DescribeControls()
 
     DefineReadouts();
     Controls->AddReadouts(Readouts);
+    // The graphs as short texts while they show their lines, and the laboratory's legend.
+    const auto graphsShown = [this] {
+        return Running == 1 && std::isfinite(TimeSpan) && TimeSpan > 0;
+    };
+    for (const bool position : {true, false}) {
+        tk::ControlDesc g;
+        g.id = position ? QStringLiteral("positionGraph") : QStringLiteral("velocityGraph");
+        g.role = tk::ControlRole::StaticText;
+        g.focusable = false;
+        g.nameOf = [this, position] { return GraphSentence(position); };
+        g.rect = position ? QRect(kPosX0, kPosY0 - kPosH, kPosW, kPosH)
+                          : QRect(kVelX0, kVelY0 - kVelH, kVelW, 2 * kVelH);
+        g.visible = graphsShown;
+        Controls->Add(g);
+    }
+    tk::ControlDesc legend;
+    legend.id = QStringLiteral("legend");
+    legend.role = tk::ControlRole::StaticText;
+    legend.focusable = false;
+    legend.name = QStringLiteral("Po zderzeniu (jaśniej)");
+    legend.rect = kLegendAfterRow;
+    legend.visible = [this] { return RestitutionTenths() > 0; };
+    Controls->Add(legend);
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
     Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
     Controls->SayOnOpen(kInstruction);

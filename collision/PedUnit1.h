@@ -168,6 +168,7 @@ private:
     void SayStartRefused();
     QString CartSentence(bool left, bool place) const;
     QString ImpactSentence() const;
+    QString GraphSentence(bool position) const;
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;
 };

@@ -62,6 +62,32 @@ QString TPedForm1::ImpactSentence() const
                       .arg(Spoken(pL, 2), Spoken(pP, 2), Spoken(pL + pP, 2), unit);
 }
 
+QString TPedForm1::GraphSentence(bool position) const
+{
+    // What each line of the graph does, as the graph draws it from the run's prediction.
+    const double t = Run.ImpactTime;
+    const bool parted = RestitutionTenths() > 0;
+    QString after;
+    if (parted) {
+        after = QStringLiteral("potem wózek lewy %1 m/s, prawy %2 m/s (linie jaśniejsze)")
+                    .arg(Spoken(LabRun.vLeftAfter, 2), Spoken(LabRun.vRightAfter, 2));
+    } else if (Run.VCommon == 0) {
+        after = QStringLiteral("potem razem stoją");
+    } else {
+        after = QStringLiteral("potem razem %1 m/s").arg(Spoken(Run.VCommon, 2));
+    }
+    if (!position)
+        return QStringLiteral("Wykres prędkości: wózek lewy %1 m/s, wózek prawy %2 m/s do %3 s; %4.")
+            .arg(Spoken(Run.VLeft, 2), Spoken(Run.VRight, 2), Spoken(t, 2), after);
+    const double left0 = LeftCart->AtMiddle == 0 ? 0.0 : prediction::kMiddleMetres;
+    const double right0 = RightCart->AtMiddle == 0 ? prediction::kTrackMetres
+                                                   : prediction::kMiddleMetres;
+    return QStringLiteral("Wykres położenia: wózek lewy od %1 do %2 m, wózek prawy od %3 do %4 m "
+                          "w %5 s; %6.")
+        .arg(Spoken(left0, 2), Spoken(left0 + Run.VLeft * t, 2), Spoken(right0, 2),
+             Spoken(right0 + Run.VRight * t, 2), Spoken(t, 2), after);
+}
+
 TPedForm1::Heard TPedForm1::HeardNow() const
 {
     Heard h;

@@ -116,6 +116,8 @@ void TTesterekForm1::DescribeControls()
     button(QStringLiteral("previous"), QStringLiteral("Poprzednie pytanie"), BtnPrevLit);
     text(QStringLiteral("position"), Label3, [this] { return Label3->text(); });
     button(QStringLiteral("next"), QStringLiteral("Następne pytanie"), BtnNextLit);
+    // "Odp." before the field and its unit after it, as the question shows them.
+    text(QStringLiteral("fieldCaption"), Label10, [this] { return Label10->text(); });
     tk::ControlDesc field;
     field.id = QStringLiteral("field");
     field.widget = Edit1;
@@ -127,6 +129,7 @@ void TTesterekForm1::DescribeControls()
         return true;
     };
     Controls->Add(field);
+    text(QStringLiteral("fieldUnit"), Label11, [this] { return Label11->text(); });
     button(QStringLiteral("start"), QStringLiteral("start"), BtnStartLit);
     button(QStringLiteral("grade"), QStringLiteral("oceń"), BtnGradeLit);
     text(QStringLiteral("mark"), Label5, [this] { return Label5->text(); });
