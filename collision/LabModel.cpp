@@ -13,54 +13,6 @@ std::string Fixed(double value, int decimals)
     return tk::FixedText(value, decimals);
 }
 
-AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths)
-{
-    // Ten times the momentum sum plus the restitution term; the division is the only rounding.
-    const double n1 = left.MassUnits(), n2 = right.MassUnits();
-    const double v1 = left.velocityPx, v2 = right.velocityPx;
-    const double k = restitutionTenths;
-    const double p = kRestitutionSteps * (n1 * v1 + n2 * v2);
-    const double total = kRestitutionSteps * (n1 + n2);
-    return {(p + n2 * k * (v2 - v1)) / total, (p + n1 * k * (v1 - v2)) / total};
-}
-
-double LabPrediction::Span() const
-{
-    return impactTime + std::max(leftAfterTime, rightAfterTime);
-}
-
-LabPrediction PredictLab(const TRunStart& start, int restitutionTenths)
-{
-    LabPrediction r;
-    r.vLeft = start.LeftVelocity / kPxPerMetre;
-    r.vRight = start.RightVelocity / kPxPerMetre;
-    const double closing = r.vLeft - r.vRight;
-    if (closing <= 0) {
-        // They never meet: nothing to predict after an impact.
-        r.vLeftAfter = r.vLeft;
-        r.vRightAfter = r.vRight;
-        return r;
-    }
-    const bool middle = start.LeftAtMiddle || start.RightAtMiddle;
-    const double gap = middle ? prediction::kMiddleMetres : prediction::kTrackMetres;
-    const double from = start.LeftAtMiddle ? prediction::kMiddleMetres : 0.0;
-    r.impactTime = gap / closing;
-    r.impactAt = std::clamp(from + r.vLeft * r.impactTime, 0.0, prediction::kTrackMetres);
-    const AfterImpact after = Impact({start.LeftWeights, start.LeftVelocity},
-                                     {start.RightWeights, start.RightVelocity}, restitutionTenths);
-    r.vLeftAfter = after.left / kPxPerMetre;
-    r.vRightAfter = after.right / kPxPerMetre;
-    // A cart at rest after the impact stays where it is: it adds no time.
-    const auto toEnd = [&](double v) {
-        if (v == 0)
-            return 0.0;
-        return v > 0 ? (prediction::kTrackMetres - r.impactAt) / v : r.impactAt / -v;
-    };
-    r.leftAfterTime = toEnd(r.vLeftAfter);
-    r.rightAfterTime = toEnd(r.vRightAfter);
-    return r;
-}
-
 void LabClock::SetPaused(bool paused)
 {
     paused_ = paused;
@@ -86,7 +38,7 @@ int LabClock::Advance(int realLagMs)
         pendingStep_ = 0;
         return step;
     }
-    const int lag = std::clamp(realLagMs, 0, kMaxFrameMs);
+    const int lag = tk::ClampLag(realLagMs);
     carryQuarters_ += slow_ ? lag : lag * kSlowDivisor;
     const int ms = carryQuarters_ / kSlowDivisor;
     carryQuarters_ -= ms * kSlowDivisor;
@@ -99,28 +51,46 @@ double KineticEnergy(double massKg, double velocityPx)
     return 0.5 * massKg * v * v;
 }
 
-RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths)
+namespace {
+
+RunRow Row(int massLeft, int massRight, double vLeft, double vRight, double vLeftAfter,
+           double vRightAfter, int restitutionTenths)
 {
-    const AfterImpact after = Impact(left, right, restitutionTenths);
     RunRow r;
-    r.massLeft = left.MassKg();
-    r.massRight = right.MassKg();
-    r.vLeft = left.velocityPx / kPxPerMetre;
-    r.vRight = right.velocityPx / kPxPerMetre;
+    r.massLeft = massLeft * kUnitMassKg;
+    r.massRight = massRight * kUnitMassKg;
+    r.vLeft = vLeft / kPxPerMetre;
+    r.vRight = vRight / kPxPerMetre;
     r.restitution = restitutionTenths / double(kRestitutionSteps);
     r.pLeft = r.massLeft * r.vLeft;
     r.pRight = r.massRight * r.vRight;
-    r.vLeftAfter = after.left / kPxPerMetre;
-    r.vRightAfter = after.right / kPxPerMetre;
+    r.vLeftAfter = vLeftAfter / kPxPerMetre;
+    r.vRightAfter = vRightAfter / kPxPerMetre;
     r.pLeftAfter = r.massLeft * r.vLeftAfter;
     r.pRightAfter = r.massRight * r.vRightAfter;
-    r.energyLeft = KineticEnergy(r.massLeft, left.velocityPx);
-    r.energyRight = KineticEnergy(r.massRight, right.velocityPx);
-    r.energyLeftAfter = KineticEnergy(r.massLeft, after.left);
-    r.energyRightAfter = KineticEnergy(r.massRight, after.right);
+    r.energyLeft = KineticEnergy(r.massLeft, vLeft);
+    r.energyRight = KineticEnergy(r.massRight, vRight);
+    r.energyLeftAfter = KineticEnergy(r.massLeft, vLeftAfter);
+    r.energyRightAfter = KineticEnergy(r.massRight, vRightAfter);
     r.energyBefore = r.energyLeft + r.energyRight;
     r.energyAfter = r.energyLeftAfter + r.energyRightAfter;
     return r;
+}
+
+} // namespace
+
+RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths)
+{
+    const carts::Velocities after = carts::Impact(
+        left.MassUnits(), left.velocityPx, right.MassUnits(), right.velocityPx, restitutionTenths);
+    return Row(left.MassUnits(), right.MassUnits(), left.velocityPx, right.velocityPx, after.left,
+               after.right, restitutionTenths);
+}
+
+RunRow RowOf(const carts::Event& impact)
+{
+    return Row(impact.massLeft, impact.massRight, impact.vLeft, impact.vRight, impact.vLeftAfter,
+               impact.vRightAfter, impact.tenths);
 }
 
 void RunTable::Add(const RunRow& row)

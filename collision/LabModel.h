@@ -1,10 +1,11 @@
 #pragma once
-// The laboratory mode's physics and its record of runs: an impact with a coefficient of
-// restitution, kinetic energies, and a table of the last runs that can be written as CSV.
-// Masses come in whole 200 g units and the sliders give whole px/s, so before the first impact
-// every product below is a whole number held exactly, and equal momenta give exactly zero.
+// The laboratory mode's record of runs: kinetic energies, a run's row from the impact the
+// carts made (CartPair), its time controls, and a table of the last runs that can be written
+// as CSV. Masses come in whole 200 g units and the sliders give whole px/s, so before the first
+// impact every product below is a whole number held exactly, and equal momenta give exactly zero.
 
-#include "Prediction.h"
+#include "CartPair.h"
+#include "FrameSteps.h"
 
 #include <cstddef>
 #include <deque>
@@ -12,8 +13,8 @@
 
 namespace lab {
 
-constexpr int kRestitutionSteps = 10; // e in tenths: 0 couples, 10 is elastic
-constexpr double kUnitMassKg = 0.2;   // an empty cart or one weight
+constexpr int kRestitutionSteps = carts::kRestitutionSteps;
+constexpr double kUnitMassKg = 0.2; // an empty cart or one weight
 constexpr double kPxPerMetre = 100.0;
 constexpr std::size_t kKeptRuns = 100;
 constexpr int kCsvDecimals = 3;
@@ -29,26 +30,6 @@ struct CartSetup {
     double MassKg() const { return MassUnits() * kUnitMassKg; }
 };
 
-// Speeds after the impact in px/s, for e = tenths / 10.
-struct AfterImpact {
-    double left = 0;
-    double right = 0;
-};
-AfterImpact Impact(const CartSetup& left, const CartSetup& right, int restitutionTenths);
-
-// The predicted run on the nominal track (see prediction::PredictRun) when the carts may part:
-// each cart rolls on from the impact at its own speed to the end it heads for.
-struct LabPrediction {
-    double impactTime = 0;                  // s from the start
-    double impactAt = 0;                    // m along the nominal track
-    double vLeft = 0, vRight = 0;           // m/s before
-    double vLeftAfter = 0, vRightAfter = 0; // m/s after
-    double leftAfterTime = 0;               // s from the impact until the cart stops
-    double rightAfterTime = 0;
-    double Span() const;
-};
-LabPrediction PredictLab(const TRunStart& start, int restitutionTenths);
-
 // Kinetic energy in J of a cart of massKg moving at velocityPx.
 double KineticEnergy(double massKg, double velocityPx);
 
@@ -57,9 +38,8 @@ double KineticEnergy(double massKg, double velocityPx);
 class LabClock {
 public:
     static constexpr int kTickMs = 1;
-    static constexpr int kStepMs = 20;      // one step while paused
-    static constexpr int kSlowDivisor = 4;  // slow motion at a quarter of the speed
-    static constexpr int kMaxFrameMs = 250; // a longer stall becomes slow motion
+    static constexpr int kStepMs = 20;     // one step while paused
+    static constexpr int kSlowDivisor = 4; // slow motion at a quarter of the speed
 
     bool Paused() const { return paused_; }
     bool Slow() const { return slow_; }
@@ -67,7 +47,8 @@ public:
     void SetSlow(bool slow);
     // While paused, the next frame runs one step.
     void RequestStep();
-    // Milliseconds of motion (whole ticks) that a frame of realLagMs runs.
+    // Milliseconds of motion (whole ticks) that a frame of realLagMs runs; the lag is capped as
+    // every frame's is (tk::ClampLag), so a longer stall becomes slow motion.
     int Advance(int realLagMs);
 
 private:
@@ -92,7 +73,10 @@ struct RunRow {
     double PAfter() const { return pLeftAfter + pRightAfter; }
     double EnergyLoss() const { return energyBefore - energyAfter; }
 };
+// The row of a free impact of these carts.
 RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTenths);
+// The row of an impact as the carts made it (free, or against a cart held by its stop).
+RunRow RowOf(const carts::Event& impact);
 
 // The last kKeptRuns runs, oldest first.
 class RunTable {

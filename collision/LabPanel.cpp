@@ -1,5 +1,7 @@
 #include "LabPanel.h"
 
+#include "Prediction.h"
+
 #include "Application.h"
 #include "Form.h"
 
@@ -26,6 +28,8 @@ const QRect kSlowRect(640, 144, 30, 18);
 const QRect kStateRect(674, 145, 52, 16);
 const QRect kSaveRect(730, 144, 58, 18);
 const QRect kTableRect(300, 166, 488, 84);
+// Beside the laboratory switch, above the panel.
+const QRect kRestartRect(618, 118, 72, 19);
 constexpr int kFontPx = 10;
 constexpr int kTableFontPx = 9;
 constexpr int kRowPx = 13;
@@ -103,6 +107,8 @@ TLabPanel::TLabPanel(tk::Form& form)
     State->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     put(State, kStateRect);
     Save = button(QStringLiteral("Zapisz"), QStringLiteral("Zapisz tabelę przebiegów"), kSaveRect);
+    Restart = button(QStringLiteral("Od nowa"),
+                     QStringLiteral("Od nowa: wózki na wybrane miejsca i prędkości"), kRestartRect);
 
     Table = new QTableWidget(0, int(std::size(kColumns)), &form);
     for (int c = 0; c < int(std::size(kColumns)); ++c) {
@@ -135,6 +141,7 @@ TLabPanel::TLabPanel(tk::Form& form)
     forward(Step, &OnStep);
     forward(Slow, &OnSlow);
     forward(Save, &OnSave);
+    forward(Restart, &OnRestart);
     ShowState(0, false, false);
 }
 

@@ -25,7 +25,7 @@ public:
     explicit TLabPanel(tk::Form& form);
 
     std::function<void(int tenths)> OnRestitution;
-    std::function<void()> OnPause, OnStep, OnSlow, OnSave;
+    std::function<void()> OnPause, OnStep, OnSlow, OnSave, OnRestart;
 
     void SetVisible(bool visible);
     // Follows the form's scale (window pixels per design pixel).
@@ -48,6 +48,7 @@ public:
     QPushButton* Slow = nullptr;
     QLabel* State = nullptr;
     QPushButton* Save = nullptr;
+    QPushButton* Restart = nullptr;
     QTableWidget* Table = nullptr;
 
 private:

@@ -119,7 +119,7 @@ constexpr QPoint kLegendLeftSample(306, 583), kLegendRightSample(319, 583);
 constexpr int kLegendSampleW = 11;
 constexpr QPoint kLegendAfterText(336, 577);
 // The laboratory's readouts, under the momentum readouts.
-constexpr int kReadoutX = 20, kReadoutTop = 130, kReadoutStep = 14;
+constexpr int kReadoutX = 20, kReadoutTop = 130, kReadoutStep = 13;
 
 // Fonts by the faces they stand for: "Arial" 8 pt and "Smal Font" 7 pt.
 QFont ArialFont()
@@ -136,6 +136,28 @@ QString Num2(double v)
     return QString::fromStdString(prediction::Fixed2(v));
 }
 
+// A time tick's label: two decimals where they state it exactly, otherwise three.
+QString TickText(double v)
+{
+    constexpr double kHundredths = 100;
+    constexpr double kExact = 1e-9;
+    const bool two = std::abs(v * kHundredths - std::round(v * kHundredths)) < kExact;
+    return QString::fromStdString(tk::FixedText(v, two ? 2 : 3));
+}
+
+// The sum of numbers as they are written with two decimals, so that the parts shown add up
+// to the total shown.
+double ShownSum(std::initializer_list<double> parts)
+{
+    long long hundredths = 0;
+    for (double p : parts) {
+        std::string digits = prediction::Fixed2(p);
+        digits.erase(std::remove(digits.begin(), digits.end(), tk::kPoint), digits.end());
+        hundredths += std::stoll(digits);
+    }
+    return hundredths / 100.0;
+}
+
 // Truncation toward zero, kept within what a painter can take.
 int Trunc(double v)
 {
@@ -150,6 +172,43 @@ void Line(tk::Canvas& c, int x1, int y1, int x2, int y2)
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
 }
+
+} // namespace
+
+namespace {
+
+// The readouts' styles: "Arial" 8 pt black or red, "Smal Font" 7 pt red.
+enum ReadoutStyle { kArialBlack, kArialRed, kSmallRed };
+QFont FontOf(int style)
+{
+    return style == kSmallRed ? SmallFont() : ArialFont();
+}
+QColor ColourOf(int style)
+{
+    return style == kArialBlack ? QColor(Qt::black) : kTextRed;
+}
+
+// The readouts, in drawing order.
+const QString kWeightsLeft = QStringLiteral("weightsLeft"),
+              kWeightsRight = QStringLiteral("weightsRight"),
+              kMassLeft = QStringLiteral("massLeft"), kMassRight = QStringLiteral("massRight"),
+              kSpeedLeft = QStringLiteral("speedLeft"), kSpeedRight = QStringLiteral("speedRight"),
+              kMomentumLeft = QStringLiteral("momentumLeft"),
+              kMomentumRight = QStringLiteral("momentumRight"),
+              kMomentumBefore = QStringLiteral("momentumBefore"),
+              kMomentumLeftAfter = QStringLiteral("momentumLeftAfter"),
+              kMomentumRightAfter = QStringLiteral("momentumRightAfter"),
+              kMomentumAfter = QStringLiteral("momentumAfter"),
+              kEnergyBefore = QStringLiteral("energyBefore"),
+              kEnergyAfter = QStringLiteral("energyAfter"),
+              kEnergyLoss = QStringLiteral("energyLoss"), kElapsed = QStringLiteral("elapsed"),
+              kTrackLength = QStringLiteral("trackLength");
+// The laboratory's clock and track, under the speed panel's captions.
+constexpr QPoint kElapsedAt(110, 318), kTrackLengthAt(560, 318);
+constexpr QPoint kWeightsLeftAt(198, 90), kWeightsRightAt(562, 90), kMassLeftAt(10, 10),
+    kMassRightAt(612, 10), kSpeedLeftAt(30, 317), kSpeedRightAt(734, 317);
+// The closed mode's three momentum lines.
+constexpr QPoint kMomentumLeftAt(20, 130), kMomentumRightAt(20, 144), kMomentumAfterAt(20, 158);
 
 } // namespace
 
@@ -185,6 +244,7 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     LabPanel->OnSlow = [this] { ToggleLabSlow(); };
     LabPanel->OnStep = [this] { LabStep(); };
     LabPanel->OnSave = [this] { SaveRuns(); };
+    LabPanel->OnRestart = [this] { Restart(); };
     PedForm1 = this;
     DescribeControls();
     FormCreate();
@@ -261,25 +321,28 @@ tk::BackgroundSprite* TPedForm1::CreateBackground(const QString& name, int patte
 void TPedForm1::CreateCarts()
 {
     const tk::ImageItem* wozki = DXImageList1.Find(QStringLiteral("wozki"));
-    LeftCart = DXSpriteEngine1.Create<TWozek_L>(*this);
-    RightCart = DXSpriteEngine1.Create<TWozek_P>(*this);
-    LeftCart->X = carts::kLeftStartX;
-    LeftCart->StartX = carts::kLeftStartX;
-    LeftCart->Velocity = carts::SettingVelocity(carts::kDefaultSpeedSetting, false);
-    RightCart->X = carts::kRightStartX;
-    RightCart->StartX = carts::kRightStartX;
-    RightCart->Velocity = carts::SettingVelocity(carts::kDefaultSpeedSetting, true);
+    Pair = carts::CartPair();
+    LeftCart = DXSpriteEngine1.Create<TWozek_L>();
+    RightCart = DXSpriteEngine1.Create<TWozek_P>();
     for (tk::ImageSprite* cart :
          {static_cast<tk::ImageSprite*>(LeftCart), static_cast<tk::ImageSprite*>(RightCart)}) {
         cart->SetImage(wozki);
         cart->Y = carts::kCartY;
-        cart->AnimPos = 0;
         cart->SetZ(carts::kCartZ);
     }
-    LeftKnob = CreateImageSprite(QStringLiteral("Suwak"), 0, kLeftKnobBase + LeftCart->SpeedSetting,
+    LeftKnob = CreateImageSprite(QStringLiteral("Suwak"), 0, kLeftKnobBase + Pair.left.SpeedSetting,
                                  kKnobY, kLowerZ);
     RightKnob = CreateImageSprite(QStringLiteral("Suwak"), 0,
-                                  kRightKnobBase + RightCart->SpeedSetting, kKnobY, kLowerZ);
+                                  kRightKnobBase + Pair.right.SpeedSetting, kKnobY, kLowerZ);
+    ShowCarts();
+}
+
+void TPedForm1::ShowCarts()
+{
+    LeftCart->Show(Pair.left);
+    RightCart->Show(Pair.right);
+    LeftKnob->X = kLeftKnobBase + Pair.left.SpeedSetting;
+    RightKnob->X = kRightKnobBase + Pair.right.SpeedSetting;
 }
 
 void TPedForm1::CreateScene()
@@ -313,10 +376,14 @@ void TPedForm1::CreateScene()
 void TPedForm1::StopCarts(std::uint8_t LeftChosen)
 {
     Running = 0;
-    LeftCart->Moving = 0;
-    RightCart->Moving = 0;
+    Pair.Halt();
+    PlaceTicks(LeftChosen);
+}
+
+void TPedForm1::PlaceTicks(std::uint8_t LeftChosen)
+{
     CartTick->X = LeftChosen == 1 ? kLeftCartBox.left : kRightCartBox.left;
-    const std::uint8_t atMiddle = LeftChosen == 1 ? LeftCart->AtMiddle : RightCart->AtMiddle;
+    const std::uint8_t atMiddle = LeftChosen == 1 ? Pair.left.AtMiddle : Pair.right.AtMiddle;
     PositionTick->X = atMiddle == 0 ? kLauncherBox.left : kMiddleBox.left;
 }
 
@@ -325,21 +392,22 @@ void TPedForm1::DXTimer1Timer(int lag)
     if (!DXDraw1->CanDraw())
         return;
     DXInput1->Update();
-    if (DXInput1->Button1() || StartRequested == 1) {
-        const bool leftHome = LeftCart->X <= LeftCart->StartX && RightCart->X >= carts::kMiddleX;
-        const bool rightHome = RightCart->X >= RightCart->StartX && LeftCart->X <= carts::kMiddleX;
-        if (leftHome || rightHome) {
-            LeftCart->Moving = 1;
-            RightCart->Moving = 1;
-            TimeSpan = PredictRun();
-            if (LabOpen)
+    const bool key = DXInput1->Button1();
+    if (key || StartRequested == 1) {
+        if (LabOpen) {
+            // A laboratory run starts from the set-up, once for each press of a key.
+            if (StartRequested == 1 || !labKeyHeld_)
                 StartLabRun();
+        } else if (Pair.CanStart()) {
+            Pair.Start(carts::Rules::Coupling, 0);
+            TimeSpan = PredictRun();
             Running = 1;
         } else if (Running != 1) {
             SayStartRefused(); // a key still held as the run goes refuses nothing
         }
         StartRequested = 0;
     }
+    labKeyHeld_ = key;
     MoveCarts(lag);
     DXSpriteEngine1.Dead();
     UpdateReadouts();
@@ -368,79 +436,62 @@ void TPedForm1::UpdateAxisSpan()
 
 // Controls ------------------------------------------------------------------------------------
 
-void TPedForm1::SetLeftHome()
+void TPedForm1::ChangeSetup(const std::function<void()>& change, bool pressed)
 {
-    LeftCart->AtMiddle = 0;
-    LeftCart->X = carts::kLeftStartX;
-    LeftKnob->X = kLeftKnobBase + carts::kDefaultSpeedSetting;
-    LeftCart->SpeedSetting = Trunc(LeftKnob->X - kLeftKnobBase);
-    LeftCart->Velocity = carts::SettingVelocity(LeftCart->SpeedSetting, false);
+    // A key or the screen reader has made no press: do what it would have done.
+    if (!pressed)
+        StopCarts(LeftSelected);
+    change();
+    ShowCarts();
+    PlaceTicks(LeftSelected);
+    UpdateReadouts();
 }
 
-void TPedForm1::SetLeftMiddle()
+bool TPedForm1::OnControl(int x, int y) const
 {
-    LeftCart->AtMiddle = 1;
-    LeftCart->X = carts::kMiddleX;
-    LeftKnob->X = kLeftKnobBase;
-    LeftCart->SpeedSetting = 0;
-    LeftCart->Velocity = 0;
-}
-
-void TPedForm1::SetRightHome()
-{
-    RightCart->AtMiddle = 0;
-    RightCart->X = carts::kRightStartX;
-    RightKnob->X = kRightKnobBase + carts::kDefaultSpeedSetting;
-    RightCart->SpeedSetting = Trunc(RightKnob->X - kRightKnobBase);
-    RightCart->Velocity = carts::SettingVelocity(RightCart->SpeedSetting, true);
-}
-
-void TPedForm1::SetRightMiddle()
-{
-    RightCart->AtMiddle = 1;
-    RightCart->X = carts::kMiddleX;
-    RightKnob->X = kRightKnobBase;
-    RightCart->SpeedSetting = 0;
-    RightCart->Velocity = 0;
+    for (const Area& a : {kKoniecArea, kStartArea, kLeftCartBox, kRightCartBox, kLauncherBox,
+                          kMiddleBox, kWeightArea, kLeftSlider, kRightSlider, kLabSwitchArea})
+        if (a.Contains(x, y))
+            return true;
+    return false;
 }
 
 void TPedForm1::DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons, int x, int y)
 {
     pointer_ = {x, y};
     const bool left = button == Qt::LeftButton;
+    // The coupling experiment stops at any press; the laboratory only for its controls, so a
+    // click beside them leaves a run, paused or not, as it is.
+    if (!LabOpen || OnControl(x, y))
+        StopCarts(LeftSelected);
     if (kKoniecArea.Contains(x, y) && left)
         close();
     if (kStartArea.Contains(x, y) && left)
         StartRequested = 1;
     if (kLabSwitchArea.Contains(x, y) && left)
         ToggleLab();
-    if (kLeftCartBox.Contains(x, y)) {
-        LeftSelected = 1;
-        Collided = 0;
-    }
-    if (kRightCartBox.Contains(x, y)) {
-        LeftSelected = 0;
-        Collided = 0;
-    }
-    if (kLauncherBox.Contains(x, y) && LeftSelected == 1) {
-        SetLeftHome();
-        Collided = 0;
-    }
-    if (kMiddleBox.Contains(x, y) && LeftSelected == 1) {
-        SetLeftMiddle();
-        SetRightHome();
-        Collided = 0;
-    }
-    if (kLauncherBox.Contains(x, y) && LeftSelected == 0) {
-        SetRightHome();
-        Collided = 0;
-    }
-    if (kMiddleBox.Contains(x, y) && LeftSelected == 0) {
-        SetRightMiddle();
-        SetLeftHome();
-        Collided = 0;
-    }
-    StopCarts(LeftSelected);
+    const auto setup = [this](const std::function<void()>& change) {
+        ChangeSetup(
+            [&] {
+                change();
+                Collided = 0;
+            },
+            true);
+    };
+    if (kLeftCartBox.Contains(x, y))
+        setup([this] { LeftSelected = 1; });
+    if (kRightCartBox.Contains(x, y))
+        setup([this] { LeftSelected = 0; });
+    if (kLauncherBox.Contains(x, y) && LeftSelected == 1)
+        setup([this] { Pair.SetHome(true); });
+    if (kMiddleBox.Contains(x, y) && LeftSelected == 1)
+        setup([this] { Pair.SetMiddle(true); });
+    if (kLauncherBox.Contains(x, y) && LeftSelected == 0)
+        setup([this] { Pair.SetHome(false); });
+    if (kMiddleBox.Contains(x, y) && LeftSelected == 0)
+        setup([this] { Pair.SetMiddle(false); });
+    if (!LabOpen || OnControl(x, y))
+        StopCarts(LeftSelected);
     UpdateReadouts();
 }
 
@@ -448,28 +499,28 @@ void TPedForm1::DXDraw1MouseMove(Qt::MouseButtons held, int x, int y)
 {
     pointer_ = {x, y};
     const bool dragging = held & Qt::LeftButton;
-    if (kLeftSlider.Contains(x, y) && LeftCart->AtMiddle == 0) {
+    // The press that began the drag has stopped the run; the knob follows the pointer.
+    if (kLeftSlider.Contains(x, y) && Pair.left.AtMiddle == 0) {
         LeftKnob->AnimPos = 1;
-        if (dragging) {
-            LeftKnob->X = x - kKnobHalf;
-            LeftCart->SpeedSetting = Trunc(LeftKnob->X - kLeftKnobBase);
-            LeftCart->Velocity = carts::SettingVelocity(LeftCart->SpeedSetting, false);
-        }
+        if (dragging)
+            SetSpeedFromKnob(true, x - kKnobHalf);
     } else {
         LeftKnob->AnimPos = 0;
     }
-    if (kRightSlider.Contains(x, y) && RightCart->AtMiddle == 0) {
+    if (kRightSlider.Contains(x, y) && Pair.right.AtMiddle == 0) {
         RightKnob->AnimPos = 1;
-        if (dragging) {
-            RightKnob->X = x - kKnobHalf;
-            RightCart->SpeedSetting = Trunc(RightKnob->X - kRightKnobBase);
-            RightCart->Velocity = carts::SettingVelocity(RightCart->SpeedSetting, true);
-        }
+        if (dragging)
+            SetSpeedFromKnob(false, x - kKnobHalf);
     } else {
         RightKnob->AnimPos = 0;
     }
-    if (dragging)
-        UpdateReadouts();
+}
+
+void TPedForm1::SetSpeedFromKnob(bool left, int knobX)
+{
+    // The press that began the drag (or the key's own stop) has been made already.
+    ChangeSetup(
+        [&] { Pair.SetSpeed(left, Trunc(knobX - (left ? kLeftKnobBase : kRightKnobBase))); }, true);
 }
 
 void TPedForm1::DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons, int x, int y)
@@ -483,10 +534,14 @@ void TPedForm1::ChangeWeights(Qt::MouseButton button)
 {
     if (!kWeightArea.Contains(pointer_))
         return;
+    // The press on the weight (a click's, or a key's) has stopped the run.
+    ChangeSetup([&] { AddOrTakeWeight(button); }, true);
+}
+
+void TPedForm1::AddOrTakeWeight(Qt::MouseButton button)
+{
     const bool left = LeftSelected == 1;
-    tk::ImageSprite* cart =
-        left ? static_cast<tk::ImageSprite*>(LeftCart) : static_cast<tk::ImageSprite*>(RightCart);
-    std::uint8_t& n = left ? LeftCart->WeightCount : RightCart->WeightCount;
+    int n = left ? Pair.left.WeightCount : Pair.right.WeightCount;
     auto& small = left ? LeftSmallWeights : RightSmallWeights;
     auto& big = left ? LeftBigWeights : RightBigWeights;
     const QPoint smallAt = left ? kSmallWeightLeft : kSmallWeightRight;
@@ -504,7 +559,7 @@ void TPedForm1::ChangeWeights(Qt::MouseButton button)
         big[n] = nullptr;
         --n;
     }
-    cart->AnimPos = n;
+    Pair.SetWeights(left, n);
 }
 
 // Prediction and graphs -----------------------------------------------------------------------
@@ -512,12 +567,12 @@ void TPedForm1::ChangeWeights(Qt::MouseButton button)
 TRunStart TPedForm1::RunStart() const
 {
     TRunStart start;
-    start.LeftVelocity = LeftCart->Velocity;
-    start.RightVelocity = RightCart->Velocity;
-    start.LeftWeights = LeftCart->WeightCount;
-    start.RightWeights = RightCart->WeightCount;
-    start.LeftAtMiddle = LeftCart->AtMiddle == 1;
-    start.RightAtMiddle = RightCart->AtMiddle == 1;
+    start.LeftVelocity = Pair.left.Velocity;
+    start.RightVelocity = Pair.right.Velocity;
+    start.LeftWeights = Pair.left.WeightCount;
+    start.RightWeights = Pair.right.WeightCount;
+    start.LeftAtMiddle = Pair.left.AtMiddle == 1;
+    start.RightAtMiddle = Pair.right.AtMiddle == 1;
     return start;
 }
 
@@ -534,7 +589,7 @@ void TPedForm1::SetAxesScales(int width, int height, double tMax, double yMax)
 
 void TPedForm1::DrawAxes(int x0, int y0, int width, int height, double tMax, double yMax,
                          const QString& hLabel, const QString& vLabel, tk::Canvas& canvas,
-                         bool symmetric)
+                         bool symmetric, int valueTicks)
 {
     SetAxesScales(width, height, tMax, yMax);
     canvas.PenColor = Qt::black;
@@ -553,15 +608,15 @@ void TPedForm1::DrawAxes(int x0, int y0, int width, int height, double tMax, dou
             const int x = x0 + Trunc(p);
             Line(canvas, x, y0, x, y0 + 4);
             if (i >= 1)
-                canvas.TextOut(x - 8, y0 + 4, Num2(i * tMax / 10));
+                canvas.TextOut(x - 8, y0 + 4, TickText(i * tMax / 10));
         }
     }
-    for (int i = symmetric ? -4 : 1; i <= 4; ++i) {
+    for (int i = symmetric ? -valueTicks : 1; i <= valueTicks; ++i) {
         if (i == 0)
             continue;
-        const int y = y0 - Trunc(i * yMax * Run.ScaleY / 4);
+        const int y = y0 - Trunc(i * yMax * Run.ScaleY / valueTicks);
         Line(canvas, x0 - 2, y, x0 + 2, y);
-        canvas.TextOut(x0 - 20, y - 6, Num2(i * yMax / 4));
+        canvas.TextOut(x0 - 20, y - 6, Num2(i * yMax / valueTicks));
     }
 }
 
@@ -570,6 +625,10 @@ void TPedForm1::DrawGraphs()
     tk::Canvas& c = DXDraw1->Surface();
     // A start that predicts no time keeps the last axis with a length and draws no lines.
     UpdateAxisSpan();
+    if (LabOpen) {
+        DrawLabGraphs(c);
+        return;
+    }
     const bool lines = Running == 1 && std::isfinite(TimeSpan) && TimeSpan > 0;
     const QString t = QStringLiteral("t(s)");
     c.PenWidth = kThinPen;
@@ -577,20 +636,18 @@ void TPedForm1::DrawGraphs()
     const int impactX = Trunc(Run.ImpactTime * Run.ScaleT);
     if (lines) {
         c.PenWidth = kLinePen;
-        double s = LeftCart->AtMiddle == 0 ? 0.0 : 0.5;
+        double s = Pair.left.AtMiddle == 0 ? 0.0 : 0.5;
         c.PenColor = kLeftColour;
         Line(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), kPosX0 + impactX,
              kPosY0 - Trunc(Run.VLeft * Run.ImpactTime * Run.ScaleY) - Trunc(s * Run.ScaleY));
-        s = RightCart->AtMiddle == 0 ? 1.0 : 0.5;
+        s = Pair.right.AtMiddle == 0 ? 1.0 : 0.5;
         c.PenColor = kRightColour;
         const QPoint e(kPosX0 + impactX, kPosY0 - Trunc(Run.VRight * Run.ImpactTime * Run.ScaleY) -
                                              Trunc(s * Run.ScaleY));
         Line(c, kPosX0, kPosY0 - Trunc(s * Run.ScaleY), e.x(), e.y());
         c.PenColor = kAfterColour;
         const int endX = kPosX0 + Trunc(Run.ImpactTime * Run.ScaleT + Run.AfterTime * Run.ScaleT);
-        if (RestitutionTenths() > 0)
-            DrawLabAfterLines(c, e, true);
-        else if (Run.VCommon > 0)
+        if (Run.VCommon > 0)
             Line(c, e.x(), e.y(), endX, kPosY0 - Trunc(kPosMax * Run.ScaleY));
         else if (Run.VCommon < 0)
             Line(c, e.x(), e.y(), endX, kPosY0);
@@ -608,16 +665,67 @@ void TPedForm1::DrawGraphs()
         y = kVelY0 - Trunc(Run.VRight * Run.ScaleY);
         c.PenColor = kRightColour;
         Line(c, kVelX0, y, kVelX0 + impact, y);
-        if (RestitutionTenths() > 0) {
-            DrawLabAfterLines(c, QPoint(kVelX0 + impact, kVelY0), false);
-        } else {
-            y = kVelY0 - Trunc(Run.VCommon * Run.ScaleY);
-            c.PenColor = kAfterColour;
-            Line(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT), y);
-        }
+        y = kVelY0 - Trunc(Run.VCommon * Run.ScaleY);
+        c.PenColor = kAfterColour;
+        Line(c, kVelX0 + impact, y, kVelX0 + impact + Trunc(Run.AfterTime * Run.ScaleT), y);
     }
-    if (RestitutionTenths() > 0)
-        DrawLabLegend();
+}
+
+void TPedForm1::DrawLabLegend()
+{
+    tk::Canvas& c = DXDraw1->Surface();
+    c.FillRect(kLegendAfterRow, Qt::white);
+    c.FillRect(QRect(kLegendLeftSample, QSize(kLegendSampleW, kLinePen)), kLeftAfterColour);
+    c.FillRect(QRect(kLegendRightSample, QSize(kLegendSampleW, kLinePen)), kRightAfterColour);
+    c.Font = ArialFont();
+    c.FontColor = Qt::black;
+    c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), QStringLiteral("Po zderzeniu (jaśniej)"));
+}
+
+void TPedForm1::LabReadouts()
+{
+    const QString ms = QStringLiteral(" s");
+    PutReadout(kTrackLength, kTrackLengthAt, kSmallRed,
+               QStringLiteral("długość toru = ") + Num2(carts::kTrackMetres) +
+                   QStringLiteral(" m"));
+    if (!Pair.Trace().empty())
+        PutReadout(kElapsed, kElapsedAt, kSmallRed,
+                   QStringLiteral("czas t = ") +
+                       QString::fromStdString(tk::FixedText(Pair.Time(), 3)) + ms);
+    const carts::Event* impact = Pair.FirstImpact();
+    if (!impact)
+        return;
+    // All from the impact the carts made, as the table's row; each total is the sum of the
+    // parts as they are written, so the lines add up.
+    const lab::RunRow r = lab::RowOf(*impact);
+    const QString kgms = QStringLiteral(" kgm/s"), joule = QStringLiteral(" J");
+    const double eBefore = ShownSum({r.energyLeft, r.energyRight});
+    const double eAfter = ShownSum({r.energyLeftAfter, r.energyRightAfter});
+    std::vector<std::pair<QString, QString>> lines = {
+        {kMomentumLeft,
+         QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(r.pLeft) + kgms},
+        {kMomentumRight,
+         QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(r.pRight) + kgms},
+        {kMomentumBefore, QStringLiteral("pęd wózków przed zderzeniem =") +
+                              Num2(ShownSum({r.pLeft, r.pRight})) + kgms},
+        {kMomentumLeftAfter,
+         QStringLiteral("pęd wózka lewego po zderzeniu =") + Num2(r.pLeftAfter) + kgms},
+        {kMomentumRightAfter,
+         QStringLiteral("pęd wózka prawego po zderzeniu =") + Num2(r.pRightAfter) + kgms},
+        {kMomentumAfter,
+         QStringLiteral("pęd wózków po zderzeniu =") +
+             Num2(ShownSum({r.pLeftAfter, r.pRightAfter})) + kgms +
+             (impact->wall ? QStringLiteral(" (resztę przejęła wyrzutnia)") : QString())},
+        {kEnergyBefore, QStringLiteral("Ek przed: lewy %1 J + prawy %2 J = %3 J")
+                            .arg(Num2(r.energyLeft), Num2(r.energyRight), Num2(eBefore))},
+        {kEnergyAfter, QStringLiteral("Ek po: lewy %1 J + prawy %2 J = %3 J")
+                           .arg(Num2(r.energyLeftAfter), Num2(r.energyRightAfter), Num2(eAfter))}};
+    if (Num2(eBefore - eAfter) != QStringLiteral("0.00"))
+        lines.push_back(
+            {kEnergyLoss, QStringLiteral("strata energii =") + Num2(eBefore - eAfter) + joule});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        PutReadout(lines[i].first, {kReadoutX, kReadoutTop + kReadoutStep * int(i)}, kSmallRed,
+                   lines[i].second);
 }
 
 // Hover feedback and texts --------------------------------------------------------------------
@@ -626,7 +734,7 @@ void TPedForm1::DrawCheckHints()
 {
     tk::Canvas& c = DXDraw1->Surface();
     const tk::ImageItem& tick = *DXImageList1.Items(kPtaszek);
-    const std::uint8_t atMiddle = LeftSelected == 1 ? LeftCart->AtMiddle : RightCart->AtMiddle;
+    const std::uint8_t atMiddle = LeftSelected == 1 ? Pair.left.AtMiddle : Pair.right.AtMiddle;
     if (kLeftCartBox.Contains(pointer_) && LeftSelected == 0)
         c.DrawPattern(tick, 1, kLeftCartBox.left, kLeftCartBox.top);
     if (kRightCartBox.Contains(pointer_) && LeftSelected == 1)
@@ -662,46 +770,13 @@ void TPedForm1::DrawLitButtons()
     c.DrawPattern(*DXImageList1.Items(kLaboratorium), lab, kLabSwitchArea.left, kLabSwitchArea.top);
 }
 
-namespace {
-
-// The readouts' styles: "Arial" 8 pt black or red, "Smal Font" 7 pt red.
-enum ReadoutStyle { kArialBlack, kArialRed, kSmallRed };
-QFont FontOf(int style)
-{
-    return style == kSmallRed ? SmallFont() : ArialFont();
-}
-QColor ColourOf(int style)
-{
-    return style == kArialBlack ? QColor(Qt::black) : kTextRed;
-}
-
-// The readouts, in drawing order.
-const QString kWeightsLeft = QStringLiteral("weightsLeft"),
-              kWeightsRight = QStringLiteral("weightsRight"),
-              kMassLeft = QStringLiteral("massLeft"), kMassRight = QStringLiteral("massRight"),
-              kSpeedLeft = QStringLiteral("speedLeft"), kSpeedRight = QStringLiteral("speedRight"),
-              kMomentumLeft = QStringLiteral("momentumLeft"),
-              kMomentumRight = QStringLiteral("momentumRight"),
-              kMomentumBefore = QStringLiteral("momentumBefore"),
-              kMomentumLeftAfter = QStringLiteral("momentumLeftAfter"),
-              kMomentumRightAfter = QStringLiteral("momentumRightAfter"),
-              kMomentumAfter = QStringLiteral("momentumAfter"),
-              kEnergyBefore = QStringLiteral("energyBefore"),
-              kEnergyAfter = QStringLiteral("energyAfter"),
-              kEnergyLoss = QStringLiteral("energyLoss");
-constexpr QPoint kWeightsLeftAt(198, 90), kWeightsRightAt(562, 90), kMassLeftAt(10, 10),
-    kMassRightAt(612, 10), kSpeedLeftAt(30, 317), kSpeedRightAt(734, 317);
-// The closed mode's three momentum lines.
-constexpr QPoint kMomentumLeftAt(20, 130), kMomentumRightAt(20, 144), kMomentumAfterAt(20, 158);
-
-} // namespace
-
 void TPedForm1::DefineReadouts()
 {
     const QString all[] = {kWeightsLeft,    kWeightsRight,      kMassLeft,           kMassRight,
                            kSpeedLeft,      kSpeedRight,        kMomentumLeft,       kMomentumRight,
                            kMomentumBefore, kMomentumLeftAfter, kMomentumRightAfter, kMomentumAfter,
-                           kEnergyBefore,   kEnergyAfter,       kEnergyLoss};
+                           kEnergyBefore,   kEnergyAfter,       kEnergyLoss,         kElapsed,
+                           kTrackLength};
     for (const QString& id : all)
         Readouts.Define(id, QRect());
 }
@@ -716,8 +791,8 @@ void TPedForm1::PutReadout(const QString& id, QPoint at, int style, const QStrin
 void TPedForm1::UpdateReadouts()
 {
     Readouts.HideAll();
-    const int nL = LeftCart->WeightCount;
-    const int nP = RightCart->WeightCount;
+    const int nL = Pair.left.WeightCount;
+    const int nP = Pair.right.WeightCount;
     constexpr int kWeightGrams = 200;
     if (nL > 0)
         PutReadout(kWeightsLeft, kWeightsLeftAt, kArialBlack,
@@ -731,10 +806,11 @@ void TPedForm1::UpdateReadouts()
                QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams));
     const double perSetting = 1.0 / carts::kSettingsPerMetrePerSecond;
     const QString ms = QStringLiteral(" m/s");
-    PutReadout(kSpeedLeft, kSpeedLeftAt, kSmallRed, Num2(LeftCart->SpeedSetting * perSetting) + ms);
+    PutReadout(kSpeedLeft, kSpeedLeftAt, kSmallRed, Num2(Pair.left.SpeedSetting * perSetting) + ms);
     PutReadout(kSpeedRight, kSpeedRightAt, kSmallRed,
-               Num2(RightCart->SpeedSetting * perSetting) + ms);
-    if (Collided == 1 && LabOpen) {
+               Num2(Pair.right.SpeedSetting * perSetting) + ms);
+    if (LabOpen) {
+        // A run keeps its readouts, whatever is moved after it, until the next start.
         LabReadouts();
     } else if (Collided == 1) {
         // Masses as they are now, velocities as the prediction recorded them at the start.
@@ -816,7 +892,12 @@ void TPedForm1::DragKnob(bool left, double speed)
     // The knob goes where a drag would put it for this setting.
     const int setting = int(std::lround(speed * carts::kSettingsPerMetrePerSecond));
     const int x = (left ? kLeftKnobBase : kRightKnobBase) + setting + kKnobHalf;
-    Act([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); });
+    Act([&] {
+        // What the press that begins a drag does, then the drag.
+        if (!(left ? kLeftSlider : kRightSlider).Contains(x, kSliderMiddleY))
+            return;
+        ChangeSetup([&] { DXDraw1MouseMove(Qt::LeftButton, x, kSliderMiddleY); }, false);
+    });
 }
 
 namespace {
@@ -879,7 +960,7 @@ void TPedForm1::DescribeControls()
     rightCart.checked = [this] { return LeftSelected == 0; };
     Controls->Add(rightCart);
     auto atMiddle = [this] {
-        return (LeftSelected == 1 ? LeftCart->AtMiddle : RightCart->AtMiddle) == 1;
+        return (LeftSelected == 1 ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 1;
     };
     tk::ControlDesc launcher =
         add("launcher", R::RadioButton, QStringLiteral("przy wyrzutni"), kLauncherBox);
@@ -901,6 +982,7 @@ void TPedForm1::DescribeControls()
             d.activate = [b] { b->click(); };
         Controls->Add(d);
     };
+    real("labRestart", LabPanel->Restart, true); // beside the switch
     real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
     {
         // The slider's value is e itself, as the label beside it shows it.
@@ -938,7 +1020,7 @@ void TPedForm1::DescribeControls()
         d.rect = RectOf(left ? kLeftSlider : kRightSlider);
         d.drawsOwnMark = true;
         auto setting = [this, left] {
-            return left ? LeftCart->SpeedSetting : RightCart->SpeedSetting;
+            return left ? Pair.left.SpeedSetting : Pair.right.SpeedSetting;
         };
         d.value = [setting] { return double(setting()) / carts::kSettingsPerMetrePerSecond; };
         d.setValue = [this, left](double v) { DragKnob(left, v); };
@@ -946,7 +1028,7 @@ void TPedForm1::DescribeControls()
             return Num2(double(setting()) / carts::kSettingsPerMetrePerSecond) +
                    QStringLiteral(" m/s");
         };
-        d.enabled = [this, left] { return (left ? LeftCart->AtMiddle : RightCart->AtMiddle) == 0; };
+        d.enabled = [this, left] { return (left ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 0; };
         d.minimum = 0;
         d.maximum = kSpeedMax;
         d.step = kSpeedStep;
@@ -1004,6 +1086,7 @@ void TPedForm1::ToggleLab()
     LabOpen = !LabOpen;
     // A run does not change its rules halfway, and a closed mode leaves no time control behind.
     StopCarts(LeftSelected);
+    Pair.Forget();
     LabClock1 = lab::LabClock();
     LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
     LabPanel->SetVisible(LabOpen);
@@ -1038,97 +1121,140 @@ void TPedForm1::LabStep()
 
 void TPedForm1::MoveCarts(int lag)
 {
-    if (LabOpen)
-        carts::MoveTicks(DXSpriteEngine1, LabClock1.Advance(lag), lab::LabClock::kTickMs);
-    else
-        carts::MoveFrame(DXSpriteEngine1, lag);
+    // One cap on every frame's lag (tk::kMaxFrameLagMs): the coupling experiment cuts it into
+    // short steps, the laboratory's clock into its uniform ticks.
+    const std::vector<carts::Event> events =
+        LabOpen ? Pair.Advance(LabClock1.Advance(lag)) : Pair.Frame(lag);
+    ShowCarts();
+    TakeEvents(events);
 }
 
-void TPedForm1::StartLabRun()
+void TPedForm1::TakeEvents(const std::vector<carts::Event>& events)
 {
-    labLeft_ = {LeftCart->WeightCount, LeftCart->Velocity};
-    labRight_ = {RightCart->WeightCount, RightCart->Velocity};
-    LabRun = lab::PredictLab(RunStart(), Restitution);
-    labRowPending_ = LabRun.impactTime > 0;
-    // Parted carts need the time axis to reach the later of the two ends.
-    if (Restitution > 0 && LabRun.Span() > 0)
-        TimeSpan = LabRun.Span();
-}
-
-void TPedForm1::Impacted()
-{
-    if (!LabOpen || !labRowPending_ || Running != 1)
-        return;
-    labRowPending_ = false;
-    LabRuns.Add(lab::MakeRow(labLeft_, labRight_, Restitution));
-    LabPanel->ShowRuns(LabRuns);
-}
-
-void TPedForm1::DrawLabAfterLines(tk::Canvas& c, QPoint impact, bool position)
-{
-    // From the impact each cart rolls on at its own speed to its end; one at rest stays put
-    // to the end of the time axis.
-    const int axisEnd = Trunc(axisSpan_ * Run.ScaleT);
-    const struct {
-        double v, after;
-        QColor colour;
-    } carts[] = {{LabRun.vLeftAfter, LabRun.leftAfterTime, kLeftAfterColour},
-                 {LabRun.vRightAfter, LabRun.rightAfterTime, kRightAfterColour}};
-    for (const auto& cart : carts) {
-        c.PenColor = cart.colour;
-        const int x0 = position ? kPosX0 : kVelX0;
-        const int endX = cart.v == 0
-                             ? x0 + axisEnd
-                             : x0 + Trunc(LabRun.impactTime * Run.ScaleT + cart.after * Run.ScaleT);
-        if (position) {
-            const int endY = cart.v > 0   ? kPosY0 - Trunc(kPosMax * Run.ScaleY)
-                             : cart.v < 0 ? kPosY0
-                                          : impact.y();
-            Line(c, impact.x(), impact.y(), endX, endY);
-        } else {
-            const int y = kVelY0 - Trunc(cart.v * Run.ScaleY);
-            Line(c, impact.x(), y, endX, y);
+    for (const carts::Event& e : events) {
+        if (!LabOpen) {
+            // The coupling experiment: the impact and the left end stop show the momenta.
+            if (e.kind == carts::Event::Impact || e.left)
+                Collided = 1;
+            continue;
+        }
+        if (e.kind == carts::Event::Impact && e.first) {
+            // The run's row, from the impact that moved the carts.
+            Collided = 1;
+            LabRuns.Add(lab::RowOf(e));
+            LabPanel->ShowRuns(LabRuns);
         }
     }
 }
 
-void TPedForm1::DrawLabLegend()
+namespace {
+
+// The laboratory's axes: the time axis in tenths of a round span that holds the whole run,
+// the velocity axis in quarters of a round span that holds the largest speed.
+constexpr double kRoundSteps[] = {1, 2, 2.5, 5};
+constexpr double kLeastTimeStep = 0.1;     // s: a time axis of at least a second
+constexpr double kLeastVelocityStep = 0.5; // m/s: a velocity axis of at least 2 m/s
+
+double RoundUp(double value, double least)
 {
-    tk::Canvas& c = DXDraw1->Surface();
-    c.FillRect(kLegendAfterRow, Qt::white);
-    c.FillRect(QRect(kLegendLeftSample, QSize(kLegendSampleW, kLinePen)), kLeftAfterColour);
-    c.FillRect(QRect(kLegendRightSample, QSize(kLegendSampleW, kLinePen)), kRightAfterColour);
-    c.Font = ArialFont();
-    c.FontColor = Qt::black;
-    c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), QStringLiteral("Po zderzeniu (jaśniej)"));
+    value = std::max(value, least);
+    for (double decade = 0.01; decade < 1e6; decade *= 10)
+        for (double step : kRoundSteps)
+            if (step * decade >= value - 1e-12)
+                return step * decade;
+    return value;
 }
 
-void TPedForm1::LabReadouts()
+constexpr double kLabPositionTop = 6.0; // m: the track, 5.73 m, and a little over
+constexpr int kLabPositionTicks = 6;
+constexpr double kLeftOrigin = carts::kLeftStartX;                      // px
+constexpr double kRightOrigin = carts::kLeftStartX + carts::kCartWidth; // px
+
+// Where a cart stands on the laboratory's track: its facing end, from that end at home.
+double TrackMetres(double x, bool left)
 {
-    // Everything from the run as it started: the table's row says the same.
-    const lab::RunRow r = lab::MakeRow(labLeft_, labRight_, Restitution);
-    const QString kgms = QStringLiteral(" kgm/s"), joule = QStringLiteral(" J");
-    std::vector<std::pair<QString, QString>> lines = {
-        {kMomentumLeft,
-         QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(r.pLeft) + kgms},
-        {kMomentumRight,
-         QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(r.pRight) + kgms},
-        {kMomentumLeftAfter,
-         QStringLiteral("pęd wózka lewego po zderzeniu =") + Num2(r.pLeftAfter) + kgms},
-        {kMomentumRightAfter,
-         QStringLiteral("pęd wózka prawego po zderzeniu =") + Num2(r.pRightAfter) + kgms},
-        {kMomentumAfter, QStringLiteral("pęd wózków po zderzeniu =") + Num2(r.PAfter()) + kgms},
-        {kEnergyBefore, QStringLiteral("Ek przed: lewy %1 J + prawy %2 J = %3 J")
-                            .arg(Num2(r.energyLeft), Num2(r.energyRight), Num2(r.energyBefore))},
-        {kEnergyAfter,
-         QStringLiteral("Ek po: lewy %1 J + prawy %2 J = %3 J")
-             .arg(Num2(r.energyLeftAfter), Num2(r.energyRightAfter), Num2(r.energyAfter))}};
-    if (Num2(r.EnergyLoss()) != QStringLiteral("0.00"))
-        lines.push_back(
-            {kEnergyLoss, QStringLiteral("strata energii =") + Num2(r.EnergyLoss()) + joule});
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        PutReadout(lines[i].first, {kReadoutX, kReadoutTop + kReadoutStep * int(i)}, kSmallRed,
-                   lines[i].second);
+    return (x - (left ? kLeftOrigin : kRightOrigin)) / carts::kPxPerMetre;
+}
+
+} // namespace
+
+void TPedForm1::StartLabRun()
+{
+    StopCarts(LeftSelected);
+    Pair.Restore();
+    Pair.Start(carts::Rules::Laboratory, Restitution);
+    ShowCarts();
+    Collided = 0;
+    Running = 1;
+}
+
+void TPedForm1::Restart()
+{
+    StopCarts(LeftSelected);
+    Pair.Restore();
+    ShowCarts();
+    Collided = 0;
+    UpdateReadouts();
+}
+
+void TPedForm1::DrawLabGraphs(tk::Canvas& c)
+{
+    // Measured from the motion, as a motion sensor would: each cart's facing end on the track
+    // and its velocity, on the laboratory's clock, up to now.
+    std::vector<carts::Sample> seen = Pair.Trace();
+    if (!seen.empty() && Pair.Moving == 1)
+        seen.push_back(
+            {Pair.Time(), Pair.left.X, Pair.right.X, Pair.left.Velocity, Pair.right.Velocity});
+    // The axes grow with the run, in round steps: the time axis holds all of it so far, the
+    // velocity axis its largest speed.
+    double vMax = 0, tMax = 0;
+    for (const carts::Sample& s : seen) {
+        vMax = std::max({vMax, std::abs(s.vLeft), std::abs(s.vRight)});
+        tMax = std::max(tMax, s.time);
+    }
+    const double vTop = 4 * RoundUp(vMax / carts::kPxPerMetre / 4, kLeastVelocityStep);
+    const double span = seen.empty() ? axisSpan_ : 10 * RoundUp(tMax / 10, kLeastTimeStep);
+    const carts::Event* impact = Pair.FirstImpact();
+    const bool parted = Pair.RunTenths() > 0;
+    const QString t = QStringLiteral("t(s)");
+    const auto lines = [&](bool position) {
+        c.PenWidth = kLinePen;
+        const int x0 = position ? kPosX0 : kVelX0, y0 = position ? kPosY0 : kVelY0;
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            const carts::Sample& a = seen[i - 1];
+            const carts::Sample& b = seen[i];
+            const bool after = impact && a.time >= impact->time;
+            for (bool left : {true, false}) {
+                c.PenColor = !after   ? (left ? kLeftColour : kRightColour)
+                             : parted ? (left ? kLeftAfterColour : kRightAfterColour)
+                                      : kAfterColour;
+                const int xa = x0 + Trunc(a.time * Run.ScaleT),
+                          xb = x0 + Trunc(b.time * Run.ScaleT);
+                if (position) {
+                    const double ya = TrackMetres(left ? a.xLeft : a.xRight, left);
+                    const double yb = TrackMetres(left ? b.xLeft : b.xRight, left);
+                    Line(c, xa, y0 - Trunc(ya * Run.ScaleY), xb, y0 - Trunc(yb * Run.ScaleY));
+                } else {
+                    const double v = (left ? a.vLeft : a.vRight) / carts::kPxPerMetre;
+                    Line(c, xa, y0 - Trunc(v * Run.ScaleY), xb, y0 - Trunc(v * Run.ScaleY));
+                }
+            }
+        }
+    };
+    c.PenWidth = kThinPen;
+    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, QStringLiteral("x(m)"), c,
+             false, kLabPositionTicks);
+    // The track's far end.
+    const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
+    c.PenColor = Qt::black;
+    for (int x = kPosX0 + 4; x < kPosX0 + kPosW - kTimeAxisMargin; x += 8)
+        Line(c, x, end, x + 3, end);
+    lines(true);
+    c.PenWidth = kThinPen;
+    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, QStringLiteral("v(m/s)"), c, true);
+    lines(false);
+    if (parted)
+        DrawLabLegend();
 }
 
 void TPedForm1::SaveRuns()

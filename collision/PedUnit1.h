@@ -26,7 +26,7 @@
 #include <memory>
 #include <vector>
 
-class TPedForm1 : public tk::Form, public TWozekWindow {
+class TPedForm1 : public tk::Form {
     Q_OBJECT
 public:
     explicit TPedForm1(QWidget* parent = nullptr);
@@ -54,6 +54,8 @@ public:
     std::uint8_t Running = 0;
     TRunRecord Run;
     std::uint8_t Collided = 0;
+    // The carts' physics and state; the sprites show where they are.
+    carts::CartPair Pair;
     TWozek_L* LeftCart = nullptr;
     TWozek_P* RightCart = nullptr;
 
@@ -62,7 +64,6 @@ public:
     int Restitution = 0; // tenths; kept while the mode is closed
     lab::LabClock LabClock1;
     lab::RunTable LabRuns;
-    lab::LabPrediction LabRun;
     std::unique_ptr<TLabPanel> LabPanel;
     void ToggleLab();
     void SetRestitution(int tenths);
@@ -70,6 +71,8 @@ public:
     void ToggleLabSlow();
     void LabStep();
     void SaveRuns();
+    // "Od nowa": both carts back to their chosen places and speeds, the run ended.
+    void Restart();
 
     // Handlers.
     void FormCreate();
@@ -89,7 +92,8 @@ public:
     // The carts as a run starts from them.
     TRunStart RunStart() const;
     void DrawAxes(int x0, int y0, int width, int height, double tMax, double yMax,
-                  const QString& hLabel, const QString& vLabel, tk::Canvas& canvas, bool symmetric);
+                  const QString& hLabel, const QString& vLabel, tk::Canvas& canvas, bool symmetric,
+                  int valueTicks = 4);
     void DrawGraphs();
     // Step 1 of DrawAxes: the scales of one coordinate system.
     void SetAxesScales(int width, int height, double tMax, double yMax);
@@ -116,12 +120,8 @@ public:
     // The pointer's last position on the surface (hover feedback reads it every frame).
     QPoint PointerPos() const { return pointer_; }
 
-    // TWozekWindow
-    TWozek_L& LeftCartRef() override { return *LeftCart; }
-    TWozek_P& RightCartRef() override { return *RightCart; }
-    void SetCollided(std::uint8_t value) override { Collided = value; }
-    int RestitutionTenths() const override { return LabOpen ? Restitution : 0; }
-    void Impacted() override;
+    // The e that moves the carts now: the run's own while a laboratory run is on.
+    int RestitutionTenths() const { return LabOpen ? Restitution : 0; }
 
 protected:
     void FormClose() override;
@@ -148,12 +148,24 @@ private:
     QPoint pointer_{-1, -1};
     // One frame of motion: as the frame's lag, or in the laboratory's uniform ticks.
     void MoveCarts(int lag);
+    // Every change of the set-up, by mouse, key or screen reader, comes through here: it first
+    // does what the press that begins a drag does (the run stops), then the change.
+    // `pressed`: a mouse press (or the click a key stands for) has stopped the run already.
+    void ChangeSetup(const std::function<void()>& change, bool pressed);
+    void PlaceTicks(std::uint8_t LeftChosen);
+    void AddOrTakeWeight(Qt::MouseButton button);
+    // The sprites and knobs show the pair of carts.
+    void ShowCarts();
+    void TakeEvents(const std::vector<carts::Event>& events);
     void StartLabRun();
-    void DrawLabAfterLines(tk::Canvas& c, QPoint impact, bool position);
+    void DrawLabGraphs(tk::Canvas& c);
     void DrawLabLegend();
     void LabReadouts();
-    lab::CartSetup labLeft_, labRight_;
-    bool labRowPending_ = false;
+    // Whether a press at (x, y) falls on one of the scene's controls.
+    bool OnControl(int x, int y) const;
+    // A drag puts the knob at knobX: the speed it stands for.
+    void SetSpeedFromKnob(bool left, int knobX);
+    bool labKeyHeld_ = false;
 
     // Speech (PedUnit1Speech.cpp): what was said last, and the sentences.
     struct Heard {

@@ -28,8 +28,9 @@ QString CartName(bool left)
 
 QString TPedForm1::CartSentence(bool left, bool place) const
 {
-    const int atMiddle = left ? LeftCart->AtMiddle : RightCart->AtMiddle;
-    const int setting = left ? LeftCart->SpeedSetting : RightCart->SpeedSetting;
+    const carts::Cart& cart = left ? Pair.left : Pair.right;
+    const int atMiddle = cart.AtMiddle;
+    const int setting = cart.SpeedSetting;
     QString text = CartName(left) + QStringLiteral(": ");
     if (place) {
         if (atMiddle == 1)
@@ -42,10 +43,12 @@ QString TPedForm1::CartSentence(bool left, bool place) const
 
 QString TPedForm1::ImpactSentence() const
 {
-    QString text = QStringLiteral("Zderzenie po %1 s. ").arg(Spoken(Run.ImpactTime, 2));
     const QString unit = QStringLiteral(" kg·m/s");
-    if (LabOpen) {
-        const lab::RunRow r = lab::MakeRow(labLeft_, labRight_, Restitution);
+    const carts::Event* impact = Pair.FirstImpact();
+    if (LabOpen && impact) {
+        // As the readouts: the row of the impact the carts made.
+        const lab::RunRow r = lab::RowOf(*impact);
+        QString text = QStringLiteral("Zderzenie po %1 s. ").arg(Spoken(impact->time, 2));
         text += QStringLiteral("Pęd przed: %1 i %2; po zderzeniu: %3 i %4, razem %5%6. ")
                     .arg(Spoken(r.pLeft, 2), Spoken(r.pRight, 2), Spoken(r.pLeftAfter, 2),
                          Spoken(r.pRightAfter, 2), Spoken(r.PAfter(), 2), unit);
@@ -56,31 +59,38 @@ QString TPedForm1::ImpactSentence() const
         return text + QLatin1Char('.');
     }
     // As the readouts: the masses now, the velocities the run started with.
-    const double pL = (kWeightKg * LeftCart->WeightCount + kWeightKg) * Run.VLeft;
-    const double pP = (kWeightKg * RightCart->WeightCount + kWeightKg) * Run.VRight;
+    QString text = QStringLiteral("Zderzenie po %1 s. ").arg(Spoken(Run.ImpactTime, 2));
+    const double pL = kWeightKg * Pair.left.MassUnits() * Run.VLeft;
+    const double pP = kWeightKg * Pair.right.MassUnits() * Run.VRight;
     return text + QStringLiteral("Pęd przed: %1 i %2; po zderzeniu: %3%4")
                       .arg(Spoken(pL, 2), Spoken(pP, 2), Spoken(pL + pP, 2), unit);
 }
 
 QString TPedForm1::GraphSentence(bool position) const
 {
-    // What each line of the graph does, as the graph draws it from the run's prediction.
-    const double t = Run.ImpactTime;
-    const bool parted = RestitutionTenths() > 0;
-    QString after;
-    if (parted) {
-        after = QStringLiteral("potem wózek lewy %1 m/s, prawy %2 m/s (linie jaśniejsze)")
-                    .arg(Spoken(LabRun.vLeftAfter, 2), Spoken(LabRun.vRightAfter, 2));
-    } else if (Run.VCommon == 0) {
-        after = QStringLiteral("potem razem stoją");
-    } else {
-        after = QStringLiteral("potem razem %1 m/s").arg(Spoken(Run.VCommon, 2));
+    // What each line of the graph does, as the graph draws it.
+    const QString ms = QStringLiteral(" m/s");
+    if (LabOpen) {
+        const carts::Event* impact = Pair.FirstImpact();
+        if (!impact)
+            return QStringLiteral("Wykres: wózki jeszcze się nie zderzyły.");
+        const double perPx = 1.0 / carts::kPxPerMetre;
+        return QStringLiteral("Wykres %1: wózek lewy %2, prawy %3 do zderzenia po %4 s; potem "
+                              "lewy %5, prawy %6 (linie jaśniejsze).")
+            .arg(position ? QStringLiteral("położenia") : QStringLiteral("prędkości"),
+                 Spoken(impact->vLeft * perPx, 2) + ms, Spoken(impact->vRight * perPx, 2) + ms,
+                 Spoken(impact->time, 2), Spoken(impact->vLeftAfter * perPx, 2) + ms,
+                 Spoken(impact->vRightAfter * perPx, 2) + ms);
     }
+    const double t = Run.ImpactTime;
+    const QString after = Run.VCommon == 0
+                              ? QStringLiteral("potem razem stoją")
+                              : QStringLiteral("potem razem %1 m/s").arg(Spoken(Run.VCommon, 2));
     if (!position)
         return QStringLiteral("Wykres prędkości: wózek lewy %1 m/s, wózek prawy %2 m/s do %3 s; %4.")
             .arg(Spoken(Run.VLeft, 2), Spoken(Run.VRight, 2), Spoken(t, 2), after);
-    const double left0 = LeftCart->AtMiddle == 0 ? 0.0 : prediction::kMiddleMetres;
-    const double right0 = RightCart->AtMiddle == 0 ? prediction::kTrackMetres
+    const double left0 = Pair.left.AtMiddle == 0 ? 0.0 : prediction::kMiddleMetres;
+    const double right0 = Pair.right.AtMiddle == 0 ? prediction::kTrackMetres
                                                    : prediction::kMiddleMetres;
     return QStringLiteral("Wykres położenia: wózek lewy od %1 do %2 m, wózek prawy od %3 do %4 m "
                           "w %5 s; %6.")
@@ -91,12 +101,12 @@ QString TPedForm1::GraphSentence(bool position) const
 TPedForm1::Heard TPedForm1::HeardNow() const
 {
     Heard h;
-    h.weightsLeft = LeftCart->WeightCount;
-    h.weightsRight = RightCart->WeightCount;
-    h.middleLeft = LeftCart->AtMiddle;
-    h.middleRight = RightCart->AtMiddle;
-    h.settingLeft = LeftCart->SpeedSetting;
-    h.settingRight = RightCart->SpeedSetting;
+    h.weightsLeft = Pair.left.WeightCount;
+    h.weightsRight = Pair.right.WeightCount;
+    h.middleLeft = Pair.left.AtMiddle;
+    h.middleRight = Pair.right.AtMiddle;
+    h.settingLeft = Pair.left.SpeedSetting;
+    h.settingRight = Pair.right.SpeedSetting;
     h.running = Running;
     h.collided = Collided;
     h.lab = LabOpen;
@@ -108,7 +118,7 @@ TPedForm1::Heard TPedForm1::HeardNow() const
 
 void TPedForm1::SayWhatChanged()
 {
-    if (!Controls || !LeftCart || !RightCart)
+    if (!Controls)
         return;
     const Heard now = HeardNow();
     if (!heardKnown_) { // the window as it opens is said by its instruction

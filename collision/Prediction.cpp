@@ -2,7 +2,7 @@
 
 #include "NumberText.h"
 
-#include "typyDX_Ped2.h"
+#include "CartPair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,18 +16,19 @@ double PredictRun(const TRunStart& start, TRunRecord& run)
     run.VRight = start.RightVelocity / carts::kPxPerMetre;
     const bool middle = start.LeftAtMiddle || start.RightAtMiddle;
     const double gap = middle ? kMiddleMetres : kTrackMetres;
-    const double nL = start.LeftWeights + 1.0;
-    const double nP = start.RightWeights + 1.0;
-    // Summed in px/s, where the speeds are whole numbers, so that equal and opposite momenta
-    // cancel exactly instead of leaving a rounding error to divide the rest of the track by.
-    const double momentum = nL * start.LeftVelocity + nP * start.RightVelocity;
-    run.VCommon = momentum / (nL + nP) / carts::kPxPerMetre;
-    const double closing = run.VLeft - run.VRight;
-    run.ImpactTime = closing != 0 ? std::abs(gap / closing) : 0;
+    // The carts' own impact rule at e = 0, in px/s, where the speeds are whole numbers, so that
+    // equal and opposite momenta cancel exactly instead of leaving a rounding error to divide
+    // the rest of the track by.
+    run.VCommon = carts::Impact(start.LeftWeights + 1, start.LeftVelocity, start.RightWeights + 1,
+                                start.RightVelocity, 0)
+                      .left /
+                  carts::kPxPerMetre;
+    const carts::Meeting meeting = carts::Meet(gap, run.VLeft, run.VRight);
+    run.ImpactTime = meeting.time;
     if (run.VCommon != 0) {
         // Where the carts meet on the nominal track; the pair then rolls to the end it heads for.
         const double from = start.LeftAtMiddle ? kMiddleMetres : 0.0;
-        const double impact = std::clamp(from + run.VLeft * run.ImpactTime, 0.0, kTrackMetres);
+        const double impact = std::clamp(from + meeting.leftTravel, 0.0, kTrackMetres);
         run.AfterTime =
             run.VCommon > 0 ? (kTrackMetres - impact) / run.VCommon : impact / -run.VCommon;
     }

@@ -133,6 +133,46 @@ void Screenshots(const QString& folder)
         run(8);
         Shoot(w, folder, QStringLiteral("lab-elastic"));
     }
+    {
+        // The laboratory at its end stops: the empty left cart waits at rest at its launcher,
+        // held by it; the right cart with five weights strikes it at 2.00 m/s with e = 0.5 and
+        // comes back from it at 1.00 m/s, the row says so, and the graphs are measured.
+        TPedForm1 w;
+        Click(w, 700, 125);
+        w.SetRestitution(5);
+        w.DXDraw1MouseMove(Qt::LeftButton, 6, 300); // left speed 0.00 m/s
+        Click(w, 585, 50);
+        for (int i = 0; i < 5; ++i)
+            Click(w, 390, 40);
+        Click(w, 400, 300);
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        for (int i = 0; i < 60; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("lab-held-left"));
+    }
+    {
+        // Parted carts meeting again: e = 1, the left cart with five weights at 2.00 m/s onto
+        // the empty right cart waiting in the middle; the light one reaches its stop, the heavy
+        // one follows and comes back from it at its own speed. Paused, and a click beside the
+        // controls leaves the run as it is.
+        TPedForm1 w;
+        Click(w, 700, 125);
+        w.SetRestitution(10);
+        for (int i = 0; i < 5; ++i)
+            Click(w, 390, 40);
+        Click(w, 585, 50);
+        Click(w, 433, 86);
+        Click(w, 400, 300);
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        for (int i = 0; i < 300; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        w.ToggleLabPause();
+        Click(w, 600, 450);
+        w.DXTimer1Timer(kFrameMs);
+        Shoot(w, folder, QStringLiteral("lab-met-again"));
+    }
 }
 
 } // namespace collision

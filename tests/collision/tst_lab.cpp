@@ -1,8 +1,9 @@
 // The laboratory mode's impact with restitution, its energies and the record of runs, without a
 // window.
+#include "CartPair.h"
 #include "LabCsvFile.h"
 #include "LabModel.h"
-#include "typyDX_Ped2.h"
+#include "Prediction.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +35,12 @@ template <class F> void ForEverySetup(F check)
                     check(lab::CartSetup{wl, double(vl)}, lab::CartSetup{wr, double(vr)});
 }
 
-} // namespace
+carts::Velocities Impact(const lab::CartSetup& l, const lab::CartSetup& r, int tenths)
+{
+    return carts::Impact(l.MassUnits(), l.velocityPx, r.MassUnits(), r.velocityPx, tenths);
+}
 
-Q_DECLARE_METATYPE(TRunStart)
+} // namespace
 
 class TestLab : public QObject {
     Q_OBJECT
@@ -46,9 +50,6 @@ private slots:
     void elasticKeepsEnergy();
     void impactCases_data();
     void impactCases();
-    void predictionWithoutRestitutionIsTheCoupledOne();
-    void predictionCases_data();
-    void predictionCases();
     void tableKeepsTheLastRuns();
     void csvReadsBack();
     void failedWriteLosesNothing();
@@ -59,7 +60,7 @@ void TestLab::couplesWithoutRestitution()
     // e = 0 is the coupling impact: one common speed, exactly zero for equal momenta.
     int failures = 0;
     ForEverySetup([&](const lab::CartSetup& l, const lab::CartSetup& r) {
-        const auto after = lab::Impact(l, r, 0);
+        const auto after = Impact(l, r, 0);
         const long long p = 1LL * l.MassUnits() * l.velocityPx + 1LL * r.MassUnits() * r.velocityPx;
         const double common = double(p) / (l.MassUnits() + r.MassUnits());
         if (after.left != after.right || std::abs(after.left - common) > 1e-9 ||
@@ -121,63 +122,9 @@ void TestLab::impactCases()
     QFETCH(int, tenths);
     QFETCH(double, left);
     QFETCH(double, right);
-    const auto after = lab::Impact({wl, double(vl)}, {wr, double(vr)}, tenths);
+    const auto after = Impact({wl, double(vl)}, {wr, double(vr)}, tenths);
     QCOMPARE(after.left, left);
     QCOMPARE(after.right, right);
-}
-
-void TestLab::predictionWithoutRestitutionIsTheCoupledOne()
-{
-    int failures = 0;
-    for (bool middle : {false, true})
-        ForEverySetup([&](const lab::CartSetup& l, const lab::CartSetup& r) {
-            if (middle && r.velocityPx != 0)
-                return; // a cart waits in the middle only at rest
-            TRunStart start{l.velocityPx, r.velocityPx, l.weights, r.weights, false, middle};
-            TRunRecord coupled;
-            prediction::PredictRun(start, coupled);
-            const lab::LabPrediction p = lab::PredictLab(start, 0);
-            if (p.vLeftAfter != p.vRightAfter || std::abs(p.vLeftAfter - coupled.VCommon) > 1e-12)
-                ++failures;
-            else if (coupled.VCommon != 0 && std::abs(p.leftAfterTime - coupled.AfterTime) > 1e-9)
-                ++failures;
-            else if (p.vLeft - p.vRight > 0 && std::abs(p.impactTime - coupled.ImpactTime) > 1e-12)
-                ++failures;
-        });
-    QCOMPARE(failures, 0);
-}
-
-void TestLab::predictionCases_data()
-{
-    QTest::addColumn<TRunStart>("start");
-    QTest::addColumn<int>("tenths");
-    QTest::addColumn<double>("impactTime");
-    QTest::addColumn<double>("leftAfter");
-    QTest::addColumn<double>("rightAfter");
-    QTest::addColumn<double>("span");
-    QTest::newRow("elastic, equal carts from the launchers")
-        << TRunStart{200, -200, 0, 0, false, false} << 10 << 0.25 << 0.25 << 0.25 << 0.5;
-    QTest::newRow("elastic onto an equal cart waiting in the middle")
-        << TRunStart{200, 0, 0, 0, false, true} << 10 << 0.25 << 0.0 << 0.25 << 0.5;
-    QTest::newRow("half elastic, light onto heavy in the middle")
-        << TRunStart{200, 0, 0, 1, false, true} << 5 << 0.25 << 0.0 << 0.5 << 0.75;
-    QTest::newRow("both at rest") << TRunStart{0, 0, 0, 0, false, false} << 10 << 0.0 << 0.0 << 0.0
-                                  << 0.0;
-}
-
-void TestLab::predictionCases()
-{
-    QFETCH(TRunStart, start);
-    QFETCH(int, tenths);
-    QFETCH(double, impactTime);
-    QFETCH(double, leftAfter);
-    QFETCH(double, rightAfter);
-    QFETCH(double, span);
-    const lab::LabPrediction p = lab::PredictLab(start, tenths);
-    QCOMPARE(p.impactTime, impactTime);
-    QCOMPARE(p.leftAfterTime, leftAfter);
-    QCOMPARE(p.rightAfterTime, rightAfter);
-    QCOMPARE(p.Span(), span);
 }
 
 void TestLab::tableKeepsTheLastRuns()

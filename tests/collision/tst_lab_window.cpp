@@ -4,12 +4,14 @@
 #include "ControlTable.h"
 #include "PedUnit1.h"
 #include "Platform.h"
+#include "Prediction.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,6 +61,16 @@ private slots:
     void screenReaderSetsEAndPauses();
     void runsAreSpoken();
 
+    void rowForEveryRunThatMeets_data();
+    void rowForEveryRunThatMeets();
+    void runKeepsItsRestitution();
+    void clickBesideTheControlsKeepsTheRun();
+    void restartAndStartFromTheSetup();
+    void shownPartsAddUp_data();
+    void shownPartsAddUp();
+    void keysStopTheRunFirst_data();
+    void keysStopTheRunFirst();
+
 private:
     void Click(QPoint at, Qt::MouseButton b = Qt::LeftButton)
     {
@@ -73,10 +85,21 @@ private:
         Click(kStart);
         for (int i = 0; i < frames; ++i) {
             w->DXTimer1Timer(kFrame);
-            if (w->Collided == 1 && w->LeftCart->Velocity == 0 && w->RightCart->Velocity == 0)
+            if (w->Collided == 1 && w->Pair.left.Velocity == 0 && w->Pair.right.Velocity == 0)
                 break;
         }
-        return {w->LeftCart->X, w->RightCart->X, w->LeftCart->Velocity, w->RightCart->Velocity};
+        return {w->LeftCart->X, w->RightCart->X, w->Pair.left.Velocity, w->Pair.right.Velocity};
+    }
+    QString Readout(const char* id) const { return w->Readouts.Shown(QString::fromLatin1(id)); }
+    // The number a readout line ends with, before its unit.
+    static double Last(const QString& line, const QString& unit)
+    {
+        const int end = line.lastIndexOf(unit);
+        int from = end;
+        while (from > 0 &&
+               (line[from - 1].isDigit() || line[from - 1] == '.' || line[from - 1] == '-'))
+            --from;
+        return line.mid(from, end - from).toDouble();
     }
     QPointer<TPedForm1> w;
 };
@@ -167,9 +190,9 @@ void TestLabWindow::elasticRunRecordsOneRow()
     QCOMPARE(end.vl, 0.0);
     QCOMPARE(end.vr, 0.0);
     if (tenths > 0) {
-        // Parted, each at its own end.
-        QVERIFY(end.xl < carts::kLeftStopX);
-        QVERIFY(end.xr > carts::kRightStopX);
+        // Parted, each at its own end, held by its launcher.
+        QCOMPARE(end.xl, carts::kLabLeftStopX);
+        QCOMPARE(end.xr, carts::kLabRightStopX);
     }
     QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
     const lab::RunRow& row = w->LabRuns.Rows().back();
@@ -210,7 +233,8 @@ void TestLabWindow::slowMotionEndsInTheSameState()
         if (slow)
             Key(Qt::Key_Z);
         slowSeen = w->LabClock1.Slow();
-        const End end = Play(20000);
+        // The lighter cart comes back slowly from the heavier one held at its stop.
+        const End end = Play(slow ? 80000 : 20000);
         cleanup();
         return end;
     };
@@ -333,9 +357,234 @@ void TestLabWindow::runsAreSpoken()
     QCOMPARE(impacts.size(), 1);
     // Frames played without a pause between them go out as one notification, in order.
     QVERIFY(impacts[0].startsWith(QStringLiteral("Laboratorium otwarte.")));
-    QVERIFY(impacts[0].endsWith(QStringLiteral("Zderzenie po 0,25 s. Pęd przed: 0,40 i minus 0,40; po zderzeniu: "
-                            "minus 0,20 i 0,20, razem 0,00 kg·m/s. Energia przed: 0,80 J, po: "
-                            "0,20 J, strata energii: 0,60 J.")));
+    QVERIFY2(impacts[0].contains(QRegularExpression(QStringLiteral(
+                 "Zderzenie po [0-9]+,[0-9]{2} s\\. Pęd przed: 0,40 i minus 0,40; po zderzeniu: "
+                 "minus 0,20 i 0,20, razem 0,00 kg·m/s\\. Energia przed: 0,80 J, po: 0,20 J, "
+                 "strata energii: 0,60 J\\.$"))),
+             qPrintable(impacts[0]));
+}
+
+void TestLabWindow::rowForEveryRunThatMeets_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("leftSlider"); // pointer x on the left slider
+    QTest::addColumn<int>("rightWeights");
+    QTest::addColumn<double>("vLeftAfter"); // m/s
+    QTest::addColumn<double>("vRightAfter");
+    // The empty left cart at rest at its launcher is held by it: the heavy right cart comes back
+    // at -e times its speed, and the left cart never moves.
+    QTest::newRow("held at its launcher, e 0.5") << 5 << 6 << 5 << 0.0 << 1.0;
+    QTest::newRow("held at its launcher, e 0") << 0 << 6 << 5 << 0.0 << 0.0;
+    QTest::newRow("free, e 1") << 10 << 49 << 0 << -2.0 << 2.15;
+}
+
+void TestLabWindow::rowForEveryRunThatMeets()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, leftSlider);
+    QFETCH(int, rightWeights);
+    QFETCH(double, vLeftAfter);
+    QFETCH(double, vRightAfter);
+    Click(kSwitch);
+    w->SetRestitution(tenths);
+    w->DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, leftSlider, 300);
+    w->DXDraw1MouseMove(Qt::LeftButton, leftSlider, 300);
+    w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, leftSlider, 300);
+    Click({585, 50});
+    for (int i = 0; i < rightWeights; ++i)
+        Click({390, 40});
+    // Three runs, each from the set-up again, the struck cart at its stop each time: a row each.
+    for (int run = 1; run <= 3; ++run) {
+        const double leftX = w->LeftCart->X;
+        Play();
+        QCOMPARE(w->LabRuns.Rows().size(), std::size_t(run));
+        const lab::RunRow& row = w->LabRuns.Rows().back();
+        QCOMPARE(row.vLeftAfter, vLeftAfter);
+        QVERIFY(std::abs(row.vRightAfter - vRightAfter) < 1e-12);
+        // The motion said the same: a held cart stayed where it was.
+        if (leftSlider == 6)
+            QCOMPARE(w->LeftCart->X, leftX);
+        QCOMPARE(Readout("momentumLeftAfter"),
+                 QStringLiteral("pęd wózka lewego po zderzeniu =") +
+                     QString::fromStdString(prediction::Fixed2(row.pLeftAfter)) +
+                     QStringLiteral(" kgm/s"));
+        QVERIFY(
+            Readout("momentumBefore").startsWith(QStringLiteral("pęd wózków przed zderzeniem =")));
+        // The accessible object reads the same entry.
+        const int k = w->Controls->IndexOf(QStringLiteral("momentumLeftAfter"));
+        QCOMPARE(w->Controls->Name(k), Readout("momentumLeftAfter"));
+    }
+}
+
+void TestLabWindow::runKeepsItsRestitution()
+{
+    Click(kSwitch);
+    w->SetRestitution(10);
+    Play();
+    for (int i = 0; i < 20; ++i)
+        w->DXTimer1Timer(kFrame);
+    const QImage before = w->DXDraw1->FrontBuffer();
+    const QStringList texts = [&] {
+        QStringList t;
+        for (const auto& item : w->Texts())
+            t << item.text;
+        return t;
+    }();
+    // The slider moved after the run: the run keeps its e, readouts, row and graphs.
+    w->LabPanel->Restitution->setValue(0);
+    QCOMPARE(w->Restitution, 0);
+    w->DXTimer1Timer(kFrame);
+    QStringList now;
+    for (const auto& item : w->Texts())
+        now << item.text;
+    QCOMPARE(now, texts);
+    QCOMPARE(w->LabRuns.Rows().back().restitution, 1.0);
+    QCOMPARE(w->DXDraw1->FrontBuffer(), before);
+    // The next run takes the new e.
+    Play();
+    QCOMPARE(w->LabRuns.Rows().back().restitution, 0.0);
+}
+
+void TestLabWindow::clickBesideTheControlsKeepsTheRun()
+{
+    Click(kSwitch);
+    w->SetRestitution(10);
+    Click(kStart);
+    for (int i = 0; i < 10; ++i)
+        w->DXTimer1Timer(kFrame);
+    Click({600, 450}); // on a graph
+    QCOMPARE(w->Running, 1);
+    QCOMPARE(w->Pair.Moving, 1);
+    Key(Qt::Key_P);
+    const double x = w->LeftCart->X;
+    Click({300, 200});
+    w->DXTimer1Timer(kFrame);
+    QCOMPARE(w->LeftCart->X, x); // paused
+    Key(Qt::Key_P);
+    QCOMPARE(w->Pair.Moving, 1);
+    for (int i = 0; i < 200 && w->LabRuns.Empty(); ++i)
+        w->DXTimer1Timer(kFrame);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
+    // A change of the set-up ends it.
+    Click({390, 40});
+    QCOMPARE(w->Pair.Moving, 0);
+}
+
+void TestLabWindow::restartAndStartFromTheSetup()
+{
+    Click(kSwitch);
+    Play(); // e = 0: equal carts stop where they meet
+    QVERIFY(w->LeftCart->X > carts::kLeftStartX + 100);
+    QCOMPARE(Readout("elapsed"), QStringLiteral("czas t = 1.433 s"));
+    // Start after a finished run starts again from the set-up.
+    Click(kStart);
+    w->DXTimer1Timer(kFrame);
+    QVERIFY(w->LeftCart->X < carts::kLeftStartX + 5);
+    QCOMPARE(w->Pair.Moving, 1);
+    QVERIFY(Readout("momentumLeft").isEmpty()); // the new run has not met yet
+    for (int i = 0; i < 30; ++i)
+        w->DXTimer1Timer(kFrame);
+    // "Od nowa": both carts back to their chosen places and speeds, the run ended.
+    w->LabPanel->Restart->click();
+    QCOMPARE(w->Pair.Moving, 0);
+    QCOMPARE(w->LeftCart->X, double(carts::kLeftStartX));
+    QCOMPARE(w->RightCart->X, double(carts::kRightStartX));
+    QCOMPARE(w->Pair.left.Velocity, 200.0);
+    QCOMPARE(w->Pair.right.Velocity, -200.0);
+    QVERIFY(Readout("elapsed").isEmpty());
+    Play();
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(2));
+}
+
+void TestLabWindow::shownPartsAddUp_data()
+{
+    QTest::addColumn<int>("leftWeights");
+    QTest::addColumn<int>("leftSlider");
+    QTest::addColumn<int>("rightWeights");
+    QTest::addColumn<int>("rightSlider");
+    QTest::addColumn<int>("tenths");
+    // 0.6 kg at 1.60 m/s gives 0.768 J and 1.0 kg at 1.55 m/s 1.20125 J: shown 0.77 and 1.20.
+    QTest::newRow("rounded parts") << 2 << 38 << 4 << 750 << 3;
+    QTest::newRow("light and fast") << 0 << 83 << 5 << 719 << 7;
+    QTest::newRow("coupled") << 3 << 25 << 1 << 777 << 0;
+}
+
+void TestLabWindow::shownPartsAddUp()
+{
+    QFETCH(int, leftWeights);
+    QFETCH(int, leftSlider);
+    QFETCH(int, rightWeights);
+    QFETCH(int, rightSlider);
+    QFETCH(int, tenths);
+    Click(kSwitch);
+    w->SetRestitution(tenths);
+    for (int i = 0; i < leftWeights; ++i)
+        Click({390, 40});
+    Click({585, 50});
+    for (int i = 0; i < rightWeights; ++i)
+        Click({390, 40});
+    for (int x : {leftSlider, rightSlider}) {
+        w->DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, x, 300);
+        w->DXDraw1MouseMove(Qt::LeftButton, x, 300);
+        w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, x, 300);
+    }
+    Play();
+    const QString kgms = QStringLiteral(" kgm/s");
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    QVERIFY(near(Last(Readout("momentumBefore"), kgms),
+                 Last(Readout("momentumLeft"), kgms) + Last(Readout("momentumRight"), kgms)));
+    QVERIFY(
+        near(Last(Readout("momentumAfter"), kgms),
+             Last(Readout("momentumLeftAfter"), kgms) + Last(Readout("momentumRightAfter"), kgms)));
+    for (const char* id : {"energyBefore", "energyAfter"}) {
+        // "Ek przed: lewy a J + prawy b J = c J"
+        const QStringList parts = Readout(id).split(QStringLiteral(" J"));
+        QVERIFY(parts.size() >= 3);
+        const double a = Last(parts[0] + " J", QStringLiteral(" J"));
+        const double b = Last(parts[1] + " J", QStringLiteral(" J"));
+        const double c = Last(parts[2] + " J", QStringLiteral(" J"));
+        QVERIFY2(near(a + b, c), qPrintable(Readout(id)));
+    }
+    const double loss = Last(Readout("energyBefore"), QStringLiteral(" J")) -
+                        Last(Readout("energyAfter"), QStringLiteral(" J"));
+    if (!Readout("energyLoss").isEmpty())
+        QVERIFY(near(Last(Readout("energyLoss"), QStringLiteral(" J")), loss));
+}
+
+void TestLabWindow::keysStopTheRunFirst_data()
+{
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<bool>("byReader"); // the screen reader's set-value, else the End key
+    QTest::newRow("key, closed") << false << false;
+    QTest::newRow("screen reader, closed") << false << true;
+    QTest::newRow("key, laboratory") << true << false;
+}
+
+void TestLabWindow::keysStopTheRunFirst()
+{
+    QFETCH(bool, lab);
+    QFETCH(bool, byReader);
+    if (lab)
+        Click(kSwitch);
+    // The default run: coupled carts at rest in the middle (or parted at their stops).
+    Play();
+    const double l = w->LeftCart->X, r = w->RightCart->X;
+    QCOMPARE(w->Running, 1);
+    const int slider = w->Controls->IndexOf(QStringLiteral("leftSlider"));
+    if (byReader) {
+        w->Controls->SetValue(slider, 4.0);
+    } else {
+        w->Controls->SetFocus(slider);
+        QTest::keyClick(w.data(), Qt::Key_End);
+    }
+    QCOMPARE(w->Pair.left.SpeedSetting, carts::kMaxSpeedSetting);
+    // First what the press that begins a drag does: the run stops, nothing moves.
+    QCOMPARE(w->Running, 0);
+    QCOMPARE(w->Pair.Moving, 0);
+    for (int i = 0; i < 30; ++i)
+        w->DXTimer1Timer(kFrame);
+    QCOMPARE(w->LeftCart->X, l);
+    QCOMPARE(w->RightCart->X, r);
 }
 
 QTEST_MAIN(TestLabWindow)

@@ -1,8 +1,8 @@
 // The carts, their impact and end stops, long frames, the prediction and number texts,
 // without a window.
+#include "CartPair.h"
 #include "LabModel.h"
 #include "Prediction.h"
-#include "typyDX_Ped2.h"
 
 #include <QTest>
 #include <cmath>
@@ -10,55 +10,37 @@
 
 namespace {
 
-struct Pattern : tk::SpriteImage {
-    Pattern(int w, int h, int n) : w_(w), h_(h), n_(n) {}
-    int PatternWidth() const override { return w_; }
-    int PatternHeight() const override { return h_; }
-    int PatternCount() const override { return n_; }
-    int w_, h_, n_;
-};
-
-// The track as the window builds it: the carts first, then the two launchers.
-struct Track : TWozekWindow {
-    Pattern cartImage{53, 25, 6};
-    Pattern launcherImage{61, 19, 8};
-    tk::SpriteEngine engine;
-    TWozek_L* left = nullptr;
-    TWozek_P* right = nullptr;
+// The pair of carts as the window drives it, with what its events would show.
+struct Track {
+    carts::CartPair pair;
+    carts::Cart* left = &pair.left;
+    carts::Cart* right = &pair.right;
     std::uint8_t collided = 0;
-    int restitution = 0;
-
-    Track()
-    {
-        left = engine.Create<TWozek_L>(*this);
-        right = engine.Create<TWozek_P>(*this);
-        left->SetImage(&cartImage);
-        right->SetImage(&cartImage);
-        left->X = 60;
-        right->X = 686;
-        left->Y = right->Y = 250;
-        left->Velocity = 200;
-        right->Velocity = -200;
-        for (int x : {7, 732}) {
-            auto* l = engine.Create<tk::ImageSprite>();
-            l->SetImage(&launcherImage);
-            l->AnimPos = 7;
-            l->X = x;
-            l->Y = 260;
-        }
-    }
-    TWozek_L& LeftCartRef() override { return *left; }
-    TWozek_P& RightCartRef() override { return *right; }
-    void SetCollided(std::uint8_t v) override { collided = v; }
-    int RestitutionTenths() const override { return restitution; }
+    bool lab = false;
+    std::vector<carts::Event> events;
 
     void SetSpeeds(double vl, double vr)
     {
         left->Velocity = vl;
         right->Velocity = vr;
     }
-    void Go() { left->Moving = right->Moving = 1; }
-    void Frame(int lag) { carts::MoveFrame(engine, lag); }
+    void Go() { pair.Moving = 1; }
+    void GoLab(int tenths)
+    {
+        lab = true;
+        pair.Start(carts::Rules::Laboratory, tenths);
+    }
+    void Frame(int lag) { Take(pair.Frame(lag)); }
+    void Ticks(int ms) { Take(pair.Advance(ms)); }
+    void Take(const std::vector<carts::Event>& got)
+    {
+        for (const carts::Event& e : got) {
+            // The coupling experiment shows its momenta at the impact and at the left stop.
+            if (e.kind == carts::Event::Impact || (!lab && e.left))
+                collided = 1;
+            events.push_back(e);
+        }
+    }
     bool AtRest() const { return left->Velocity == 0 && right->Velocity == 0; }
 };
 
@@ -188,7 +170,6 @@ void TestCollisionModel::cartsAtHomeChangeNothing()
     QCOMPARE(t.left->X, 60.0);
     QCOMPARE(t.right->X, 686.0);
     QCOMPARE(t.collided, std::uint8_t(0));
-    QCOMPARE(t.left->Pattern(), 0);
 }
 
 void TestCollisionModel::standingStillStillCollides()
@@ -428,10 +409,12 @@ void TestCollisionModel::bounces_data()
         << 10 << 0 << 100.0 << 0 << 370.0 << 0.0 << false << true;
     QTest::newRow("light bounces off heavy")
         << 10 << 0 << 150.0 << 4 << 370.0 << 0.0 << true << true;
-    QTest::newRow("heavy follows light to the end and stops against it")
-        << 5 << 5 << 300.0 << 0 << 370.0 << 0.0 << false << true;
+    // The light cart waits at its stop; the heavy one comes back from it at -e v.
+    QTest::newRow("heavy follows light to the end and rebounds from it")
+        << 5 << 5 << 300.0 << 0 << 370.0 << 0.0 << true << true;
+    // The left cart held at its stop sends the right one back, slowly, to its own end.
     QTest::newRow("slightly elastic, both rolling left")
-        << 1 << 0 << 50.0 << 3 << 686.0 << -250.0 << true << false;
+        << 1 << 0 << 50.0 << 3 << 686.0 << -250.0 << true << true;
 }
 
 void TestCollisionModel::bounces()
@@ -445,27 +428,26 @@ void TestCollisionModel::bounces()
     QFETCH(bool, leftHome);
     QFETCH(bool, rightHome);
     Track t;
-    t.restitution = tenths;
     t.left->WeightCount = std::uint8_t(weightsL);
     t.right->WeightCount = std::uint8_t(weightsR);
     t.right->X = xR;
     t.SetSpeeds(vL, vR);
-    t.Go();
-    const lab::AfterImpact expected = lab::Impact({weightsL, vL}, {weightsR, vR}, tenths);
+    t.GoLab(tenths);
+    const carts::Velocities expected = carts::Impact(weightsL + 1, vL, weightsR + 1, vR, tenths);
     int frames = 0;
     while (t.collided == 0 && frames++ < 1000)
-        t.Frame(17);
+        t.Ticks(17);
     QCOMPARE(t.collided, std::uint8_t(1));
     QCOMPARE(t.left->Velocity, expected.left);
     QCOMPARE(t.right->Velocity, expected.right);
     // Then each runs on to its end stop, never through the other.
-    while (!t.AtRest() && frames++ < 5000) {
-        t.Frame(17);
-        QVERIFY(t.left->X < t.right->X);
+    while (!t.AtRest() && frames++ < 10000) {
+        t.Ticks(17);
+        QVERIFY(t.left->X + carts::kCartWidth <= t.right->X + 1e-6);
     }
     QVERIFY(t.AtRest());
-    QCOMPARE(t.left->X < carts::kLeftStopX, leftHome);
-    QCOMPARE(t.right->X > carts::kRightStopX, rightHome);
+    QCOMPARE(t.left->X == carts::kLabLeftStopX, leftHome);
+    QCOMPARE(t.right->X == carts::kLabRightStopX, rightHome);
 }
 
 void TestCollisionModel::slowMotionEndsInTheSameState_data()
@@ -488,15 +470,14 @@ void TestCollisionModel::slowMotionEndsInTheSameState()
     };
     const auto play = [&](bool slow) {
         Track t;
-        t.restitution = tenths;
         t.left->WeightCount = 2;
         t.SetSpeeds(250, -150);
-        t.Go();
+        t.GoLab(tenths);
         lab::LabClock clock;
         clock.SetSlow(slow);
         int frames = 0;
         while ((t.collided == 0 || !t.AtRest()) && frames++ < 20000)
-            carts::MoveTicks(t.engine, clock.Advance(frameMs), lab::LabClock::kTickMs);
+            t.Ticks(clock.Advance(frameMs));
         return End{t.left->X, t.right->X, t.left->Velocity, t.right->Velocity, frames};
     };
     const End full = play(false);
@@ -514,20 +495,20 @@ void TestCollisionModel::pauseHoldsAndStepsByTwentyMilliseconds()
 {
     Track t;
     t.SetSpeeds(100, -100);
-    t.Go();
+    t.GoLab(0);
     lab::LabClock clock;
     clock.SetPaused(true);
     const double x0 = t.left->X;
     for (int i = 0; i < 30; ++i)
-        carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+        t.Ticks(clock.Advance(17));
     QCOMPARE(t.left->X, x0);
     clock.RequestStep();
-    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    t.Ticks(clock.Advance(17));
     QCOMPARE(t.left->X, x0 + 100 * lab::LabClock::kStepMs / 1000.0);
-    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    t.Ticks(clock.Advance(17));
     QCOMPARE(t.left->X, x0 + 100 * lab::LabClock::kStepMs / 1000.0); // one step per request
     clock.SetPaused(false);
-    carts::MoveTicks(t.engine, clock.Advance(17), lab::LabClock::kTickMs);
+    t.Ticks(clock.Advance(17));
     QCOMPARE(t.left->X, x0 + 100 * (lab::LabClock::kStepMs + 17) / 1000.0);
 }
 

@@ -224,9 +224,9 @@ void TestCollisionWindow::opensAsDescribed()
     QCOMPARE(w->LeftCart->X, 60.0);
     QCOMPARE(w->RightCart->X, 686.0);
     QCOMPARE(w->LeftCart->Y, 250.0);
-    QCOMPARE(w->LeftCart->Velocity, 200.0);
-    QCOMPARE(w->RightCart->Velocity, -200.0);
-    QCOMPARE(w->LeftCart->SpeedSetting, 40);
+    QCOMPARE(w->Pair.left.Velocity, 200.0);
+    QCOMPARE(w->Pair.right.Velocity, -200.0);
+    QCOMPARE(w->Pair.left.SpeedSetting, 40);
     QCOMPARE(w->LeftCart->Width, 53);
     QCOMPARE(w->LeftCart->Height, 25);
     QCOMPARE(w->LeftCart->Z(), -2);
@@ -401,7 +401,7 @@ void TestCollisionWindow::defaultRunGraphs()
 {
     Start();
     QCOMPARE(w->Running, 1);
-    QCOMPARE(w->LeftCart->Moving, 1);
+    QCOMPARE(w->Pair.Moving, 1);
     QCOMPARE(w->TimeSpan, 0.25);
     QCOMPARE(w->Run.VLeft, 2.0);
     QCOMPARE(w->Run.VRight, -2.0);
@@ -502,8 +502,8 @@ void TestCollisionWindow::equalMomentaDrawNoFalseGraph()
                 Click(317, 86);
                 Drag(6 + sL, 300);
                 Drag(710 + sR, 300);
-                QCOMPARE(w->LeftCart->SpeedSetting, sL);
-                QCOMPARE(w->RightCart->SpeedSetting, sR);
+                QCOMPARE(w->Pair.left.SpeedSetting, sL);
+                QCOMPARE(w->Pair.right.SpeedSetting, sR);
                 Start();
                 const QByteArray setup =
                     QStringLiteral("%1 weights at %2 m/s against %3 weights at %4 m/s")
@@ -533,8 +533,8 @@ void TestCollisionWindow::equalMomentaDrawNoFalseGraph()
     QVERIFY(std::abs(w->TimeSpan - 1.0 / 1.6) < 1e-12);
     RunUntilCollided();
     Frames(30);
-    QCOMPARE(w->LeftCart->Velocity, 0.0);
-    QCOMPARE(w->RightCart->Velocity, 0.0);
+    QCOMPARE(w->Pair.left.Velocity, 0.0);
+    QCOMPARE(w->Pair.right.Velocity, 0.0);
     QCOMPARE(TextsAt({20, 158}),
              QStringList{QStringLiteral("pęd wózków po zderzeniu =0.00 kgm/s")});
     QVERIFY(Find(*w, kPositionGraph, IsGreen).empty());
@@ -545,8 +545,8 @@ void TestCollisionWindow::zeroTimeAxisKeepsRunning()
 {
     Drag(6, 300);   // left cart 0.00 m/s
     Drag(710, 300); // right cart 0.00 m/s
-    QCOMPARE(w->LeftCart->Velocity, 0.0);
-    QCOMPARE(w->RightCart->Velocity, -0.0);
+    QCOMPARE(w->Pair.left.Velocity, 0.0);
+    QCOMPARE(w->Pair.right.Velocity, -0.0);
     Start();
     QCOMPARE(w->Running, 1);
     QCOMPARE(w->TimeSpan, 0.0);
@@ -593,7 +593,7 @@ void TestCollisionWindow::noStartAfterMeetingUntilPutBack()
     QCOMPARE(w->StartRequested, 0);
     Click(317, 86); // the left cart back to its launcher
     QCOMPARE(w->LeftCart->X, 60.0);
-    QCOMPARE(w->LeftCart->Velocity, 200.0);
+    QCOMPARE(w->Pair.left.Velocity, 200.0);
     Start();
     QCOMPARE(w->Running, 1);
     QCOMPARE(w->Run.VRight, 0.0); // the right cart still rests where they met
@@ -608,11 +608,11 @@ void TestCollisionWindow::pressHaltsRunInPlace()
     QVERIFY(l > 60);
     Press(300, 200, Qt::RightButton);
     QCOMPARE(w->Running, 0);
-    QCOMPARE(w->LeftCart->Moving, 0);
+    QCOMPARE(w->Pair.Moving, 0);
     Frames(10);
     QCOMPARE(w->LeftCart->X, l);
     QCOMPARE(w->RightCart->X, r);
-    QCOMPARE(w->LeftCart->Velocity, 200.0); // velocities kept
+    QCOMPARE(w->Pair.left.Velocity, 200.0); // velocities kept
     // Before the impact a halted run starts again where the rule still holds.
     Start();
     QCOMPARE(w->Running, 1);
@@ -677,17 +677,17 @@ void TestCollisionWindow::areaEdges()
             return w->LeftSelected == 0;
         }
         if (area == "launcher") {
-            w->LeftCart->AtMiddle = 1;
+            w->Pair.left.AtMiddle = 1;
             Press(x, y);
-            return w->LeftCart->AtMiddle == 0;
+            return w->Pair.left.AtMiddle == 0;
         }
         if (area == "middle") {
             Press(x, y);
-            return w->LeftCart->AtMiddle == 1;
+            return w->Pair.left.AtMiddle == 1;
         }
         if (area == "weight") {
             w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, x, y);
-            return w->LeftCart->WeightCount == 1;
+            return w->Pair.left.WeightCount == 1;
         }
         if (area == "left slider") {
             Drag(x, y);
@@ -734,15 +734,15 @@ void TestCollisionWindow::sliders()
     // Moving a slider neither stops nor starts anything, and leaves Collided alone.
     QCOMPARE(w->Running, 1);
     QCOMPARE(w->Collided, 1);
-    const int got = left ? w->LeftCart->SpeedSetting : w->RightCart->SpeedSetting;
-    const double v = left ? w->LeftCart->Velocity : w->RightCart->Velocity;
+    const int got = left ? w->Pair.left.SpeedSetting : w->Pair.right.SpeedSetting;
+    const double v = left ? w->Pair.left.Velocity : w->Pair.right.Velocity;
     QCOMPARE(got, setting);
     QCOMPARE(v, velocity);
     QCOMPARE((left ? w->LeftKnob : w->RightKnob)->X, double(x - 3));
     QCOMPARE(TextsAt(left ? QPoint(30, 317) : QPoint(734, 317)), QStringList{readout});
     // A move with no button only lights the knob; leaving the area puts it out.
     w->DXDraw1MouseMove(Qt::NoButton, left ? 20 : 720, 300);
-    QCOMPARE((left ? w->LeftCart->SpeedSetting : w->RightCart->SpeedSetting), setting);
+    QCOMPARE((left ? w->Pair.left.SpeedSetting : w->Pair.right.SpeedSetting), setting);
     QCOMPARE((left ? w->LeftKnob : w->RightKnob)->Pattern(), 1);
     w->DXDraw1MouseMove(Qt::LeftButton, 400, 200);
     QCOMPARE((left ? w->LeftKnob : w->RightKnob)->Pattern(), 0);
@@ -751,10 +751,10 @@ void TestCollisionWindow::sliders()
 void TestCollisionWindow::waitingCartsSliderIsDead()
 {
     Click(433, 86); // left cart in the middle
-    QCOMPARE(w->LeftCart->AtMiddle, 1);
+    QCOMPARE(w->Pair.left.AtMiddle, 1);
     QCOMPARE(TextsAt({30, 317}), QStringList{"0.00 m/s"});
     Drag(60, 300);
-    QCOMPARE(w->LeftCart->SpeedSetting, 0);
+    QCOMPARE(w->Pair.left.SpeedSetting, 0);
     QCOMPARE(w->LeftKnob->X, 3.0);
     QCOMPARE(w->LeftKnob->Pattern(), 0);
 }
@@ -765,7 +765,7 @@ void TestCollisionWindow::weightsUpAndDown()
     for (int n = 1; n <= 6; ++n) {
         Click(390, 40);
         const int expect = std::min(n, 5);
-        QCOMPARE(int(w->LeftCart->WeightCount), expect);
+        QCOMPARE(int(w->Pair.left.WeightCount), expect);
         QCOMPARE(w->LeftCart->Pattern(), expect);
         QCOMPARE(w->LeftSmallWeights[expect]->X, double(185 + 14 * expect));
         QCOMPARE(w->LeftSmallWeights[expect]->Y, 70.0);
@@ -775,12 +775,12 @@ void TestCollisionWindow::weightsUpAndDown()
     }
     QCOMPARE(w->DXSpriteEngine1.Count(), base + 10);
     Click(390, 40, Qt::MiddleButton);
-    QCOMPARE(int(w->LeftCart->WeightCount), 5);
+    QCOMPARE(int(w->Pair.left.WeightCount), 5);
     Frame();
     QCOMPARE(TextsAt({10, 10}), QStringList{"M1=1200g"});
     for (int n = 4; n >= -1; --n) {
         Click(390, 40, Qt::RightButton);
-        QCOMPARE(int(w->LeftCart->WeightCount), std::max(n, 0));
+        QCOMPARE(int(w->Pair.left.WeightCount), std::max(n, 0));
         QCOMPARE(w->LeftCart->Pattern(), std::max(n, 0));
         Frame(); // frees the marked sprites before drawing
         QCOMPARE(w->DXSpriteEngine1.Count(), base + 2 * std::max(n, 0));
@@ -788,13 +788,13 @@ void TestCollisionWindow::weightsUpAndDown()
     // The right cart when it is chosen.
     Click(585, 50);
     Click(390, 40);
-    QCOMPARE(int(w->RightCart->WeightCount), 1);
-    QCOMPARE(int(w->LeftCart->WeightCount), 0);
+    QCOMPARE(int(w->Pair.right.WeightCount), 1);
+    QCOMPARE(int(w->Pair.left.WeightCount), 0);
     QCOMPARE(w->RightSmallWeights[1]->X, 534.0);
     QCOMPARE(w->RightBigWeights[1]->X, 661.0);
     // A release away from the weight does nothing.
     Click(300, 200);
-    QCOMPARE(int(w->RightCart->WeightCount), 1);
+    QCOMPARE(int(w->Pair.right.WeightCount), 1);
 }
 
 void TestCollisionWindow::middleSendsOtherHome_data()
@@ -813,8 +813,8 @@ void TestCollisionWindow::middleSendsOtherHome()
     // ... then the chosen one goes there.
     Click(leftFirst ? 216 : 585, 50);
     Click(433, 86);
-    TWozek_L& l = *w->LeftCart;
-    TWozek_P& r = *w->RightCart;
+    const carts::Cart& l = w->Pair.left;
+    const carts::Cart& r = w->Pair.right;
     if (leftFirst) {
         QCOMPARE(l.AtMiddle, 1);
         QCOMPARE(l.X, 370.0);
@@ -840,7 +840,7 @@ void TestCollisionWindow::middleSendsOtherHome()
     // The launcher box puts the chosen cart back at 2.00 m/s.
     Click(317, 86);
     QCOMPARE(w->PositionTick->X, 311.0);
-    QCOMPARE(leftFirst ? w->LeftCart->Velocity : w->RightCart->Velocity,
+    QCOMPARE(leftFirst ? w->Pair.left.Velocity : w->Pair.right.Velocity,
              leftFirst ? 200.0 : -200.0);
 }
 
@@ -1146,8 +1146,8 @@ void TestCollisionWindow::pressInBarHaltsRun()
     InBar(QEvent::MouseButtonPress, bar, b, b);
     InBar(QEvent::MouseButtonRelease, bar, b, Qt::NoButton);
     QCOMPARE(w->Running, 0);
-    QCOMPARE(w->LeftCart->Moving, 0);
-    QCOMPARE(w->RightCart->Moving, 0);
+    QCOMPARE(w->Pair.Moving, 0);
+    QCOMPARE(w->Pair.Moving, 0);
     const double left = w->LeftCart->X, right = w->RightCart->X;
     Frames(5);
     QCOMPARE(w->LeftCart->X, left);
@@ -1216,15 +1216,15 @@ void TestCollisionWindow::keyboard()
     QFETCH(bool, running);
     Frame();
     Keys(keys);
-    QCOMPARE(int(w->LeftCart->WeightCount), leftWeights);
-    QCOMPARE(int(w->RightCart->WeightCount), rightWeights);
-    QCOMPARE(w->LeftCart->SpeedSetting, leftSetting);
-    QCOMPARE(w->RightCart->SpeedSetting, rightSetting);
+    QCOMPARE(int(w->Pair.left.WeightCount), leftWeights);
+    QCOMPARE(int(w->Pair.right.WeightCount), rightWeights);
+    QCOMPARE(w->Pair.left.SpeedSetting, leftSetting);
+    QCOMPARE(w->Pair.right.SpeedSetting, rightSetting);
     QCOMPARE(w->Running == 1, running);
     // The knob stands where a drag would have left it.
-    QCOMPARE(int(w->LeftKnob->X), 3 + w->LeftCart->SpeedSetting);
-    QCOMPARE(int(w->RightKnob->X), 707 + w->RightCart->SpeedSetting);
-    QCOMPARE(w->LeftCart->Velocity, carts::SettingVelocity(w->LeftCart->SpeedSetting, false));
+    QCOMPARE(int(w->LeftKnob->X), 3 + w->Pair.left.SpeedSetting);
+    QCOMPARE(int(w->RightKnob->X), 707 + w->Pair.right.SpeedSetting);
+    QCOMPARE(w->Pair.left.Velocity, carts::SettingVelocity(w->Pair.left.SpeedSetting, false));
     // The keys leave no hover feedback behind: the pointer is still over nothing.
     QCOMPARE(w->PointerPos(), QPoint(300, 200));
 }
@@ -1245,13 +1245,13 @@ void TestCollisionWindow::focusOrder()
     Keys(QStringLiteral("Return"));
     QVERIFY(w->LabOpen);
     seen.clear();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         Keys(QStringLiteral("Tab"));
         seen << w->Controls->FocusedId();
     }
     // The single step is unavailable until the run is paused.
-    QCOMPARE(seen, (QStringList{"labRestitution", "labPause", "labSlow", "labSave", "labTable",
-                                "leftSlider"}));
+    QCOMPARE(seen, (QStringList{"labRestart", "labRestitution", "labPause", "labSlow", "labSave",
+                                "labTable", "leftSlider"}));
     Keys(QStringLiteral("Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"));
     QCOMPARE(w->focusWidget(), w->LabPanel->Restitution);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
@@ -1321,7 +1321,7 @@ void TestCollisionWindow::screenReaderTree()
     QAccessibleInterface* slider = byName.value(QStringLiteral("Prędkość wózka lewego"));
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2.00 m/s"));
     slider->valueInterface()->setCurrentValue(1.25);
-    QCOMPARE(w->LeftCart->SpeedSetting, 25);
+    QCOMPARE(w->Pair.left.SpeedSetting, 25);
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("1.25 m/s"));
     // The weight's rectangle on screen: the design area times the window's scale.
     QAccessibleInterface* weight = byName.value(QStringLiteral("Odważnik 200g"));
@@ -1330,9 +1330,9 @@ void TestCollisionWindow::screenReaderTree()
                                    design.toAlignedRect().size()));
     weight->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     weight->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(int(w->LeftCart->WeightCount), 2);
+    QCOMPARE(int(w->Pair.left.WeightCount), 2);
     weight->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    QCOMPARE(int(w->LeftCart->WeightCount), 1);
+    QCOMPARE(int(w->Pair.left.WeightCount), 1);
     const int massLeft = w->Controls->IndexOf(QStringLiteral("massLeft"));
     QCOMPARE(a->child(massLeft)->text(QAccessible::Name), QStringLiteral("M1=400g"));
     // The middle box sends the chosen cart to wait there: its slider is unavailable.
@@ -1411,6 +1411,6 @@ void TestCollisionWindow::touch()
             w->findChild<tk::TouchMouse*>()->LongPress();
         QTest::touchEvent(w.data(), device).release(0, at(390, 40), w.data());
     }
-    QCOMPARE(int(w->LeftCart->WeightCount), weights);
-    QCOMPARE(w->LeftCart->SpeedSetting, leftSetting);
+    QCOMPARE(int(w->Pair.left.WeightCount), weights);
+    QCOMPARE(w->Pair.left.SpeedSetting, leftSetting);
 }

@@ -104,8 +104,8 @@ private slots:
             Drain();
             if (!PedForm1)
                 continue;
-            const TWozek_L& l = *PedForm1->LeftCart;
-            const TWozek_P& rc = *PedForm1->RightCart;
+            const carts::Cart& l = PedForm1->Pair.left;
+            const carts::Cart& rc = PedForm1->Pair.right;
             RANDOM_CHECK(dice, Finite(l.X) && Finite(rc.X), "cart position not finite");
             RANDOM_CHECK(dice, l.X < rc.X, "the carts passed through each other");
             RANDOM_CHECK(dice, l.X >= 0 && rc.X + carts::kCartWidth <= 800,
@@ -301,8 +301,8 @@ private slots:
             }
             Drain();
             if (PedForm1) {
-                const TWozek_L& l = *PedForm1->LeftCart;
-                const TWozek_P& rc = *PedForm1->RightCart;
+                const carts::Cart& l = PedForm1->Pair.left;
+                const carts::Cart& rc = PedForm1->Pair.right;
                 RANDOM_CHECK(dice, l.X < rc.X, "the carts passed through each other");
                 RANDOM_CHECK(dice,
                              l.WeightCount <= carts::kMaxWeights &&
