@@ -131,7 +131,8 @@ std::string RulerSentence(const TPedDosScene& s)
     const double zero = s.Ruler->X + kRulerZero;
     std::string text = "Zero linijki na " + Cm(zero - kPaperLeft) + " papieru";
     const std::vector<Drop> drops = Drops(s);
-    const int before = NextDrop(drops, zero + 0.5, false), after = NextDrop(drops, zero - 0.5, true);
+    const int before = NextDrop(drops, zero + 0.5, false),
+              after = NextDrop(drops, zero - 0.5, true);
     if (before >= 0 && std::abs(drops[std::size_t(before)].x - zero) <= 0.5)
         return text + ", na kropli.";
     if (before >= 0)

@@ -23,7 +23,7 @@ std::string MatchSentence(const TPedDosScene& scene);
 std::string SledsSentence(const TPedDosScene& scene);
 
 struct Drop {
-    double x = 0; // the blot's middle, surface pixels
+    double x = 0;     // the blot's middle, surface pixels
     bool left = true; // a drop of the left sled (red blots)
 };
 // Every blot on the paper, left to right.

@@ -641,21 +641,25 @@ void TPedDosForm1::DescribeControls()
         d.rectOf = std::move(at);
         Controls->Add(d);
     };
-    text("instruction", [] { return kInstruction; }, [] { return kInstructionRect; });
-    text("sleds", [this] { return QString::fromStdString(PedDosSpeech::SledsSentence(*this)); },
-         [this] {
-             return QRect(int(CartL->X), int(CartL->Y),
-                          int(CartP->X) + PedDos::kCartWidth - int(CartL->X), PedDos::kCartHeight);
-         });
-    text("drops",
-         [this] { return QString::fromStdString(PedDosSpeech::DropCountSentence(*this)); },
-         [] { return kPaperRect; });
-    text("rulerReads", [this] { return QString::fromStdString(PedDosSpeech::RulerSentence(*this)); },
-         [this] { return QRect(int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH); });
+    text(
+        "instruction", [] { return kInstruction; }, [] { return kInstructionRect; });
+    text(
+        "sleds", [this] { return QString::fromStdString(PedDosSpeech::SledsSentence(*this)); },
+        [this] {
+            return QRect(int(CartL->X), int(CartL->Y),
+                         int(CartP->X) + PedDos::kCartWidth - int(CartL->X), PedDos::kCartHeight);
+        });
+    text(
+        "drops", [this] { return QString::fromStdString(PedDosSpeech::DropCountSentence(*this)); },
+        [] { return kPaperRect; });
+    text(
+        "rulerReads", [this] { return QString::fromStdString(PedDosSpeech::RulerSentence(*this)); },
+        [this] { return QRect(int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH); });
     for (const band::TRadioGroup* g : {&RadioGroup2, &RadioGroup1}) {
         QGroupBox* box = g->Box;
-        text(g == &RadioGroup2 ? "experimentCaption" : "massCaption",
-             [box] { return box->title(); }, [this, box] { return DesignRect(box); });
+        text(
+            g == &RadioGroup2 ? "experimentCaption" : "massCaption", [box] { return box->title(); },
+            [this, box] { return DesignRect(box); });
     }
     Controls->SayOnOpen(kInstruction);
     for (QLabel* label : {Label2, Label1}) {

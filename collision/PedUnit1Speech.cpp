@@ -87,11 +87,12 @@ QString TPedForm1::GraphSentence(bool position) const
                               ? QStringLiteral("potem razem stoją")
                               : QStringLiteral("potem razem %1 m/s").arg(Spoken(Run.VCommon, 2));
     if (!position)
-        return QStringLiteral("Wykres prędkości: wózek lewy %1 m/s, wózek prawy %2 m/s do %3 s; %4.")
+        return QStringLiteral(
+                   "Wykres prędkości: wózek lewy %1 m/s, wózek prawy %2 m/s do %3 s; %4.")
             .arg(Spoken(Run.VLeft, 2), Spoken(Run.VRight, 2), Spoken(t, 2), after);
     const double left0 = Pair.left.AtMiddle == 0 ? 0.0 : prediction::kMiddleMetres;
-    const double right0 = Pair.right.AtMiddle == 0 ? prediction::kTrackMetres
-                                                   : prediction::kMiddleMetres;
+    const double right0 =
+        Pair.right.AtMiddle == 0 ? prediction::kTrackMetres : prediction::kMiddleMetres;
     return QStringLiteral("Wykres położenia: wózek lewy od %1 do %2 m, wózek prawy od %3 do %4 m "
                           "w %5 s; %6.")
         .arg(Spoken(left0, 2), Spoken(left0 + Run.VLeft * t, 2), Spoken(right0, 2),
@@ -129,11 +130,13 @@ void TPedForm1::SayWhatChanged()
     const Heard& was = heard_;
     auto say = [this](const QString& topic, const QString& text) { Controls->Say(text, topic); };
     if (now.weightsLeft != was.weightsLeft)
-        say(QStringLiteral("massLeft"), QStringLiteral("%1: %2 g").arg(CartName(true)).arg(
-                                            kWeightGrams * (now.weightsLeft + 1)));
+        say(QStringLiteral("massLeft"), QStringLiteral("%1: %2 g")
+                                            .arg(CartName(true))
+                                            .arg(kWeightGrams * (now.weightsLeft + 1)));
     if (now.weightsRight != was.weightsRight)
-        say(QStringLiteral("massRight"), QStringLiteral("%1: %2 g").arg(CartName(false)).arg(
-                                             kWeightGrams * (now.weightsRight + 1)));
+        say(QStringLiteral("massRight"), QStringLiteral("%1: %2 g")
+                                             .arg(CartName(false))
+                                             .arg(kWeightGrams * (now.weightsRight + 1)));
     if (now.middleLeft != was.middleLeft || now.settingLeft != was.settingLeft)
         say(QStringLiteral("cartLeft"), CartSentence(true, now.middleLeft != was.middleLeft));
     if (now.middleRight != was.middleRight || now.settingRight != was.settingRight)
@@ -146,8 +149,8 @@ void TPedForm1::SayWhatChanged()
             QStringLiteral("Współczynnik restytucji e = %1")
                 .arg(Spoken(now.restitution / double(lab::kRestitutionSteps), 1)));
     if (now.lab && was.lab && now.paused != was.paused)
-        say(QStringLiteral("pause"), now.paused ? QStringLiteral("Pauza.")
-                                                : QStringLiteral("Ruch wznowiony."));
+        say(QStringLiteral("pause"),
+            now.paused ? QStringLiteral("Pauza.") : QStringLiteral("Ruch wznowiony."));
     if (now.lab && was.lab && now.slow != was.slow)
         say(QStringLiteral("slow"), now.slow ? QStringLiteral("Zwolnienie ×¼ włączone.")
                                              : QStringLiteral("Zwolnienie ×¼ wyłączone."));

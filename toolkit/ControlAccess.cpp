@@ -221,7 +221,6 @@ private:
     QPointer<ControlTable> table_;
 };
 
-
 // A button or slider that is a real widget: its own states, but every action and value goes
 // through the table, so a screen reader's Toggle does what a click does (a toggled "Pauza"
 // pauses) and a slider's value is in the control's own units.
@@ -237,8 +236,8 @@ public:
         if (d.value)
             return QAccessible::Slider;
         auto* b = qobject_cast<QAbstractButton*>(w);
-        if (qobject_cast<QRadioButton*>(w) || (b && b->isCheckable() && b->group() &&
-                                               b->group()->exclusive()))
+        if (qobject_cast<QRadioButton*>(w) ||
+            (b && b->isCheckable() && b->group() && b->group()->exclusive()))
             return QAccessible::RadioButton;
         if (qobject_cast<QCheckBox*>(w) || (b && b->isCheckable()))
             return QAccessible::CheckBox;

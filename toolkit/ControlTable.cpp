@@ -325,9 +325,6 @@ void ControlTable::UpdateMark()
     window_->update();
 }
 
-
-
-
 bool ControlTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == window_ && overlay_)

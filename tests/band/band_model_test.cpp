@@ -1,8 +1,8 @@
 // The experiment's rules without a window: speed law, spring animation, burn, drops and blots,
 // the 100 ms timer, long frames.
 #include "BandFixture.h"
-#include "PedDosSpeech.h"
 #include "PedDosScene.h"
+#include "PedDosSpeech.h"
 #include "TObiekt.h"
 
 #include <QtTest>
@@ -555,8 +555,8 @@ void BandModelTest::band_speechRulerByDrops()
     bandtest::Clock clock(s);
     clock.Frame(16); // the burn
     QCOMPARE(int(s.CartL->Moving), 1);
-    QVERIFY(clock.RunUntil([&] { return s.CartL->Moving == 0 && s.CartP->Moving == 0; }, 16,
-                           20000));
+    QVERIFY(
+        clock.RunUntil([&] { return s.CartL->Moving == 0 && s.CartP->Moving == 0; }, 16, 20000));
     const std::vector<PedDosSpeech::Drop> drops = PedDosSpeech::Drops(s);
     QCOMPARE(int(drops.size()), s.BlotCountL + s.BlotCountP);
     QVERIFY(s.BlotCountL >= 2);

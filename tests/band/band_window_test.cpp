@@ -4,10 +4,10 @@
 #include "BandFixture.h"
 #include "Controls.h"
 #include "FrameTimer.h"
+#include "PedDosSpeech.h"
 #include "PedDosUnit1.h"
 #include "TLinijka.h"
 #include "TObiekt.h"
-#include "PedDosSpeech.h"
 #include "TSpeedButton.h"
 #include "TouchMouse.h"
 

@@ -1,7 +1,7 @@
 // The collision window's laboratory mode driven through its switch, its keys and its controls.
 #include "Application.h"
-#include "FrameTimer.h"
 #include "ControlTable.h"
+#include "FrameTimer.h"
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Prediction.h"

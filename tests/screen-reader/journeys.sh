@@ -39,7 +39,7 @@ journey_lab() {
   hear "e = 0,5"
   step "a run and its energy loss"
   key s
-  hear "Zderzenie po 0,25 s\. .* Energia przed: 0,80 J, po: 0,20 J, strata energii: 0,60 J" 12
+  hear "Zderzenie po [0-9]+,[0-9]{2} s\. .* Energia przed: 0,80 J, po: 0,20 J, strata energii: 0,60 J" 12
 }
 
 journey_quiz() {

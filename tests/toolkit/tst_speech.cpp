@@ -178,7 +178,7 @@ private slots:
         p.setFocusPolicy(Qt::StrongFocus);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        p.setFocus(); // keys come to the window, as to the experiments'
+        p.setFocus();          // keys come to the window, as to the experiments'
         p.table->SetFocus(-1); // whatever Qt focused as the window showed
         if (focusFirst) {
             p.table->FocusFirst();
@@ -199,9 +199,12 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("action");
-        QTest::newRow("drawn check box, toggle") << "box" << QAccessibleActionInterface::toggleAction();
-        QTest::newRow("drawn check box, press") << "box" << QAccessibleActionInterface::pressAction();
-        QTest::newRow("real button, toggle") << "pause" << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("drawn check box, toggle")
+            << "box" << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("drawn check box, press")
+            << "box" << QAccessibleActionInterface::pressAction();
+        QTest::newRow("real button, toggle")
+            << "pause" << QAccessibleActionInterface::toggleAction();
         QTest::newRow("real button, press") << "pause" << QAccessibleActionInterface::pressAction();
     }
     void actionsDoWhatAClickDoes()
