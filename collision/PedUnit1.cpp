@@ -402,12 +402,13 @@ void TPedForm1::DXTimer1Timer(int lag)
             Pair.Start(carts::Rules::Coupling, 0);
             TimeSpan = PredictRun();
             Running = 1;
-        } else if (Running != 1) {
-            SayStartRefused(); // a key still held as the run goes refuses nothing
+        } else if (StartRequested == 1 || !startKeyHeld_) {
+            SayStartRefused(); // a key still held from the start of a run refuses nothing
         }
         StartRequested = 0;
     }
     labKeyHeld_ = key;
+    startKeyHeld_ = key;
     MoveCarts(lag);
     DXSpriteEngine1.Dead();
     UpdateReadouts();

@@ -175,6 +175,7 @@ private:
         int restitution = 0;
     } heard_;
     bool heardKnown_ = false;
+    bool startKeyHeld_ = false;
     Heard HeardNow() const;
     void SayWhatChanged();
     void SayStartRefused();

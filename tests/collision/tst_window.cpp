@@ -1,5 +1,6 @@
 // The collision window driven through its handlers, read through its fields and the pixels
 // of the frames it shows.
+#include "Announcer.h"
 #include "Application.h"
 #include "FrameTimer.h"
 #include "LabPanel.h"
@@ -111,6 +112,7 @@ private slots:
     void focusMarkOnlyAfterKeys();
     void screenReaderTree();
     void readoutsAnnounced();
+    void sentencesSpoken();
     void touch_data();
     void touch();
 
@@ -1376,6 +1378,46 @@ void TestCollisionWindow::readoutsAnnounced()
     QVERIFY(Heard().contains(TextsAt({20, 158}).value(0))); // the momentum after the impact
     // Said once when it appears, not every frame.
     QCOMPARE(Heard().filter(QStringLiteral("pęd wózka lewego przed")).size(), 1);
+}
+
+namespace {
+QStringList& Notes()
+{
+    static QStringList notes;
+    return notes;
+}
+void ListenNotes(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        Notes() << i->text(QAccessible::Name);
+}
+} // namespace
+
+// What a screen reader says: the weight, the impact once with its momenta, and a refused
+// Start with its reason, but nothing for S still held as the run goes.
+void TestCollisionWindow::sentencesSpoken()
+{
+    tk::ControlTable::SetAnnouncer(ListenNotes);
+    Notes().clear();
+    Frame();
+    Click(390, 40); // a weight, by the mouse: said after the next frame
+    Frame();
+    QTRY_VERIFY(Notes().contains(QStringLiteral("Wózek lewy: 400 g.")));
+    Keys(QStringLiteral("S")); // held over a frame: the run starts, the next frames refuse nothing
+    Frames(2);
+    RunUntilCollided();
+    Frames(30);
+    QTest::qWait(2 * tk::Announcer::kGapMs);
+    QCOMPARE(Notes().filter(QStringLiteral("Zderzenie po")).size(), 1);
+    QVERIFY(Notes().filter(QStringLiteral("Zderzenie po")).value(0).endsWith(
+        QStringLiteral("Zderzenie po 0,25 s. Pęd przed: 0,80 i minus 0,40; po zderzeniu: "
+                       "0,40 kg·m/s.")));
+    QVERIFY(Notes().filter(QStringLiteral("niemożliwy")).isEmpty());
+    // Coupled in the middle, the carts are not at their places.
+    Keys(QStringLiteral("S"));
+    QTRY_VERIFY(!Notes().filter(QStringLiteral("Start niemożliwy: wózki nie stoją")).isEmpty());
+    tk::ControlTable::SetAnnouncer(nullptr);
 }
 
 void TestCollisionWindow::touch_data()

@@ -15,6 +15,7 @@ journey_collision() {
   open_topic 2
   hear "Zderzenia wózków"
   hear "Wózek lewy" 10
+  hear "Wybierz wózek, ustal jego masę i położenie" 5
   step "a weight added to the left cart"
   tab_to "Odważnik 200g"
   key Return
@@ -24,6 +25,9 @@ journey_collision() {
   # 400 g at 2 m/s against 200 g at 2 m/s the other way.
   hear "Zderzenie po 0,25 s\. Pęd przed: 0,80 i minus 0,40; po zderzeniu: 0,40 kg·m/s" 12
   not_hear "Start niemożliwy"
+  step "Start again, with the carts coupled in the middle"
+  key s
+  hear "Start niemożliwy: wózki nie stoją na swoich miejscach"
 }
 
 journey_lab() {
