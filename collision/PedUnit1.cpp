@@ -909,7 +909,7 @@ const QString kInstruction = QStringLiteral(
 const QString kHeading = QStringLiteral("Wybierz wózek, ustal jego masę i położenie.");
 const QString kPlaceCaption = QStringLiteral("Położenie początkowe");
 // Where the instruction panel writes them.
-constexpr QRect kHeadingRect(215, 4, 370, 16), kPlaceCaptionRect(330, 58, 140, 14);
+constexpr QRect kHeadingRect(264, 10, 272, 13), kPlaceCaptionRect(316, 66, 118, 11);
 } // namespace
 
 void TPedForm1::DescribeControls()
