@@ -786,7 +786,7 @@ void TPedForm1::PutReadout(const QString& id, QPoint at, int style, const QStrin
 {
     const QFontMetrics m(FontOf(style));
     Readouts.Define(id, QRect(at, QSize(m.horizontalAdvance(text), m.height())), style);
-    Readouts.Set(id, text);
+    Readouts.Set(id, text, SpokenReadout(text));
 }
 
 void TPedForm1::UpdateReadouts()
@@ -1026,7 +1026,8 @@ void TPedForm1::DescribeControls()
         d.value = [setting] { return double(setting()) / carts::kSettingsPerMetrePerSecond; };
         d.setValue = [this, left](double v) { DragKnob(left, v); };
         d.valueText = [setting] {
-            return Num2(double(setting()) / carts::kSettingsPerMetrePerSecond) +
+            return QString::fromStdString(tk::FixedText(
+                       double(setting()) / carts::kSettingsPerMetrePerSecond, 2, tk::kComma)) +
                    QStringLiteral(" m/s");
         };
         d.enabled = [this, left] { return (left ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 0; };

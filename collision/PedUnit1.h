@@ -113,6 +113,8 @@ public:
         QColor colour;
     };
     std::vector<TextItem> Texts() const;
+    // A drawn readout for the ear: its numbers with a decimal comma and "minus".
+    static QString SpokenReadout(const QString& drawn);
     // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown (the surface composes
     // and shows only what differs from the frame before).
     void DrawFrame();
@@ -182,6 +184,7 @@ private:
     QString CartSentence(bool left, bool place) const;
     QString ImpactSentence() const;
     QString GraphSentence(bool position) const;
+
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;
 };

@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "PedUnit1.h"
 
+#include <QRegularExpression>
 #include <QSlider>
 
 namespace {
@@ -64,6 +65,26 @@ QString TPedForm1::ImpactSentence() const
     const double pP = kWeightKg * Pair.right.MassUnits() * Run.VRight;
     return text + QStringLiteral("Pęd przed: %1 i %2; po zderzeniu: %3%4")
                       .arg(Spoken(pL, 2), Spoken(pP, 2), Spoken(pL + pP, 2), unit);
+}
+
+QString TPedForm1::SpokenReadout(const QString& drawn)
+{
+    // Each decimal number written again by the one number writer, for the ear; "kgm/s" as
+    // the unit it is.
+    static const QRegularExpression number(QStringLiteral("(-?)(\\d+)\\.(\\d+)"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = number.globalMatch(drawn); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += drawn.mid(from, m.capturedStart() - from);
+        if (!out.isEmpty() && !out.endsWith(QLatin1Char(' ')))
+            out += QLatin1Char(' ');
+        out += Spoken(m.captured().toDouble(), int(m.capturedLength(3)));
+        from = m.capturedEnd();
+    }
+    out += drawn.mid(from);
+    out.replace(QStringLiteral("kgm/s"), QStringLiteral("kg·m/s"));
+    return out;
 }
 
 QString TPedForm1::GraphSentence(bool position) const

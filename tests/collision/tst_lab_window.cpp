@@ -410,9 +410,10 @@ void TestLabWindow::rowForEveryRunThatMeets()
                      QStringLiteral(" kgm/s"));
         QVERIFY(
             Readout("momentumBefore").startsWith(QStringLiteral("pęd wózków przed zderzeniem =")));
-        // The accessible object reads the same entry.
+        // The accessible object reads the same entry, its numbers as Polish is read.
         const int k = w->Controls->IndexOf(QStringLiteral("momentumLeftAfter"));
-        QCOMPARE(w->Controls->Name(k), Readout("momentumLeftAfter"));
+        QCOMPARE(w->Controls->Name(k), TPedForm1::SpokenReadout(Readout("momentumLeftAfter")));
+        QVERIFY(!w->Controls->Name(k).contains(QLatin1Char('.')));
     }
 }
 

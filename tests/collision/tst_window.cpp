@@ -1321,10 +1321,10 @@ void TestCollisionWindow::screenReaderTree()
     QVERIFY(byName.value(QStringLiteral("Wózek lewy"))->state().checked);
     QVERIFY(!byName.value(QStringLiteral("Wózek prawy"))->state().checked);
     QAccessibleInterface* slider = byName.value(QStringLiteral("Prędkość wózka lewego"));
-    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2.00 m/s"));
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2,00 m/s")); // as Polish is read
     slider->valueInterface()->setCurrentValue(1.25);
     QCOMPARE(w->Pair.left.SpeedSetting, 25);
-    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("1.25 m/s"));
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("1,25 m/s"));
     // The weight's rectangle on screen: the design area times the window's scale.
     QAccessibleInterface* weight = byName.value(QStringLiteral("Odważnik 200g"));
     const QRectF design = w->ToWidget(QRectF(380, 30, 23, 29));
@@ -1375,7 +1375,8 @@ void TestCollisionWindow::readoutsAnnounced()
     tk::ControlTable::SetAnnouncer(nullptr);
     QVERIFY(Heard().contains(QStringLiteral("M1=400g")));
     QVERIFY(!TextsAt({20, 158}).isEmpty());
-    QVERIFY(Heard().contains(TextsAt({20, 158}).value(0))); // the momentum after the impact
+    // the momentum after the impact, as it is read: "pęd wózków po zderzeniu = 0,00 kg·m/s"
+    QVERIFY(Heard().contains(TPedForm1::SpokenReadout(TextsAt({20, 158}).value(0))));
     // Said once when it appears, not every frame.
     QCOMPARE(Heard().filter(QStringLiteral("pęd wózka lewego przed")).size(), 1);
 }

@@ -107,3 +107,25 @@ journey_band() {
   key Next
   hear "^(notification )?[0-9]+ cm, odstęp 40 cm, krople czerwone\."
 }
+
+# The collision window after a run as Orca's cache holds it: every readout and graph there,
+# shown and with a place on the screen (for flat review).
+journey_review() {
+  step "the collision window reviewed after a run"
+  open_topic 2
+  hear "Wybierz wózek" 10
+  key s
+  hear "Zderzenie po" 12
+  "$orca_python" "$here/tree.py" ped-lekcja >"$work/tree.txt" 2>&1 || true
+  sed 's/^/    tree: /' "$work/tree.txt"
+  local line
+  for line in "label \| pęd wózków po zderzeniu = 0,00 kg·m/s \| showing visible \| [0-9]+ [0-9]+ [1-9]" \
+    "label \| pęd wózka prawego przed zderzeniem = minus 0,40 kg·m/s \| showing visible" \
+    "label \| Wykres położenia: wózek lewy od 0,00 do 0,50 m.* \| showing visible" \
+    "label \| Wybierz wózek, ustal jego masę i położenie\. \| showing visible"; do
+    grep -Eq -- "$line" "$work/tree.txt" || {
+      echo "screen-reader: FAIL: not in the tree: /$line/" >&2
+      failures=$((failures + 1))
+    }
+  done
+}
