@@ -11,10 +11,12 @@ PREFIX ?= /usr/local
 
 all: build
 
-# DEPS= skips the Debian package check, on systems without apt.
+# Each target asks tools/install-deps for what it needs (run, test or package); DEPS= skips the
+# Debian package check, on systems without apt.
 DEPS ?= tools/install-deps
+NEED ?= run
 deps:
-	@$(if $(DEPS),$(DEPS),true)
+	@$(if $(DEPS),$(DEPS) $(NEED),true)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) > /dev/null
@@ -22,9 +24,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-run: build
+# The program alone: no tests, benchmarks or tools.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM) -- --no-print-directory
 	./$(BUILD)/$(PROGRAM)
 
+test test-sanitize soak screenshots: NEED = test
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -63,10 +68,25 @@ bench: build
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package in $(BUILD), then lintian over it: any error fails.
-package: build
-	@rm -f $(BUILD)/$(PROGRAM)_*.deb
-	cd $(BUILD) && cpack -G DEB > /dev/null
+# A Debian package in $(BUILD), then lintian over it: any error fails. The package is built on its
+# own, the program alone with Debian's compiler and linker flags (dpkg-buildflags), and the same
+# source gives the same package: SOURCE_DATE_EPOCH is the last commit's time, or the changelog's
+# date in an unpacked source.
+PKG_BUILD ?= $(BUILD)/package
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+  date -d "$$(sed -n 's/^ -- .*@  //p' data/changelog.in)" +%s)
+package package-check: NEED = package
+package: deps
+	@rm -f $(BUILD)/$(PROGRAM)_*.deb $(PKG_BUILD)/$(PROGRAM)_*.deb
+	@export SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	  CFLAGS="$$(dpkg-buildflags --get CFLAGS)" CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS)" \
+	  CPPFLAGS="$$(dpkg-buildflags --get CPPFLAGS)" LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" && \
+	  cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+	    -DPED_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$$CXXFLAGS $$CPPFLAGS" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" $(CMAKE_FLAGS) > /dev/null && \
+	  cmake --build $(PKG_BUILD) -j $(JOBS) -- --no-print-directory && \
+	  cd $(PKG_BUILD) && cpack -G DEB > /dev/null
+	@cp $(PKG_BUILD)/$(PROGRAM)_*.deb $(BUILD)/
 	@ls $(BUILD)/$(PROGRAM)_*.deb
 
 package-check: package

@@ -7,9 +7,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PED_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries come from the binary; fonts and Qt's Polish texts are built in, and the platform and
-# SVG plugins ship in the Qt libraries the binary links, so nothing else is needed at run time.
+# Libraries come from the binary, the platform and SVG plugins ship in the Qt libraries it links;
+# the fonts and Qt's Polish texts are read at run time from their own packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 # Debian style: a synopsis, then the extended description. CPack leads each line with a space
 # and turns the empty line into " ."; lines that start with a space are shown verbatim.
@@ -23,9 +24,14 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "   and a ruler measures the spacing;"
   " - a collision experiment: two carts with chosen masses, positions and"
   "   speeds meet in a perfectly inelastic collision, with momentum readouts"
-  "   and predicted position and velocity graphs;"
+  "   and predicted position and velocity graphs; its laboratory adds a"
+  "   coefficient of restitution, pause, single steps and slow motion, kinetic"
+  "   energies, and a table of the runs saved as a CSV file;"
   " - a twelve-question test graded on the Polish school scale."
   ""
-  "The experiments take the whole screen; all texts are in Polish.")
+  "Every window works from the keyboard alone, on a touch screen and with a"
+  "screen reader (Orca, through AT-SPI). The program writes a file only when"
+  "asked to, where the user chooses in a file dialog, which keeps its own"
+  "settings. The experiments take the whole screen; all texts are in Polish.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

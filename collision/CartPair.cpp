@@ -255,7 +255,7 @@ void CartPair::AdvanceLab(double seconds, std::vector<Event>& events)
         const double closing = left.Velocity - right.Velocity;
         double contact = kNever, arriveL = kNever, arriveR = kNever;
         if (closing > 0)
-            contact = gap <= kTouch ? 0.0 : gap / closing;
+            contact = gap <= kTouch ? 0.0 : Meet(gap, left.Velocity, right.Velocity).time;
         if (left.Velocity < 0)
             arriveL = std::max(0.0, (left.X - kLabLeftStopX) / -left.Velocity);
         if (right.Velocity > 0)

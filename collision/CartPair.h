@@ -131,7 +131,6 @@ public:
     Rules RunRules() const { return rules_; }
     int RunTenths() const { return tenths_; }
     double Time() const { return double(ms_) / 1000.0; }
-    bool Impacted() const { return impacts_ > 0; }
     // Nothing more will happen: both carts at rest.
     bool Settled() const { return left.Velocity == 0 && right.Velocity == 0; }
     // The laboratory run so far, and its whole course (positions in px).

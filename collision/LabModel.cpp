@@ -93,30 +93,107 @@ RunRow RowOf(const carts::Event& impact)
                impact.vRightAfter, impact.tenths);
 }
 
+const std::vector<ExportColumn>& ExportColumns()
+{
+    static const std::vector<ExportColumn> columns = {
+        {"Nr przebiegu", [](const RunRow& r) { return double(r.number); }, 0},
+        {"Masa wózka lewego [kg]", [](const RunRow& r) { return r.massLeft; }, kCsvDecimals},
+        {"Masa wózka prawego [kg]", [](const RunRow& r) { return r.massRight; }, kCsvDecimals},
+        {"Prędkość wózka lewego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vLeft; },
+         kCsvDecimals},
+        {"Prędkość wózka prawego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vRight; },
+         kCsvDecimals},
+        {"Współczynnik restytucji e", [](const RunRow& r) { return r.restitution; }, kCsvDecimals},
+        {"Pęd wózka lewego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pLeft; },
+         kCsvDecimals},
+        {"Pęd wózka prawego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pRight; },
+         kCsvDecimals},
+        {"Pęd całkowity przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.PBefore(); },
+         kCsvDecimals},
+        {"Pęd wózka lewego po zderzeniu [kg·m/s]", [](const RunRow& r) { return r.pLeftAfter; },
+         kCsvDecimals},
+        {"Pęd wózka prawego po zderzeniu [kg·m/s]", [](const RunRow& r) { return r.pRightAfter; },
+         kCsvDecimals},
+        {"Pęd całkowity po zderzeniu [kg·m/s]", [](const RunRow& r) { return r.PAfter(); },
+         kCsvDecimals},
+        {"Prędkość wózka lewego po zderzeniu [m/s]", [](const RunRow& r) { return r.vLeftAfter; },
+         kCsvDecimals},
+        {"Prędkość wózka prawego po zderzeniu [m/s]", [](const RunRow& r) { return r.vRightAfter; },
+         kCsvDecimals},
+        {"Energia kinetyczna wózka lewego przed zderzeniem [J]",
+         [](const RunRow& r) { return r.energyLeft; }, kCsvDecimals},
+        {"Energia kinetyczna wózka prawego przed zderzeniem [J]",
+         [](const RunRow& r) { return r.energyRight; }, kCsvDecimals},
+        {"Energia kinetyczna całkowita przed zderzeniem [J]",
+         [](const RunRow& r) { return r.energyBefore; }, kCsvDecimals},
+        {"Energia kinetyczna wózka lewego po zderzeniu [J]",
+         [](const RunRow& r) { return r.energyLeftAfter; }, kCsvDecimals},
+        {"Energia kinetyczna wózka prawego po zderzeniu [J]",
+         [](const RunRow& r) { return r.energyRightAfter; }, kCsvDecimals},
+        {"Energia kinetyczna całkowita po zderzeniu [J]",
+         [](const RunRow& r) { return r.energyAfter; }, kCsvDecimals},
+        {"Energia stracona w zderzeniu [J]", [](const RunRow& r) { return r.EnergyLoss(); },
+         kCsvDecimals},
+    };
+    return columns;
+}
+
+CsvConvention CsvConventionFor(const std::string& language)
+{
+    // The languages the lesson is written or translated in that write a decimal comma.
+    for (const char* comma : {"pl", "uk"})
+        if (language == comma)
+            return kCommaCsv;
+    return kPointCsv;
+}
+
 void RunTable::Add(const RunRow& row)
 {
     rows_.push_back(row);
+    rows_.back().number = ++added_;
     while (rows_.size() > kKeptRuns)
         rows_.pop_front();
 }
 
-std::string RunTable::Csv() const
+namespace {
+
+// A field that holds a character some spreadsheet takes for a separator is quoted: LibreOffice's
+// import splits at commas, semicolons and tabs alike unless told otherwise, so "0,400" is quoted.
+void AddField(std::string& out, const std::string& text)
 {
-    std::string out = "m1 [kg],m2 [kg],v1 [m/s],v2 [m/s],e,p1 [kg m/s],p2 [kg m/s],p [kg m/s],"
-                      "p1' [kg m/s],p2' [kg m/s],p' [kg m/s],v1' [m/s],v2' [m/s],Ek [J],Ek' [J]\n";
+    if (text.find_first_of(",;\t\"") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char ch : text) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::string RunTable::Csv(const CsvConvention& convention) const
+{
+    std::string out = "\xEF\xBB\xBF";
+    const auto& columns = ExportColumns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            out += convention.field;
+        AddField(out, columns[c].heading);
+    }
+    out += "\r\n";
     for (const RunRow& r : rows_) {
-        const double fields[] = {r.massLeft,    r.massRight,    r.vLeft,      r.vRight,
-                                 r.restitution, r.pLeft,        r.pRight,     r.PBefore(),
-                                 r.pLeftAfter,  r.pRightAfter,  r.PAfter(),   r.vLeftAfter,
-                                 r.vRightAfter, r.energyBefore, r.energyAfter};
-        bool first = true;
-        for (double f : fields) {
-            if (!first)
-                out += ',';
-            out += Fixed(f, kCsvDecimals);
-            first = false;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out += convention.field;
+            AddField(out,
+                     tk::FixedText(columns[c].value(r), columns[c].decimals, convention.decimal));
         }
-        out += '\n';
+        out += "\r\n";
     }
     return out;
 }

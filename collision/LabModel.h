@@ -1,7 +1,7 @@
 #pragma once
 // The laboratory mode's record of runs: kinetic energies, a run's row from the impact the
-// carts made (CartPair), its time controls, and a table of the last runs that can be written
-// as CSV. Masses come in whole 200 g units and the sliders give whole px/s, so before the first
+// carts made (CartPair), its time controls, and a table of the last runs with the columns it is
+// saved in. Masses come in whole 200 g units and the sliders give whole px/s, so before the first
 // impact every product below is a whole number held exactly, and equal momenta give exactly zero.
 
 #include "CartPair.h"
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace lab {
 
@@ -60,6 +61,7 @@ private:
 
 // One finished run, in SI units, as the table shows and saves it.
 struct RunRow {
+    int number = 0;                                   // counted from 1 while the window is open
     double massLeft = 0, massRight = 0;               // kg
     double vLeft = 0, vRight = 0;                     // m/s before
     double restitution = 0;                           // e
@@ -78,17 +80,40 @@ RunRow MakeRow(const CartSetup& left, const CartSetup& right, int restitutionTen
 // The row of an impact as the carts made it (free, or against a cart held by its stop).
 RunRow RowOf(const carts::Event& impact);
 
-// The last kKeptRuns runs, oldest first.
+// One column of a saved table: its Polish heading with the unit, and the value of a run.
+struct ExportColumn {
+    const char* heading; // UTF-8
+    double (*value)(const RunRow&);
+    int decimals; // in a CSV file; 0 for whole numbers
+};
+// Every saved column, in order: the run's number, the set-up, momenta, speeds and energies.
+const std::vector<ExportColumn>& ExportColumns();
+
+// How a CSV file separates its fields and writes its decimals. Languages that write a decimal
+// comma separate fields by semicolons, as their spreadsheets expect; the others use commas.
+struct CsvConvention {
+    char field = ',';
+    char decimal = '.';
+};
+constexpr CsvConvention kPointCsv{',', '.'};
+constexpr CsvConvention kCommaCsv{';', ','};
+// The convention of a language given by its ISO 639 code ("pl", "en", ...).
+CsvConvention CsvConventionFor(const std::string& language);
+
+// The last kKeptRuns runs, oldest first. Each added run gets the next number, so the numbers
+// go on past the runs that gave way.
 class RunTable {
 public:
     void Add(const RunRow& row);
     const std::deque<RunRow>& Rows() const { return rows_; }
     bool Empty() const { return rows_.empty(); }
-    // UTF-8 text with a header row, commas between fields, points as decimal separators.
-    std::string Csv() const;
+    // UTF-8 text (with its byte order mark, so spreadsheets take it as UTF-8): a header row,
+    // then one line per run, in the given convention; a field holding a comma is quoted.
+    std::string Csv(const CsvConvention& convention) const;
 
 private:
     std::deque<RunRow> rows_;
+    int added_ = 0;
 };
 
 } // namespace lab

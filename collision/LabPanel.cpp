@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "ScaledStyle.h"
 
 #include <cmath>
 
@@ -20,7 +21,8 @@ namespace {
 // Places on the scene, in the empty band between the top panels and the track.
 const QRect kBackdropRect(296, 140, 496, 114);
 const QRect kRestitutionLabelRect(302, 145, 130, 16);
-const QRect kRestitutionRect(434, 145, 80, 16);
+// Tall enough for the style's whole handle above its tick marks.
+const QRect kRestitutionRect(434, 141, 80, 23);
 const QRect kRestitutionValueRect(516, 145, 30, 16);
 const QRect kPauseRect(548, 144, 48, 18);
 const QRect kStepRect(598, 144, 40, 18);
@@ -34,6 +36,8 @@ constexpr int kFontPx = 10;
 constexpr int kTableFontPx = 9;
 constexpr int kRowPx = 13;
 constexpr int kScrollBarPx = 12;
+constexpr int kBackdropBorderPx = 1;
+constexpr int kBackdropRadiusPx = 3;
 
 // Column headings short enough for the scene; the units go with them as tooltips and into
 // what a screen reader says.
@@ -73,8 +77,6 @@ TLabPanel::TLabPanel(tk::Form& form)
 
     Backdrop = new QFrame(&form);
     Backdrop->setObjectName(QStringLiteral("labBackdrop"));
-    Backdrop->setStyleSheet(QStringLiteral(
-        "#labBackdrop { background: #FFFCEA; border: 1px solid #9A9A90; border-radius: 3px; }"));
     put(Backdrop, kBackdropRect);
 
     RestitutionLabel = new QLabel(QStringLiteral("Współczynnik restytucji e:"), &form);
@@ -147,8 +149,16 @@ TLabPanel::TLabPanel(tk::Form& form)
 
 void TLabPanel::Rescale(double scale)
 {
-    // Row heights and the scroll bar are sized by the style in window pixels: scale them too.
+    // What the style measures (slider, scroll bar, frames, margins) follows the scale, and so
+    // do the sizes set here in design pixels.
+    for (QWidget* w : all_)
+        tk::ApplyScaledStyle(w, scale);
     const auto px = [scale](int design) { return std::max(1, int(std::lround(design * scale))); };
+    Backdrop->setStyleSheet(
+        QStringLiteral("#labBackdrop { background: #FFFCEA; border: %1px solid #9A9A90; "
+                       "border-radius: %2px; }")
+            .arg(px(kBackdropBorderPx))
+            .arg(px(kBackdropRadiusPx)));
     Table->verticalHeader()->setMinimumSectionSize(1);
     Table->verticalHeader()->setDefaultSectionSize(px(kRowPx));
     Table->horizontalHeader()->setFixedHeight(px(kRowPx + 2));
@@ -215,6 +225,13 @@ void TLabPanel::ShowRuns(const lab::RunTable& runs)
             }
             item->setText(cells[c]);
         }
+        // The row's heading is the run's number, which goes on past the runs that gave way.
+        auto* heading = Table->verticalHeaderItem(i);
+        if (!heading) {
+            heading = new QTableWidgetItem;
+            Table->setVerticalHeaderItem(i, heading);
+        }
+        heading->setText(QString::number(rows[std::size_t(i)].number));
     }
     Table->scrollToBottom();
 }

@@ -1,13 +1,14 @@
 #include "PedUnit1.h"
 
 #include "Application.h"
-#include "LabCsvFile.h"
+#include "LabExport.h"
 #include "NumberText.h"
 #include "Platform.h"
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +43,8 @@ constexpr Area kWeightArea{380, 30, 402, 58};
 constexpr Area kLeftSlider{6, 295, 86, 309};
 constexpr Area kRightSlider{710, 295, 790, 309};
 constexpr Area kLabSwitchArea{694, 118, 789, 137};
+// Saved CSV files follow the lesson's language, Polish.
+const lab::CsvConvention kLessonCsv = lab::CsvConventionFor("pl");
 
 // The image list, in index order.
 struct ImageSpec {
@@ -1267,14 +1270,24 @@ void TPedForm1::SaveRuns()
                                   tk::MsgButtons::Ok, tk::MsgIcon::Information);
         return;
     }
-    const QString path = tk::platform().SaveFileName(
+    QString filter;
+    const QString chosen = tk::platform().SaveFileName(
         this, QStringLiteral("Zapisz tabelę przebiegów"),
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("przebiegi.csv")),
-        QStringLiteral("Pliki CSV (*.csv)"));
-    if (path.isEmpty())
+            .filePath(QStringLiteral("przebiegi.xlsx")),
+        lab::DialogFilters(), &filter);
+    if (chosen.isEmpty())
         return;
-    const QString error = lab::SaveCsv(LabRuns, path);
+    const lab::FileFormat format = lab::FormatOf(filter, chosen);
+    const QString path = lab::WithSuffix(chosen, format);
+    // The dialog asked about the name typed, not about the one with its suffix added.
+    if (path != chosen && QFileInfo::exists(path) &&
+        tk::platform().MessageBox(this, QStringLiteral("Zapisz"),
+                                  QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?")
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
+        return;
+    const QString error = lab::SaveRuns(LabRuns, format, kLessonCsv, path);
     if (!error.isEmpty())
         tk::platform().MessageBox(this, QStringLiteral("Błąd"), error, tk::MsgButtons::Ok,
                                   tk::MsgIcon::None);

@@ -4,6 +4,7 @@
 #include "Screenshot.h"
 
 #include <QApplication>
+#include <cmath>
 
 namespace collision {
 
@@ -15,6 +16,7 @@ const QSize kDesign(800, 600);
 const QSize kWide(1920, 1080);
 // A common school screen, where a tile is not a whole number of device pixels.
 const QSize kSchool(1024, 768);
+const QSize kUhd(3840, 2160);
 
 void Shoot(TPedForm1& w, const QString& folder, const QString& name,
            std::initializer_list<QSize> sizes = {kDesign, kWide})
@@ -35,6 +37,35 @@ void Click(TPedForm1& w, int x, int y, Qt::MouseButton b = Qt::LeftButton)
 {
     w.DXDraw1MouseDown(b, b, x, y);
     w.DXDraw1MouseUp(b, Qt::NoButton, x, y);
+}
+
+// The laboratory: three runs recorded (coupled, elastic between equal carts, then e = 0.8
+// against a heavier right cart), a few frames after the last pair parted.
+void LabRuns(TPedForm1& w)
+{
+    Click(w, 700, 125);
+    const auto run = [&](int tenths) {
+        w.SetRestitution(tenths);
+        Click(w, 400, 300);
+        w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+        for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+            w.DXTimer1Timer(kFrameMs);
+        for (int i = 0; i < 8; ++i)
+            w.DXTimer1Timer(kFrameMs);
+    };
+    const auto home = [&] {
+        Click(w, 216, 50); // left cart, at its launcher
+        Click(w, 317, 86);
+        Click(w, 585, 50); // right cart, at its launcher
+        Click(w, 317, 86);
+    };
+    run(0);
+    home();
+    run(10);
+    home();
+    Click(w, 390, 40);
+    Click(w, 390, 40);
+    run(8);
 }
 
 } // namespace
@@ -105,33 +136,27 @@ void Screenshots(const QString& folder)
     }
     {
         // Last, so that the controls it shows leave the other pictures as they were.
-        // The laboratory: three runs recorded (coupled, elastic between equal carts, then
-        // e = 0.8 against a heavier right cart), a few frames after the last pair parted.
         TPedForm1 w;
-        Click(w, 700, 125);
-        const auto run = [&](int tenths) {
-            w.SetRestitution(tenths);
-            Click(w, 400, 300);
-            w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
-            for (int i = 0; i < 1000 && w.Collided == 0; ++i)
-                w.DXTimer1Timer(kFrameMs);
-            for (int i = 0; i < 8; ++i)
-                w.DXTimer1Timer(kFrameMs);
-        };
-        const auto home = [&] {
-            Click(w, 216, 50); // left cart, at its launcher
-            Click(w, 317, 86);
-            Click(w, 585, 50); // right cart, at its launcher
-            Click(w, 317, 86);
-        };
-        run(0);
-        home();
-        run(10);
-        home();
-        Click(w, 390, 40);
-        Click(w, 390, 40);
-        run(8);
-        Shoot(w, folder, QStringLiteral("lab-elastic"));
+        LabRuns(w);
+        Shoot(w, folder, QStringLiteral("lab-elastic"), {kDesign, kWide, kUhd});
+    }
+}
+
+void DesktopScaleScreenshots(const QString& folder)
+{
+    // The window's own pixels are the device pixels divided by the desktop's scale.
+    const double scale = qApp->devicePixelRatio();
+    const QString percent = QString::number(std::lround(scale * 100));
+    TPedForm1 w;
+    LabRuns(w);
+    for (QSize device : {kDesign, QSize(1366, 768)}) {
+        const QSize size(int(device.width() / scale), int(device.height() / scale));
+        w.LayoutFor(size);
+        QApplication::processEvents();
+        w.DrawFrame();
+        tk::SaveScreenshot(
+            &w, size, folder,
+            QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
     }
     {
         // The laboratory at its end stops: the empty left cart waits at rest at its launcher,

@@ -5,4 +5,7 @@
 
 namespace collision {
 void Screenshots(const QString& folder);
-}
+// States shown at a desktop scale other than 100 %: run in a program started with that scale
+// (QT_SCALE_FACTOR); the names say the screen's device pixels and the scale.
+void DesktopScaleScreenshots(const QString& folder);
+} // namespace collision

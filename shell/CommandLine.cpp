@@ -23,6 +23,7 @@ struct Texts {
     const char* unexpected; // %1: program, %2: argument
     const char* invalid;    // %1: program, %2: Qt's reason
     const char* tryHelp;    // %1: program
+    const char* noDisplay;  // %1: program, %2: the variable that names the display
 };
 
 const Texts kPolish = {
@@ -36,6 +37,8 @@ const Texts kPolish = {
     "%1: nieoczekiwany argument „%2”; program nie przyjmuje plików.",
     "%1: błędne wywołanie (%2).",
     "Polecenie „%1 --help” wyświetli listę opcji.",
+    "%1: lekcja potrzebuje ekranu graficznego, a tu żadnego nie ma (zmienna %2 nie jest "
+    "ustawiona); uruchom ją na pulpicie.",
 };
 
 const Texts kEnglish = {
@@ -49,6 +52,8 @@ const Texts kEnglish = {
     "%1: unexpected argument '%2'; the program opens no files.",
     "%1: invalid command line (%2).",
     "Try '%1 --help' for the list of options.",
+    "%1: the lesson needs a graphical display and there is none here (%2 is not set); start it "
+    "on a desktop.",
 };
 
 // Options that QApplication reads itself: those that take a value, then the switches.
@@ -57,6 +62,26 @@ const char* const kQtValueOptions[] = {
     "qwindowicon", "qwindowtitle",       "session",       "display",      "geometry",
     "style",       "stylesheet",         "name",          "qmljsdebugger"};
 const char* const kQtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+const Texts& ForLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::Polish ? kPolish : kEnglish;
+}
+
+// The value of Qt's option `name` (-name value, -name=value, --name ...), or a null string.
+QString QtOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString word = arguments[i];
+        if (word.startsWith(QLatin1String("--")))
+            word.remove(0, 1);
+        if (word == QLatin1Char('-') + name)
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (word.startsWith(QLatin1Char('-') + name + QLatin1Char('=')))
+            return word.mid(name.size() + 2);
+    }
+    return {};
+}
 
 QString Tr(const char* text)
 {
@@ -99,7 +124,7 @@ CommandLine Refuse(const Texts& t, const QString& line)
 
 CommandLine ReadCommandLine(const QStringList& arguments, const QLocale& locale)
 {
-    const Texts& t = locale.language() == QLocale::Polish ? kPolish : kEnglish;
+    const Texts& t = ForLocale(locale);
     QCommandLineParser parser;
     // Qt's options are single-dash words; "-style" must not read as -s -t -y -l -e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -134,6 +159,37 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QLocale& locale)
     }
     if (!parser.positionalArguments().isEmpty())
         return Refuse(t, Tr(t.unexpected).arg(kProgram, parser.positionalArguments().first()));
+    return c;
+}
+
+CommandLine CheckDisplay(const QStringList& arguments, const QProcessEnvironment& environment,
+                         const QLocale& locale)
+{
+    QString platforms = QtOption(arguments, QStringLiteral("platform"));
+    if (platforms.isNull())
+        platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platforms.isEmpty())
+        platforms = QStringLiteral("xcb;wayland");
+    const bool x = !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+                   !QtOption(arguments, QStringLiteral("display")).isEmpty();
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+    // A list ("wayland;xcb") is tried in turn: one usable entry is enough.
+    QString missing;
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        const bool needsX = name == QLatin1String("xcb");
+        const bool needsWayland = name.startsWith(QLatin1String("wayland"));
+        if ((!needsX && !needsWayland) || (needsX && x) || (needsWayland && wayland))
+            return {};
+        if (missing.isEmpty() || needsX)
+            missing = needsX ? QStringLiteral("DISPLAY") : QStringLiteral("WAYLAND_DISPLAY");
+    }
+    if (missing.isEmpty()) // nothing named at all: Qt falls back to its default
+        missing = QStringLiteral("DISPLAY");
+    CommandLine c;
+    c.run = false;
+    c.status = kNoDisplayStatus;
+    c.err = Tr(ForLocale(locale).noDisplay).arg(kProgram, missing) + QLatin1Char('\n');
     return c;
 }
 

@@ -3,6 +3,7 @@
 // otherwise. Read before any window exists, so both work without a display.
 
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,19 @@ struct CommandLine {
 
 // Exit status for a command line the program does not understand.
 inline constexpr int kUsageStatus = 2;
+// Exit status when the lesson cannot open its window (no display).
+inline constexpr int kNoDisplayStatus = 1;
 
 // Reads `arguments` (the program's name first). Qt's own options (-platform, -style, ...) are
 // accepted and left to QApplication.
 CommandLine ReadCommandLine(const QStringList& arguments,
                             const QLocale& locale = QLocale::system());
+
+// Whether the window system Qt would choose has a display to open: the platform named by
+// -platform, else QT_QPA_PLATFORM, else xcb or wayland. xcb needs DISPLAY (or -display),
+// wayland WAYLAND_DISPLAY; other platforms (offscreen, vnc, eglfs, ...) need neither. Without
+// one, QApplication would abort; this answers with a sentence and kNoDisplayStatus instead.
+CommandLine CheckDisplay(const QStringList& arguments, const QProcessEnvironment& environment,
+                         const QLocale& locale = QLocale::system());
 
 } // namespace shell

@@ -2,8 +2,10 @@
 // the menu.
 #include "Application.h"
 #include "CommandLine.h"
+#include "MenuTexts.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
+#include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
 
@@ -16,11 +18,14 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const shell::CommandLine line = shell::ReadCommandLine(arguments);
-    if (!line.run) {
-        std::fputs(line.out.toLocal8Bit().constData(), stdout);
-        std::fputs(line.err.toLocal8Bit().constData(), stderr);
-        return line.status;
+    for (const shell::CommandLine& line :
+         {shell::ReadCommandLine(arguments),
+          shell::CheckDisplay(arguments, QProcessEnvironment::systemEnvironment())}) {
+        if (!line.run) {
+            std::fputs(line.out.toLocal8Bit().constData(), stdout);
+            std::fputs(line.err.toLocal8Bit().constData(), stderr);
+            return line.status;
+        }
     }
 
     QApplication app(argc, argv);
@@ -28,6 +33,13 @@ int main(int argc, char** argv)
     app.setApplicationVersion(QStringLiteral(PED_VERSION));
     // Ties the windows to the desktop entry, for the task bar's icon and name.
     app.setDesktopFileName(QStringLiteral(PED_APP_ID));
+    // The fonts and Qt's Polish texts come from other packages; without them, say so and stop.
+    if (const QString missing = tk::MissingRunTimeFiles(); !missing.isEmpty()) {
+        std::fputs((missing + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        tk::platform().MessageBox(nullptr, kLessonTitle, missing, tk::MsgButtons::Ok,
+                                  tk::MsgIcon::None);
+        return 1;
+    }
     tk::InitApplication(app);
     app.setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
     app.setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 #include "Random.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -12,7 +13,11 @@ namespace tk {
 
 namespace {
 
-// The embedded faces, registered when a window first asks for them: the upright ones of a face
+const char* const kFontPackage = "fonts-liberation2";
+const char* const kTranslationsPackage = "qt6-translations-l10n";
+const QString kQtPolish = QStringLiteral("qtbase_pl.qm");
+
+// The faces' files, registered when a window first asks for them: the upright ones of a face
 // together (rich text may turn any of its words bold), the slanted ones each on its own.
 struct FontFile {
     const QString& face;
@@ -39,12 +44,47 @@ void RegisterFont(const QString& face, bool bold, bool italic)
             (italic && bold != f.bold))
             continue;
         g_fontsRegistered[i] = true;
-        QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(f.file)));
+        QFontDatabase::addApplicationFont(FontFolder() + QLatin1Char('/') + QLatin1String(f.file) +
+                                          QLatin1String(".ttf"));
     }
 }
 
 } // namespace
+
+QString FontFolder()
+{
+    return QStringLiteral(PED_FONT_DIR);
+}
+
+QString QtTranslationsFolder()
+{
+    const QString configured = QStringLiteral(PED_QT_TRANSLATIONS);
+    return configured.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : configured;
+}
+
+QString MissingRunTimeFiles(const QString& fontFolder, const QString& translationsFolder)
+{
+    QStringList files, packages;
+    for (const FontFile& f : kFontFiles) {
+        const QString path =
+            fontFolder + QLatin1Char('/') + QLatin1String(f.file) + QLatin1String(".ttf");
+        if (!QFileInfo(path).isReadable())
+            files.append(path);
+    }
+    if (!files.isEmpty())
+        packages.append(QLatin1String(kFontPackage));
+    const QString qm = translationsFolder + QLatin1Char('/') + kQtPolish;
+    if (!QFileInfo(qm).isReadable()) {
+        files.append(qm);
+        packages.append(QLatin1String(kTranslationsPackage));
+    }
+    if (files.isEmpty())
+        return {};
+    return QStringLiteral("Lekcja nie może się uruchomić, bo brakuje plików:\n  %1\n"
+                          "Należy je doinstalować z pakietów Debiana: %2 "
+                          "(jako administrator: apt install %2).")
+        .arg(files.join(QLatin1String("\n  ")), packages.join(QLatin1Char(' ')));
+}
 
 QFont PixelFont(const QString& face, int px, int style)
 {
@@ -67,8 +107,7 @@ void InitApplication(QApplication& app)
     app.setFont(PixelFont(kSansFace, 11));
 
     auto* qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral(":/translations/qtbase_pl.qm")) ||
-        qt->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(kQtPolish, QtTranslationsFolder()))
         app.installTranslator(qt);
     Random::Randomize();
 }

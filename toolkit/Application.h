@@ -1,5 +1,6 @@
 #pragma once
-// Process-wide set-up: embedded fonts, Polish standard-dialog texts, the random seed.
+// Process-wide set-up: the fonts, Polish standard-dialog texts, the random seed. The fonts and
+// Qt's Polish texts come from the system's packages at run time.
 
 #include <QFont>
 #include <QString>
@@ -8,14 +9,24 @@ class QApplication;
 
 namespace tk {
 
-// Faces embedded in the program, metric twins of the faces the windows name.
+// The program's faces, metric twins of the faces the windows name.
 inline const QString kSerifFace = QStringLiteral("Liberation Serif"); // Times New Roman
 inline const QString kSansFace = QStringLiteral("Liberation Sans");   // Arial, MS Sans Serif
 
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-// A font whose em height is `px` pixels; its embedded face is loaded on first use.
+// A font whose em height is `px` pixels; its face's file is loaded on first use.
 QFont PixelFont(const QString& face, int px, int style = Plain);
+
+// Where the fonts and Qt's translations are read at run time (the build's PED_FONT_DIR and
+// PED_QT_TRANSLATIONS; the latter empty means Qt's own translations folder).
+QString FontFolder();
+QString QtTranslationsFolder();
+
+// What the program cannot start without and finds missing in those folders: empty when all is
+// there, else a Polish text naming the missing files and the Debian packages that hold them.
+QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
+                            const QString& translationsFolder = QtTranslationsFolder());
 
 // Sets the program's font, loads Qt's Polish translations and seeds the random generator.
 // Safe to call more than once.

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -14,11 +15,13 @@ std::string FixedText(double value, int decimals, char separator)
     long long unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
-    // Beyond what a long long holds in units the printf form is exact enough; no screen shows it.
+    // Beyond what a long long holds in units the shortest exact form is enough; no screen shows
+    // it. Not printf: its point is the locale's.
     if (std::abs(value) * double(unit) > 9e17) {
         char big[400];
-        std::snprintf(big, sizeof big, "%.*f", decimals, value);
-        std::string text = big;
+        const auto end =
+            std::to_chars(big, big + sizeof big, value, std::chars_format::fixed, decimals);
+        std::string text(big, end.ptr);
         std::replace(text.begin(), text.end(), '.', separator);
         return text;
     }

@@ -49,9 +49,9 @@ void Platform::OpenUrl(const QString& address)
 }
 
 QString Platform::SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                               const QString& filter)
+                               const QString& filter, QString* chosenFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter, chosenFilter);
 }
 
 QSize Platform::ScreenSize()

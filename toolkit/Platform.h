@@ -29,9 +29,11 @@ public:
     // The folder of the program's own files, with a trailing separator: the installed data
     // folder when the program runs installed, else the program folder (a build tree).
     virtual QString DataFolder();
-    // Asks where to save a file; an empty text when the pupil cancels.
+    // Asks where to save a file; an empty text when the pupil cancels. `filter` holds the
+    // offered filters separated by ";;", the first chosen at first; `chosenFilter`, when given,
+    // receives the one the pupil left chosen.
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                                 const QString& filter);
+                                 const QString& filter, QString* chosenFilter = nullptr);
 };
 
 // The data folder of a program living in programFolder whose installed data lie at
@@ -58,10 +60,13 @@ public:
     double ScreenScale() override { return scale; }
     QString ProgramFolder() override { return folder; }
     QString DataFolder() override { return folder; }
-    QString SaveFileName(QWidget*, const QString&, const QString& suggested,
-                         const QString&) override
+    QString SaveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter,
+                         QString* chosenFilter = nullptr) override
     {
         suggestions.push_back(suggested);
+        filters.push_back(filter);
+        if (chosenFilter)
+            *chosenFilter = saveFilter;
         return saveAs;
     }
 
@@ -71,8 +76,10 @@ public:
     MsgResult answer = MsgResult::Ok;
     std::vector<Box> boxes;
     std::vector<QString> urls;
-    QString saveAs; // the file chosen in a save dialog
+    QString saveAs;     // the file chosen in a save dialog
+    QString saveFilter; // and the filter chosen in it
     std::vector<QString> suggestions;
+    std::vector<QString> filters;
 };
 
 // Installs a fake platform for the lifetime of a test scope.

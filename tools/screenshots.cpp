@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -17,9 +19,24 @@ int main(int argc, char** argv)
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
+    if (argc > 2 && std::strcmp(argv[2], "--desktop-scale") == 0) {
+        collision::DesktopScaleScreenshots(folder);
+        return 0;
+    }
     shell::Screenshots(folder);
     band::Screenshots(folder);
     collision::Screenshots(folder);
     quiz::Screenshots(folder);
+    // The desktop's scale is fixed when a program starts: a second run at 200 %.
+    QProcess scaled;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    scaled.setProcessEnvironment(env);
+    scaled.setProcessChannelMode(QProcess::ForwardedChannels);
+    scaled.start(QCoreApplication::applicationFilePath(),
+                 {folder, QStringLiteral("--desktop-scale")});
+    if (!scaled.waitForFinished(-1) || scaled.exitStatus() != QProcess::NormalExit ||
+        scaled.exitCode() != 0)
+        return 1;
     return 0;
 }

@@ -12,12 +12,12 @@
 #include "TouchMouse.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 using namespace bandtest;
 
@@ -115,7 +115,8 @@ private slots:
     void band_experimentChoice();
     void band_massButtons();
     void band_runInTheWindow();
-    void band_realTimeSpeedsAndSpacings();
+    void band_speedsAndSpacingsFollowTheLags_data();
+    void band_speedsAndSpacingsFollowTheLags();
     void band_drawnPictures();
     void band_unitStateOutlivesWindow();
 
@@ -600,68 +601,67 @@ void BandWindowTest::band_runInTheWindow()
     QCOMPARE(w->CartP->X, 627.0);
 }
 
-// Real timers for about a second: a 200 g sled against a 400 g one runs 80 and 40 px per second
-// of real time, its drops fall a real second apart, and its blots lie 80 and 40 px (40 and 20 cm)
-// apart.
-void BandWindowTest::band_realTimeSpeedsAndSpacings()
+// A 200 g sled against a 400 g one, through frames of the lags a loaded machine gives: the sleds
+// run 80 and 40 px per second of lag, a drop falls every 1000 ms of lag, and the blots lie 80 and
+// 40 px (40 and 20 cm) apart, whatever the frames' lengths.
+void BandWindowTest::band_speedsAndSpacingsFollowTheLags_data()
 {
+    QTest::addColumn<QList<int>>("lags"); // repeated in turn
+    QTest::newRow("display pace") << QList<int>{16, 17, 17};
+    QTest::newRow("uneven") << QList<int>{1, 33, 16, 7, 50, 16, 16, 61};
+    QTest::newRow("stalls") << QList<int>{16, 16, 16, 120, 16, tk::kMaxFrameLagMs, 3};
+}
+
+void BandWindowTest::band_speedsAndSpacingsFollowTheLags()
+{
+    QFETCH(QList<int>, lags);
     w->ResetExperiment();
     w->RadioGroup1.SetItemIndex(1);
     w->SpeedButtonClick(5);
     for (int i = 0; i < 10; ++i)
         w->Timer1Timer(); // the first drops fall at the burn
-    QElapsedTimer real;
-    real.start();
+    PutMatchOnBand(*w);   // burnt right after a tick: the second drop falls ten ticks later
     struct Mark {
-        qint64 ns = -1;
+        qint64 ms = -1; // lag given so far
         double xL = 0, xP = 0;
     } first, last;
-    std::vector<qint64> dropsL; // real time of the frames that let a left drop fall
-    const auto frame = w->DXTimer1.OnTimer;
-    w->DXTimer1.OnTimer = [&](int lag) {
-        const std::uint32_t clock = w->DropClockL;
-        frame(lag);
+    std::vector<qint64> dropsL; // lag time of the frames that let a left drop fall
+    qint64 given = 0;
+    Clock clock(*w, [&](int lag) {
+        const std::uint32_t dropClock = w->DropClockL;
+        w->DXTimer1Timer(lag);
+        given += lag;
         if (w->CartL->Moving != 1 || w->CartP->Moving != 1)
             return;
-        const Mark now{real.nsecsElapsed(), w->CartL->X, w->CartP->X};
-        (first.ns < 0 ? first : last) = now;
-        if (clock != 0 && w->DropClockL == 0)
-            dropsL.push_back(now.ns);
-    };
-    // Burnt right after a tick: the second drop falls ten ticks after the first.
-    bool burnt = false;
-    const auto tick = QObject::connect(&w->Timer1, &QTimer::timeout, w, [&] {
-        if (!burnt)
-            PutMatchOnBand(*w);
-        burnt = true;
+        const Mark now{given, w->CartL->X, w->CartP->X};
+        (first.ms < 0 ? first : last) = now;
+        if (dropClock != 0 && w->DropClockL == 0)
+            dropsL.push_back(given);
     });
-    tk::FrameTimer::SetIgnoreActivation(true);
-    tk::FrameTimer::SetFrozen(false);
-    const bool landed =
-        QTest::qWaitFor([&] { return w->BlotCountL >= 2 && w->BlotCountP >= 2; }, 5000);
-    tk::FrameTimer::SetFrozen(true);
-    tk::FrameTimer::SetIgnoreActivation(false);
-    QObject::disconnect(tick);
-    w->DXTimer1.OnTimer = frame;
-    QVERIFY(landed);
-    QVERIFY(last.ns > first.ns + 900'000'000);
-    const double seconds = (last.ns - first.ns) / 1e9;
+    for (qsizetype i = 0; given < 5000 && !(w->BlotCountL >= 3 && w->BlotCountP >= 3); ++i)
+        clock.Frame(lags[i % lags.size()]);
+    const int longest = *std::max_element(lags.begin(), lags.end());
+    QVERIFY(last.ms > first.ms + 900);
+    const double seconds = (last.ms - first.ms) / 1e3;
     const double speedL = (first.xL - last.xL) / seconds, speedP = (last.xP - first.xP) / seconds;
-    const QString seen = QStringLiteral("%1 px/s and %2 px/s over %3 s")
+    const QString seen = QStringLiteral("%1 px/s and %2 px/s over %3 s of lag")
                              .arg(speedL, 0, 'f', 2)
                              .arg(speedP, 0, 'f', 2)
                              .arg(seconds, 0, 'f', 3);
     QVERIFY2(std::abs(speedL - 80) < 0.5 && std::abs(speedP - 40) < 0.25, qPrintable(seen));
     QVERIFY(dropsL.size() >= 2);
-    const double dropMs = (dropsL[1] - dropsL[0]) / 1e6;
+    // A drop falls at the frame that passes its tick: up to one frame late.
+    const qint64 dropMs = dropsL[1] - dropsL[0];
     const double spacingL = w->BlotsL[1]->X - w->BlotsL[2]->X;
     const double spacingP = w->BlotsP[2]->X - w->BlotsP[1]->X;
     const QString drops = QStringLiteral("drops %1 ms apart, blots %2 px and %3 px apart")
-                              .arg(dropMs, 0, 'f', 1)
+                              .arg(dropMs)
                               .arg(spacingL, 0, 'f', 2)
                               .arg(spacingP, 0, 'f', 2);
-    QVERIFY2(std::abs(dropMs - 1000) < 25, qPrintable(drops));
-    QVERIFY2(std::abs(spacingL - 80) < 3 && std::abs(spacingP - 40) < 2, qPrintable(drops));
+    QVERIFY2(std::abs(dropMs - 1000) <= longest, qPrintable(drops));
+    QVERIFY2(std::abs(spacingL - 80) <= 80.0 * longest / 1000 + 1 &&
+                 std::abs(spacingP - 40) <= 40.0 * longest / 1000 + 1,
+             qPrintable(drops));
 }
 
 void BandWindowTest::band_drawnPictures()

@@ -1,13 +1,9 @@
 // The laboratory mode's impact with restitution, its energies and the record of runs, without a
 // window.
 #include "CartPair.h"
-#include "LabCsvFile.h"
 #include "LabModel.h"
 #include "Prediction.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -51,8 +47,6 @@ private slots:
     void impactCases_data();
     void impactCases();
     void tableKeepsTheLastRuns();
-    void csvReadsBack();
-    void failedWriteLosesNothing();
 };
 
 void TestLab::couplesWithoutRestitution()
@@ -135,53 +129,9 @@ void TestLab::tableKeepsTheLastRuns()
     QCOMPARE(table.Rows().size(), lab::kKeptRuns);
     QCOMPARE(table.Rows().front().vLeft, 0.31); // runs 1..30 gave way
     QCOMPARE(table.Rows().back().vLeft, 1.30);
-}
-
-void TestLab::csvReadsBack()
-{
-    lab::RunTable table;
-    table.Add(lab::MakeRow({1, 120}, {0, -40}, 0));
-    table.Add(lab::MakeRow({0, 100}, {2, 0}, 10));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("przebiegi.csv"));
-    QCOMPARE(lab::SaveCsv(table, path), QString());
-
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    const int columns = lines[0].split(',').size();
-    QCOMPARE(columns, 15);
-    QCOMPARE(lines[1], QStringLiteral("0.400,0.200,1.200,-0.400,0.000,0.480,-0.080,0.400,0.267,"
-                                      "0.133,0.400,0.667,0.667,0.304,0.133"));
-    const QStringList elastic = lines[2].split(',');
-    QCOMPARE(elastic.size(), columns);
-    QCOMPARE(elastic[4], QStringLiteral("1.000"));
-    QCOMPARE(elastic[11], QStringLiteral("-0.500"));
-    QCOMPARE(elastic[12], QStringLiteral("0.500"));
-    QCOMPARE(elastic[13], elastic[14]); // no energy lost
-}
-
-void TestLab::failedWriteLosesNothing()
-{
-    lab::RunTable table;
-    table.Add(lab::MakeRow({0, 100}, {0, -100}, 10));
-    QTemporaryDir dir;
-    const QString old = dir.filePath(QStringLiteral("stary.csv"));
-    {
-        QFile f(old);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("kept\n");
-    }
-    // A folder that does not exist, and a folder in place of a file.
-    for (const QString& bad : {dir.filePath(QStringLiteral("brak/plik.csv")), dir.path()}) {
-        const QString error = lab::SaveCsv(table, bad);
-        QVERIFY2(error.startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(error));
-    }
-    QCOMPARE(table.Rows().size(), std::size_t(1));
-    QFile f(old);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("kept\n"));
+    // Numbers go on past the runs that gave way.
+    QCOMPARE(table.Rows().front().number, 31);
+    QCOMPARE(table.Rows().back().number, 130);
 }
 
 QTEST_APPLESS_MAIN(TestLab)

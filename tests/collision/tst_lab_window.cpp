@@ -292,16 +292,44 @@ void TestLabWindow::saveWritesTheTable()
     w->SetRestitution(10);
     Play();
     QTemporaryDir dir;
-    fake.saveAs = dir.filePath(QStringLiteral("wyniki.csv"));
+    // The spreadsheet is offered first; the filter chosen decides, its suffix is added.
+    fake.saveAs = dir.filePath(QStringLiteral("wyniki"));
+    fake.saveFilter = QStringLiteral("Tekst CSV (*.csv)");
     w->LabPanel->Save->click();
     QCOMPARE(fake.suggestions.size(), std::size_t(1));
-    QFile file(fake.saveAs);
+    QVERIFY(fake.suggestions[0].endsWith(QStringLiteral("/przebiegi.xlsx")));
+    QVERIFY(fake.filters[0].startsWith(QStringLiteral("Arkusz kalkulacyjny (*.xlsx);;")));
+    QFile file(fake.saveAs + QStringLiteral(".csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].startsWith(QStringLiteral("m1 [kg],m2 [kg]")));
-    QVERIFY(lines[1].startsWith(QStringLiteral("0.200,0.200,2.000,-2.000,1.000,")));
+    QVERIFY(lines[0].startsWith(QStringLiteral("Nr przebiegu;Masa wózka lewego [kg];")));
+    QVERIFY2(lines[1].startsWith(
+                 QStringLiteral("1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";")),
+             qPrintable(lines[1]));
     QCOMPARE(fake.boxes.size(), std::size_t(1));
+
+    fake.saveFilter = QStringLiteral("Arkusz kalkulacyjny (*.xlsx)");
+    w->LabPanel->Save->click();
+    const QString xlsx = fake.saveAs + QStringLiteral(".xlsx");
+    QVERIFY(QFile::exists(xlsx));
+    QCOMPARE(fake.boxes.size(), std::size_t(1));
+    // The name with its suffix added was not the one the dialog asked about: asked here.
+    const QByteArray before = [&] {
+        QFile f(xlsx);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Play();
+    fake.answer = tk::MsgResult::Cancel;
+    w->LabPanel->Save->click();
+    QCOMPARE(fake.boxes.size(), std::size_t(2));
+    QVERIFY(fake.boxes[1].text.contains(QStringLiteral("już istnieje")));
+    QFile kept(xlsx);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
 }
 
 void TestLabWindow::failedSaveLosesNothing()
@@ -504,10 +532,14 @@ void TestLabWindow::shownPartsAddUp_data()
     QTest::addColumn<int>("rightWeights");
     QTest::addColumn<int>("rightSlider");
     QTest::addColumn<int>("tenths");
-    // 0.6 kg at 1.60 m/s gives 0.768 J and 1.0 kg at 1.55 m/s 1.20125 J: shown 0.77 and 1.20.
-    QTest::newRow("rounded parts") << 2 << 38 << 4 << 750 << 3;
-    QTest::newRow("light and fast") << 0 << 83 << 5 << 719 << 7;
-    QTest::newRow("coupled") << 3 << 25 << 1 << 777 << 0;
+    QTest::addColumn<QString>("energyLine"); // empty: only the sums are checked
+    // 0.2 kg at 1.10 m/s has 0.121 J and 0.2 kg at 1.20 m/s 0.144 J: shown 0.12 and 0.14,
+    // whose sum is 0.26 though the exact 0.265 would be written 0.27.
+    QTest::newRow("rounded parts")
+        << 0 << 28 << 0 << 734 << 3
+        << QStringLiteral("Ek przed: lewy 0.12 J + prawy 0.14 J = 0.26 J");
+    QTest::newRow("light and fast") << 0 << 83 << 5 << 719 << 7 << QString();
+    QTest::newRow("coupled") << 3 << 25 << 1 << 777 << 0 << QString();
 }
 
 void TestLabWindow::shownPartsAddUp()
@@ -517,6 +549,7 @@ void TestLabWindow::shownPartsAddUp()
     QFETCH(int, rightWeights);
     QFETCH(int, rightSlider);
     QFETCH(int, tenths);
+    QFETCH(QString, energyLine);
     Click(kSwitch);
     w->SetRestitution(tenths);
     for (int i = 0; i < leftWeights; ++i)
@@ -530,6 +563,8 @@ void TestLabWindow::shownPartsAddUp()
         w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, x, 300);
     }
     Play();
+    if (!energyLine.isEmpty())
+        QCOMPARE(Readout("energyBefore"), energyLine);
     const QString kgms = QStringLiteral(" kgm/s");
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     QVERIFY(near(Last(Readout("momentumBefore"), kgms),

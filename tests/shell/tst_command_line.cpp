@@ -67,6 +67,73 @@ private slots:
         QVERIFY2(err.isEmpty() ? c.err.isEmpty() : c.err.contains(err), qPrintable(c.err));
     }
 
+    // The lesson refuses to start, in one sentence and with status 1, only when the window system
+    // Qt would use has no display; offscreen and other platforms need none.
+    void display_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; "" unset
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("err"); // "" when the lesson starts
+
+        const QString pl = QStringLiteral("ped-lekcja: lekcja potrzebuje ekranu graficznego, a "
+                                          "tu żadnego nie ma (zmienna DISPLAY nie jest ustawiona)");
+        const QString en = QStringLiteral("ped-lekcja: the lesson needs a graphical display and "
+                                          "there is none here (DISPLAY is not set)");
+        const QStringList none;
+        // name, arguments, QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, locale, what stderr holds
+        const auto row = [](const char* name, const QStringList& args, const char* platform,
+                            const char* display, const char* wayland, const char* locale,
+                            const QString& err) {
+            QTest::newRow(name) << args << QString::fromLatin1(platform)
+                                << QString::fromLatin1(display) << QString::fromLatin1(wayland)
+                                << QString::fromLatin1(locale) << err;
+        };
+        const QString starts;
+        row("nothing, Polish", none, "", "", "", "pl_PL", pl);
+        row("nothing, English", none, "", "", "", "C", en);
+        row("X display", none, "", ":0", "", "C", starts);
+        row("Wayland session", none, "", "", "wayland-0", "C", starts);
+        row("xcb named, no display", none, "xcb", "", "wayland-0", "C", en);
+        row("xcb with options", none, "xcb:nograb", ":1", "", "C", starts);
+        row("wayland named, X only", none, "wayland", ":0", "", "C",
+            QStringLiteral("there is none here (WAYLAND_DISPLAY is not set)"));
+        row("fallback list", none, "wayland;xcb", ":0", "", "C", starts);
+        row("offscreen", none, "offscreen", "", "", "C", starts);
+        row("vnc", none, "vnc:size=800x600", "", "", "C", starts);
+        row("-platform beats the variable", {"-platform", "offscreen"}, "xcb", "", "", "C", starts);
+        row("-platform=xcb beats offscreen", {"-platform=xcb"}, "offscreen", "", "", "C", en);
+        row("-display names one", {"-display", ":2"}, "", "", "", "C", starts);
+    }
+    void display()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, locale);
+        QFETCH(QString, err);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/root"));
+        const auto set = [&](const char* name, const QString& value) {
+            if (!value.isEmpty())
+                env.insert(QString::fromLatin1(name), value);
+        };
+        set("QT_QPA_PLATFORM", platform);
+        set("DISPLAY", display);
+        set("WAYLAND_DISPLAY", wayland);
+        const shell::CommandLine c = shell::CheckDisplay(
+            QStringList{QStringLiteral("ped-lekcja")} + args, env, QLocale(locale));
+        QCOMPARE(c.run, err.isEmpty());
+        QCOMPARE(c.status, err.isEmpty() ? 0 : shell::kNoDisplayStatus);
+        QVERIFY(c.out.isEmpty());
+        QVERIFY2(err.isEmpty() ? c.err.isEmpty() : c.err.contains(err), qPrintable(c.err));
+        if (!err.isEmpty()) // one sentence, one line
+            QCOMPARE(c.err.count(QLatin1Char('\n')), 1);
+    }
+
     // Both languages describe the same options, and the help ends in a newline for the shell.
     void helpListsBothOptions_data()
     {

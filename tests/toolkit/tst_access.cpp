@@ -338,6 +338,15 @@ private slots:
             << "nudge"
             << QStringList{"move 0 100 100", "move 0 102 100", "down 1 100 100", "up 1 100 100",
                            "move 0 -1 -1"};
+        // The system takes the touch away (a gesture, a dialog): a drag lets go where the finger
+        // was, the hover goes, and nothing is clicked; the next touch starts afresh.
+        QTest::newRow("cancelled drag lets go")
+            << "cancel drag" << QStringList{"move 0 100 100", "down 1 100 100", "move 1 140 100",
+                                            "up 1 140 100",   "move 0 -1 -1",   "move 0 100 100",
+                                            "down 1 100 100", "up 1 100 100",   "move 0 -1 -1"};
+        QTest::newRow("cancelled rest clicks nothing")
+            << "cancel rest" << QStringList{"move 0 100 100", "move 0 -1 -1", "move 0 100 100",
+                                            "down 1 100 100", "up 1 100 100", "move 0 -1 -1"};
     }
     void touchAsMouse()
     {
@@ -354,8 +363,18 @@ private slots:
             QVERIFY(touch);
             touch->LongPress();
         }
-        if (gesture == QStringLiteral("drag"))
+        if (gesture == QStringLiteral("drag") || gesture == QStringLiteral("cancel drag"))
             QTest::touchEvent(&p, device).move(0, at + QPoint(40, 0), &p);
+        if (gesture.startsWith(QStringLiteral("cancel"))) {
+            QTouchEvent cancel(QEvent::TouchCancel, device);
+            QCoreApplication::sendEvent(p.windowHandle(), &cancel);
+            // The hold's time running out after the cancel is no right click.
+            p.findChild<TouchMouse*>()->LongPress();
+            QTest::touchEvent(&p, device).press(1, at, &p); // a fresh finger: a tap
+            QTest::touchEvent(&p, device).release(1, at, &p);
+            QCOMPARE(p.log, log);
+            return;
+        }
         if (gesture == QStringLiteral("nudge"))
             QTest::touchEvent(&p, device).move(0, at + QPoint(2, 0), &p);
         const QPoint end = gesture == QStringLiteral("drag")    ? at + QPoint(40, 0)

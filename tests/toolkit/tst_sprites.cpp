@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -144,6 +145,10 @@ Probe* Make(SpriteEngine& e, int id, std::vector<int>* log, double x, double y, 
 class TestSprites : public QObject {
     Q_OBJECT
 private slots:
+    // The C library's number formats as the program has them (QApplication takes the user's
+    // locale): under a Polish locale a formatter that follows it would write a comma.
+    void initTestCase() { std::setlocale(LC_ALL, ""); }
+
     void overlap_data()
     {
         QTest::addColumn<double>("ax");
@@ -431,6 +436,7 @@ private slots:
         QTest::newRow("no decimals") << -2.5 << 0 << tk::kPoint << "-3";
         QTest::newRow("not a number") << std::nan("") << 2 << tk::kPoint << "0.00";
         QTest::newRow("huge") << 1e20 << 2 << tk::kComma << "100000000000000000000,00";
+        QTest::newRow("huge, point") << -1e20 << 1 << tk::kPoint << "-100000000000000000000.0";
     }
     void numberText()
     {

@@ -8,8 +8,13 @@
 #include "SpriteEngine.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 using namespace tk;
 
@@ -520,9 +525,84 @@ private slots:
                  qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(lags).arg(realMs)));
     }
 
+    // Slowed, a window is woken by a key typed into it or one of its controls, and its frames
+    // come at the display's pace again; a key to another window leaves it slowed.
+    void frameTimerWokenByKeys_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("target"); // 0 the window, 1 its control, 2 another window
+        QTest::addColumn<bool>("wakes");
+        QTest::newRow("press on the window") << int(QEvent::KeyPress) << 0 << true;
+        QTest::newRow("press on a control") << int(QEvent::KeyPress) << 1 << true;
+        QTest::newRow("release on a control") << int(QEvent::KeyRelease) << 1 << true;
+        QTest::newRow("press on another window") << int(QEvent::KeyPress) << 2 << false;
+    }
+    void frameTimerWokenByKeys()
+    {
+        QFETCH(int, type);
+        QFETCH(int, target);
+        QFETCH(bool, wakes);
+        FrameTimer::SetFrozen(false);
+        FrameTimer::SetIgnoreActivation(true);
+        const auto restore = qScopeGuard([] {
+            FrameTimer::SetIgnoreActivation(false);
+            FrameTimer::SetFrozen(true);
+        });
+        QWidget window, other;
+        QWidget child(&window);
+        FrameTimer timer;
+        std::vector<int> lags;
+        timer.OnTimer = [&](int lag) { lags.push_back(lag); };
+        timer.SlowWhenQuiet(&window, [] { return true; });
+        timer.SetEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(timer.Slowed(), 3000);
+        QWidget* const targets[] = {&window, &child, &other};
+        QKeyEvent key(QEvent::Type(type), Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+        QCoreApplication::sendEvent(targets[target], &key);
+        QCOMPARE(!timer.Slowed(), wakes);
+        // The next frames: at the display's pace (a sixtieth of a second), or still a tenth.
+        lags.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(lags.size() >= 5, 3000);
+        timer.SetEnabled(false);
+        std::vector<int> first(lags.begin(), lags.begin() + 5);
+        std::sort(first.begin(), first.end());
+        const int median = first[2];
+        if (wakes)
+            QVERIFY2(median < FrameTimer::kQuietIntervalMs / 2,
+                     qPrintable(QString::number(median)));
+        else
+            QVERIFY2(median >= FrameTimer::kQuietIntervalMs * 9 / 10,
+                     qPrintable(QString::number(median)));
+    }
+
     void polishStandardButtons()
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    }
+
+    // The fonts and Qt's Polish texts are read from the system at run time: the faces the
+    // windows name are the files', and a missing file is named with the package that holds it.
+    void runTimeFilesFromTheSystem()
+    {
+        QCOMPARE(MissingRunTimeFiles(), QString());
+        QCOMPARE(QFontInfo(PixelFont(kSansFace, 20, Bold)).family(), kSansFace);
+        QCOMPARE(QFontInfo(PixelFont(kSerifFace, 20, Italic)).family(), kSerifFace);
+
+        QTemporaryDir empty;
+        const QString none = MissingRunTimeFiles(empty.path(), empty.path());
+        for (const char* part : {"LiberationSans-Regular.ttf", "LiberationSerif-BoldItalic.ttf",
+                                 "qtbase_pl.qm", "fonts-liberation2 qt6-translations-l10n"})
+            QVERIFY2(none.contains(QLatin1String(part)), qPrintable(none));
+        QVERIFY(none.startsWith(QStringLiteral("Lekcja nie może się uruchomić")));
+
+        const QString fonts = MissingRunTimeFiles(empty.path(), QtTranslationsFolder());
+        QVERIFY2(fonts.contains(QLatin1String("apt install fonts-liberation2)")),
+                 qPrintable(fonts));
+        QVERIFY(!fonts.contains(QLatin1String("qtbase_pl.qm")));
+        const QString texts = MissingRunTimeFiles(FontFolder(), empty.path());
+        QVERIFY2(texts.contains(QLatin1String("apt install qt6-translations-l10n)")),
+                 qPrintable(texts));
+        QVERIFY(!texts.contains(QLatin1String(".ttf")));
     }
 };
 
