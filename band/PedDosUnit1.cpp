@@ -435,6 +435,7 @@ void TPedDosForm1::resizeEvent(QResizeEvent* event)
     for (const band::TRadioGroup* g : {&RadioGroup1, &RadioGroup2})
         for (QRadioButton* item : g->Items)
             item->setStyleSheet(sheet);
+    FitTexts(); // the larger mark leaves the text less room
 }
 
 void TPedDosForm1::FormClose()

@@ -10,7 +10,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from the binary, the platform and SVG plugins ship in the Qt libraries it links;
 # the fonts and Qt's Polish texts are read at run time from their own packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# The screen's own pixels come from Qt's platform layer, whose interface holds for one Qt release.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 # Debian style: a synopsis, then the extended description. CPack leads each line with a space
 # and turns the empty line into " ."; lines that start with a space are shown verbatim.

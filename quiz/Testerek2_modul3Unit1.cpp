@@ -437,7 +437,7 @@ void TTesterekForm1::SetCaption(QLabel* label, const QString& text)
     // Labels size themselves to their text.
     label->setText(text);
     const QRect r = DesignRect(label);
-    Place(label, QRect(r.left(), r.top(), QFontMetrics(label->font()).horizontalAdvance(text),
+    Place(label, QRect(r.left(), r.top(), QFontMetrics(DesignFont(label)).horizontalAdvance(text),
                        r.height()));
 }
 

@@ -125,8 +125,9 @@ void Tmodul1::FormCreate()
 
 QSize Tmodul1::OuterSize() const
 {
-    return {int(std::lround(kMenuOuterSize.width() * WindowScale())),
-            int(std::lround(kMenuOuterSize.height() * WindowScale()))};
+    // Rounded down: a menu shrunk to the screen's own size stays on it.
+    return {int(std::floor(kMenuOuterSize.width() * WindowScale() + 1e-9)),
+            int(std::floor(kMenuOuterSize.height() * WindowScale() + 1e-9))};
 }
 
 void Tmodul1::PlaceOuter(QPoint topLeft)

@@ -21,7 +21,9 @@ QRect Within(const QWidget* window, const QWidget* w)
 
 void Tmodul1::DescribeControls()
 {
-    Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
+    // The menu's controls are widgets, found where the window has laid them out (its scale
+    // and rounding included): their rectangles are the window's pixels already.
+    Controls = new tk::ControlTable(this, [](const QRectF& r) { return r; });
     const QString titles[3] = {kTopic1Title, kTopic2Title, kTopic3Title};
     const std::function<void()> opens[3] = {[this] { Image5Click(); }, [this] { Image6Click(); },
                                             [this] { Image7Click(); }};

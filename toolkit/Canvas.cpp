@@ -385,10 +385,8 @@ void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int
     const QRect source(
         QPoint(cut(src.left(), kx), cut(src.top(), ky)),
         QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
-    const QTransform saved = p.worldTransform();
-    p.setWorldTransform(QTransform());
+    DevicePixels device(p);
     p.drawImage(QPoint(cut(x, s), cut(y, s)), raster, source);
-    p.setWorldTransform(saved);
 }
 
 void Canvas::SetClipRect(const QRect& r)

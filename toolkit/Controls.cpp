@@ -1,9 +1,6 @@
 #include "Controls.h"
 
 #include <QPainter>
-#include <QTransform>
-
-#include <cmath>
 
 namespace tk {
 
@@ -37,19 +34,11 @@ void TImage::paintEvent(QPaintEvent*)
         int y0 = underlayOrigin_.y() % th;
         if (y0 > 0)
             y0 -= th;
-        // Tile edges on whole pixels of the painter (where pictures snap), shared by
-        // neighbours: no seam between tiles at a scale that splits pixels.
-        const QTransform toDevice = p.worldTransform();
-        const QTransform fromDevice = toDevice.inverted();
-        auto snapped = [&](const QRectF& r) {
-            const QRectF d = toDevice.mapRect(r);
-            return fromDevice.mapRect(
-                QRectF(QPointF(std::round(d.left()), std::round(d.top())),
-                       QPointF(std::round(d.right()), std::round(d.bottom()))));
-        };
+        // Pictures cover the device pixels their edges round to, so tiles side by side meet
+        // without a seam at any scale.
         for (int y = y0; y * k < height(); y += th)
             for (int x = x0; x * k < width(); x += tw)
-                underlay_.Paint(p, snapped(QRectF(x * k, y * k, tw * k, th * k)));
+                underlay_.Paint(p, QRectF(x * k, y * k, tw * k, th * k));
     }
     if (picture_.IsNull())
         return;

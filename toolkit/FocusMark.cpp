@@ -7,7 +7,7 @@ namespace tk {
 namespace {
 const QColor kMarkColour(230, 90, 0);
 constexpr int kMarkWidth = 2;
-constexpr int kMarkGap = 2; // around the control
+constexpr int kMarkGap = 1; // around the control: clear of a caption just above it
 } // namespace
 
 std::array<MarkPiece, 8> MarkPieces(const QRect& control)

@@ -4,12 +4,15 @@
 #include "Platform.h"
 #include "TouchMouse.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
 #include <algorithm>
@@ -34,10 +37,13 @@ void Form::Place(QWidget* child, const QRect& designRect)
     const int px = child->font().pixelSize();
     auto it = std::find_if(placements_.begin(), placements_.end(),
                            [child](const Placement& p) { return p.child == child; });
-    if (it != placements_.end())
-        *it = {child, designRect, px > 0 ? px : it->fontPx};
-    else
-        placements_.push_back({child, designRect, px});
+    if (it != placements_.end()) {
+        // The font the form set last is the scaled one; any other is a new design font.
+        const int design = px > 0 && px != it->shownPx ? px : it->fontPx;
+        *it = {child, designRect, design, it->shownPx};
+    } else {
+        placements_.push_back({child, designRect, px, 0});
+    }
     Relayout();
 }
 
@@ -47,6 +53,15 @@ QRect Form::DesignRect(const QWidget* child) const
         if (p.child == child)
             return p.rect;
     return {};
+}
+
+QFont Form::DesignFont(const QWidget* child) const
+{
+    QFont f = child->font();
+    for (const Placement& p : placements_)
+        if (p.child == child && p.fontPx > 0)
+            f.setPixelSize(p.fontPx);
+    return f;
 }
 
 void Form::EnterFullScreen()
@@ -89,45 +104,102 @@ void Form::Relayout()
     placements_.erase(std::remove_if(placements_.begin(), placements_.end(),
                                      [](const Placement& p) { return p.child.isNull(); }),
                       placements_.end());
-    for (const Placement& p : placements_) {
-        // Grandchildren are placed in their parent, which the form has scaled already.
-        const QRectF r = p.child->parentWidget() == this
-                             ? ToWidget(QRectF(p.rect))
-                             : QRectF(p.rect.x() * scale_, p.rect.y() * scale_,
-                                      p.rect.width() * scale_, p.rect.height() * scale_);
-        QRect g(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
-                QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
-        if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9 && !scaled_) {
-            // Fonts come in whole window pixels: in a window scaled down, round them down so
-            // that no text outgrows its box and reaches over its neighbours.
-            QFont f = p.child->font();
-            f.setPixelSize(std::max(1, int(std::floor(p.fontPx * scale_ + 1e-9))));
-            p.child->setFont(f);
-        } else if (p.fontPx > 0 && std::abs(scale_ - 1) > 1e-9) {
-            QFont f = p.child->font();
-            f.setPixelSize(std::max(1, int(std::lround(p.fontPx * scale_))));
-            p.child->setFont(f);
-        } else if (p.fontPx > 0 && p.child->font().pixelSize() != p.fontPx) {
-            QFont f = p.child->font();
-            f.setPixelSize(p.fontPx);
-            p.child->setFont(f);
-        }
-        // Hinting does not shrink in proportion either: in a window scaled down a label grows
-        // to the right rather than cut its last letters off.
-        if (const auto* label = qobject_cast<const QLabel*>(p.child.data());
-            label && !scaled_ && scale_ < 1 && !label->wordWrap() &&
-            (label->textFormat() == Qt::PlainText ||
-             (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))) {
-            const QFontMetrics fm(label->font());
-            g.setWidth(std::max(g.width(), fm.horizontalAdvance(label->text()) + 2));
-            g.setHeight(std::max(g.height(), fm.height()));
+    for (Placement& p : placements_) {
+        // Every edge is rounded where it lies in the form, so a child that reaches its parent's
+        // edge in the design reaches it at every scale; a grandchild then takes its place in
+        // its parent from there.
+        const QRect g = Rounded(ToWidget(QRectF(DesignInForm(p.child))))
+                            .translated(-RoundedOrigin(p.child->parentWidget()));
+        if (p.fontPx > 0) {
+            // Fonts come in whole pixels: rounded down, so that a text grows no more than its
+            // box does.
+            const int px = std::abs(scale_ - 1) > 1e-9
+                               ? std::max(1, int(std::floor(p.fontPx * scale_ + 1e-9)))
+                               : p.fontPx;
+            SetPixelSize(p.child, px);
         }
         p.child->setGeometry(g);
+        p.shownPx = p.child->font().pixelSize();
     }
+    FitTexts();
     if (hasLayer_)
         Invalidate();
     if (rescaled)
         FormRescaled();
+}
+
+QRect Form::DesignInForm(const QWidget* w) const
+{
+    const QRect r = DesignRect(w);
+    const QWidget* parent = w->parentWidget();
+    if (!parent || parent == this)
+        return r;
+    const auto placed = std::find_if(placements_.begin(), placements_.end(),
+                                     [parent](const Placement& p) { return p.child == parent; });
+    if (placed == placements_.end()) // a parent the form does not place: where it stands
+        return r.translated(ToDesign(QPointF(parent->mapTo(this, QPoint(0, 0)))));
+    return r.translated(DesignInForm(parent).topLeft());
+}
+
+QRect Form::Rounded(const QRectF& r)
+{
+    return {QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
+            QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1)};
+}
+
+QPoint Form::RoundedOrigin(const QWidget* w) const
+{
+    if (!w || w == this)
+        return {};
+    const auto placed = std::find_if(placements_.begin(), placements_.end(),
+                                     [w](const Placement& p) { return p.child == w; });
+    if (placed == placements_.end())
+        return w->mapTo(this, QPoint(0, 0));
+    return Rounded(ToWidget(QRectF(DesignInForm(w)))).topLeft();
+}
+
+void Form::SetPixelSize(QWidget* w, int px)
+{
+    if (w->font().pixelSize() == px)
+        return;
+    QFont f = w->font();
+    f.setPixelSize(px);
+    w->setFont(f);
+}
+
+namespace {
+// How wide a control's one line of text and what goes with it (a radio mark, a frame) must be;
+// 0 for controls whose text wraps or that have none.
+int TextWidthOf(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->wordWrap() || label->text().isEmpty() ||
+            (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
+            return 0;
+        const QMargins m = label->contentsMargins();
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * label->margin() +
+               m.left() + m.right();
+    }
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
+    if (const auto* box = qobject_cast<const QGroupBox*>(w))
+        return box->title().isEmpty() ? 0 : box->minimumSizeHint().width();
+    return 0;
+}
+} // namespace
+
+void Form::FitTexts()
+{
+    // Letters are hinted to whole pixels, so a text may still come out a little wider than its
+    // box scaled: then its font steps down until it fits. No text is wider than its box.
+    for (Placement& p : placements_) {
+        if (p.child.isNull() || p.fontPx <= 0)
+            continue;
+        for (int px = p.child->font().pixelSize();
+             px > 1 && TextWidthOf(p.child) > p.child->width();)
+            SetPixelSize(p.child, --px);
+        p.shownPx = p.child->font().pixelSize();
+    }
 }
 
 QPoint Form::ToDesign(QPointF widgetPos) const

@@ -28,6 +28,8 @@ public:
     void Place(QWidget* child, const QRect& designRect);
     // Design pixels of a child's placement (as given to Place).
     QRect DesignRect(const QWidget* child) const;
+    // A placed child's font at its design size (what its design rectangle is measured in).
+    QFont DesignFont(const QWidget* child) const;
 
     // Borderless, the whole screen, the design scaled to fit and centred on black.
     void EnterFullScreen();
@@ -61,6 +63,9 @@ protected:
     virtual void FormClose() {}
     // The scale changed and the children were laid out again.
     virtual void FormRescaled() {}
+    // Steps the font of each placed text down until its text fits its box (after a change
+    // that widens a control's text, such as a larger radio mark).
+    void FitTexts();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -74,9 +79,16 @@ private:
     struct Placement {
         QPointer<QWidget> child; // a child may be deleted before the form
         QRect rect;
-        int fontPx;
+        int fontPx;  // design pixels
+        int shownPx; // what the form set last
     };
     void Relayout();
+    // A placed widget's design rectangle in the form's design pixels.
+    QRect DesignInForm(const QWidget* w) const;
+    // A widget's top-left in the form's pixels, as its placement rounds it.
+    QPoint RoundedOrigin(const QWidget* w) const;
+    static QRect Rounded(const QRectF& r);
+    static void SetPixelSize(QWidget* w, int px);
     void EnsureLayer();
     // The black bars are surface outside every area: an event there goes to the drawing
     // surface nearest to it, at its own (off-surface) position, and so does the rest of a

@@ -37,7 +37,7 @@ void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
     const QRect src = PatternRect(k);
     if (src.isEmpty())
         return;
-    const QTransform t = painter.worldTransform();
+    const QTransform t = DevicePixels::Of(painter);
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) {
         picture_.Paint(painter, QRectF(x, y, pw_, ph_), QRectF(src));
         return;
@@ -56,12 +56,12 @@ void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
         QPoint(round(t.dx() + (x + pw_) * t.m11()) - 1, round(t.dy() + (y + ph_) * t.m22()) - 1));
     if (to.isEmpty() || from.isEmpty())
         return;
-    painter.setWorldTransform(QTransform());
+    const QPainter::RenderHints hints = painter.renderHints();
+    DevicePixels device(painter);
     if (to.size() == from.size())
         painter.drawImage(to.topLeft(), raster, from); // a plain copy
     else                                               // a pixel wider or narrower, spread evenly
-        painter.drawImage(to.topLeft(), Fitted(raster, from, to.size(), painter.renderHints()));
-    painter.setWorldTransform(t);
+        painter.drawImage(to.topLeft(), Fitted(raster, from, to.size(), hints));
 }
 
 const QImage& ImageItem::Fitted(const QImage& raster, const QRect& from, QSize size,

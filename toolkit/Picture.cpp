@@ -61,6 +61,10 @@ void Picture::Load(const QString& path)
     if (size.isValid()) {
         size_ = size;
         rasterFile_ = true;
+        const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+        const QString larger = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+        if (dot > 0 && QFile::exists(larger))
+            path2x_ = larger;
     } else {
         WarnUnreadable(path, reader.errorString());
     }
@@ -71,35 +75,42 @@ bool Picture::IsNull() const
     return !svg_ && !rasterFile_ && (!raster_ || raster_->isNull());
 }
 
-const QImage& Picture::Raster() const
+const QImage& Picture::Raster(bool larger) const
 {
-    if (!raster_) {
+    auto& kept = larger ? raster2x_ : raster_;
+    if (!kept) {
+        const QString& path = larger ? path2x_ : path_;
         static QHash<QString, std::shared_ptr<const QImage>> decoded;
-        auto& image = decoded[path_];
+        auto& image = decoded[path];
         if (!image) {
-            QImageReader reader(path_);
+            QImageReader reader(path);
             image = std::make_shared<const QImage>(reader.read());
             if (image->isNull())
-                WarnUnreadable(path_, reader.errorString());
+                WarnUnreadable(path, reader.errorString());
         }
-        raster_ = image;
+        kept = image;
     }
-    return *raster_;
+    return *kept;
 }
 
 const QImage& Picture::At(double scale) const
 {
-    constexpr std::size_t kScalesKept = 4;
     if (scale <= 0)
         scale = 1;
+    return AtSize(
+        QSize(int(std::lround(size_.width() * scale)), int(std::lround(size_.height() * scale))));
+}
+
+const QImage& Picture::AtSize(QSize px) const
+{
+    constexpr std::size_t kSizesKept = 4;
+    px = px.expandedTo(QSize(1, 1));
     for (std::size_t i = 0; i < cache_.size(); ++i)
-        if (std::abs(cache_[i].scale - scale) < 1e-9) {
+        if (cache_[i].pixels == px) {
             if (i > 0)
                 std::swap(cache_[i], cache_[0]); // most recent first
             return cache_[0].image;
         }
-    const QSize px(std::max(1, int(std::lround(size_.width() * scale))),
-                   std::max(1, int(std::lround(size_.height() * scale))));
     QImage out;
     if (svg_) {
         out = QImage(px, QImage::Format_ARGB32_Premultiplied);
@@ -122,52 +133,101 @@ const QImage& Picture::At(double scale) const
         if (opaque)
             out = out.convertToFormat(QImage::Format_RGB32);
     } else {
-        const QImage& raster = Raster();
+        // Shown larger than its own pixels: from the picture with twice as many, when there is one.
+        const bool larger =
+            !path2x_.isEmpty() && (px.width() > size_.width() || px.height() > size_.height());
+        const QImage& raster = Raster(larger);
         out = raster.convertToFormat(raster.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
-        if (std::abs(scale - 1.0) > 1e-9 && !out.isNull())
+        if (out.size() != px && !out.isNull())
             out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    if (cache_.size() >= kScalesKept)
+    out.setDevicePixelRatio(1); // a "@2x" file reads as one of ratio 2: these are plain pixels
+    if (cache_.size() >= kSizesKept)
         cache_.pop_back();
-    cache_.insert(cache_.begin(), {scale, std::move(out)});
+    cache_.insert(cache_.begin(), {px, std::move(out)});
     return cache_[0].image;
 }
 
+namespace {
+// The device pixels a rectangle touches most: both edges rounded, so that rectangles that meet
+// still meet.
+QRect Snapped(const QRectF& r)
+{
+    const int l = int(std::lround(r.left())), t = int(std::lround(r.top()));
+    return {l, t, int(std::lround(r.right())) - l, int(std::lround(r.bottom())) - t};
+}
+} // namespace
+
 void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& source) const
 {
-    if (IsNull() || size_.isEmpty() || source.isEmpty())
+    if (IsNull() || size_.isEmpty() || source.isEmpty() || target.isEmpty())
         return;
-    // Rasterise at the device scale of the target so that nothing is resampled twice.
-    const QTransform t = painter.worldTransform();
+    const QTransform t = DevicePixels::Of(painter);
+    if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
+        // The target's whole device pixels, and the picture rasterised so that the source
+        // covers exactly those: a plain copy, nothing resampled.
+        const QRect dev = Snapped(t.mapRect(target));
+        if (dev.isEmpty())
+            return;
+        const double kx = dev.width() / source.width(), ky = dev.height() / source.height();
+        const QImage& img = AtSize(
+            QSize(int(std::lround(size_.width() * kx)), int(std::lround(size_.height() * ky))));
+        const double ix = img.width() / double(size_.width());
+        const double iy = img.height() / double(size_.height());
+        const QRect from = Snapped(
+            QRectF(source.x() * ix, source.y() * iy, source.width() * ix, source.height() * iy));
+        DevicePixels device(painter);
+        if (from.size() == dev.size()) {
+            painter.drawImage(dev.topLeft(), img, from);
+        } else { // part of a picture, a pixel wider or narrower: spread
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(dev), img, QRectF(from));
+        }
+        return;
+    }
+    // Rotated or mirrored: rasterised at the device scale of the target, then transformed.
     const double sx = std::hypot(t.m11(), t.m12()) * target.width() / source.width();
     const double sy = std::hypot(t.m21(), t.m22()) * target.height() / source.height();
-    const double scale = std::max(sx, sy);
-    const QImage& img = At(scale);
+    const QImage& img = At(std::max(sx, sy));
     const double kx = img.width() / double(size_.width());
     const double ky = img.height() / double(size_.height());
-    const QRectF src(source.x() * kx, source.y() * ky, source.width() * kx, source.height() * ky);
-    if (t.type() <= QTransform::TxScale) {
-        // Fast path: snap both rectangles to whole device pixels and blit without a transform.
-        auto snap = [](const QRectF& r) {
-            const int l = int(std::lround(r.left())), tp = int(std::lround(r.top()));
-            return QRect(l, tp, int(std::lround(r.right())) - l, int(std::lround(r.bottom())) - tp);
-        };
-        const QRect dev = snap(t.mapRect(target));
-        const QRect from = snap(src);
-        if (dev.size() == from.size()) {
-            painter.setWorldTransform(QTransform());
-            painter.drawImage(dev.topLeft(), img, from);
-            painter.setWorldTransform(t);
-            return;
-        }
-    }
-    painter.drawImage(target, img, src);
+    painter.drawImage(
+        target, img,
+        QRectF(source.x() * kx, source.y() * ky, source.width() * kx, source.height() * ky));
 }
 
 void Picture::Paint(QPainter& painter, const QRectF& target) const
 {
     Paint(painter, target, QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
+QTransform DevicePixels::Of(const QPainter& painter)
+{
+    // Everything between the painter's units and the pixels of what it paints on: the world,
+    // a widget's place in its window, the desktop's scale.
+    if (painter.isActive())
+        return painter.deviceTransform();
+    const QPaintDevice* device = painter.device();
+    const double dpr = device ? device->devicePixelRatioF() : 1;
+    return painter.worldTransform() * QTransform::fromScale(dpr, dpr);
+}
+
+DevicePixels::DevicePixels(QPainter& painter)
+    : painter_(painter), saved_(painter.worldTransform()), toDevice_(Of(painter)),
+      hints_(painter.renderHints())
+{
+    // The world that undoes all the rest: painter units are then the device's pixels.
+    painter.setWorldTransform(toDevice_.inverted() * saved_);
+    // Copies, never resampled: a device origin between pixels rounds to the nearest one.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+DevicePixels::~DevicePixels()
+{
+    painter_.setRenderHints(hints_, true);
+    painter_.setRenderHints(~hints_, false);
+    painter_.setWorldTransform(saved_);
 }
 
 } // namespace tk

@@ -1,16 +1,17 @@
 #pragma once
 // A picture from the resources: an SVG (rendered at whatever scale is asked) or a raster.
-// Its size is in design pixels. One that cannot be found or read is null and logs a warning
-// that names it.
+// Its size is in design pixels. A raster "name.png" may come with "name@2x.png", the same
+// picture at twice the pixels, which serves the larger scales. One that cannot be found or
+// read is null and logs a warning that names it.
 
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
 
-class QPainter;
 class QSvgRenderer;
 
 namespace tk {
@@ -31,9 +32,12 @@ public:
     const QString& Path() const { return path_; }
 
     // The whole picture rasterised at `scale` device pixels per design pixel; cached for the
-    // last few scales asked.
+    // last few sizes asked.
     const QImage& At(double scale) const;
-    // Paints the source rectangle (design pixels of the picture) into target (painter units).
+    // The whole picture rasterised to exactly `pixels`.
+    const QImage& AtSize(QSize pixels) const;
+    // Paints the source rectangle (design pixels of the picture) into target (painter units),
+    // rasterised at the device pixels the target covers (the device's pixel ratio included).
     void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
     void Paint(QPainter& painter, const QRectF& target) const;
 
@@ -42,16 +46,37 @@ private:
     QString path_;
     QSize size_;
     std::shared_ptr<QSvgRenderer> svg_;
-    // Raster files are decoded on first use, once per program run.
-    const QImage& Raster() const;
-    mutable std::shared_ptr<const QImage> raster_;
+    // Raster files are decoded on first use, once per program run; the larger one (twice the
+    // pixels) when the picture is shown larger than its own size.
+    const QImage& Raster(bool larger) const;
+    mutable std::shared_ptr<const QImage> raster_, raster2x_;
     bool rasterFile_ = false;
+    QString path2x_;
     // A picture may be shown at a few sizes at once (a control and a sprite); keep each.
     struct Rendered {
-        double scale;
+        QSize pixels;
         QImage image;
     };
     mutable std::vector<Rendered> cache_;
+};
+
+// Paints in the device's own pixels while it lives: the painter's world transform (and the
+// device's pixel ratio) are set aside, and restored after. ToDevice maps the painter units of
+// before to device pixels.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter& painter);
+    ~DevicePixels();
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+    const QTransform& ToDevice() const { return toDevice_; }
+    // Device pixels per painter unit of a painter, its device's pixel ratio included.
+    static QTransform Of(const QPainter& painter);
+
+private:
+    QPainter& painter_;
+    QTransform saved_, toDevice_;
+    QPainter::RenderHints hints_;
 };
 
 } // namespace tk

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <qpa/qplatformscreen.h>
 
 #include <cmath>
 
@@ -56,10 +57,13 @@ QString Platform::SaveFileName(QWidget* parent, const QString& caption, const QS
 
 QSize Platform::ScreenSize()
 {
-    // Qt measures screens in scaled pixels; the pupil's screen has device pixels.
+    // Qt measures screens in scaled pixels, rounded; the pupil's screen has device pixels,
+    // which only the platform layer knows exactly (799 and 800 are both 533 at 150 %).
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
+    if (const QPlatformScreen* native = screen->handle())
+        return native->geometry().size();
     const QSizeF device = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
     return {int(std::lround(device.width())), int(std::lround(device.height()))};
 }

@@ -9,7 +9,10 @@
 #include "Unit1.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointingDevice>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 
@@ -536,6 +539,114 @@ private slots:
         QCOMPARE(w->child(3)->text(QAccessible::Name), kCaption);
         w->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(PedForm1);
+    }
+
+    // Shrunk below the desktop's scale (1024 x 768 at 150 %, 800 x 600 at 200 %), the menu
+    // still marks and describes each topic where its button is.
+    void markAndScreenReaderWhereTheControlsAre_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("desktopScale");
+        QTest::newRow("1024 x 768 at 150 %") << QSize(1024, 768) << 1.5;
+        QTest::newRow("800 x 600 at 200 %") << QSize(800, 600) << 2.0;
+        QTest::newRow("1024 x 768 at 100 %") << QSize(1024, 768) << 1.0;
+    }
+    void markAndScreenReaderWhereTheControlsAre()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, desktopScale);
+        tk::FakePlatform fake;
+        fake.screen = screen;
+        fake.scale = desktopScale;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 menu;
+        menu.ramka1->SetWebAddress(kAddress, kCaption);
+        QVERIFY(desktopScale == 1 || menu.WindowScale() < 1);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&menu);
+        for (int k = 0; k < 3; ++k) {
+            const QWidget* button = menu.TopicButton(k);
+            QCOMPARE(menu.Controls->WindowRect(k), button->geometry());
+            QCOMPARE(w->child(k)->rect(), QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        }
+        const QWidget* address = menu.ramka1->Label7;
+        QCOMPARE(menu.Controls->WindowRect(menu.Controls->IndexOf(QStringLiteral("address"))),
+                 QRect(address->mapTo(&menu, QPoint(0, 0)), address->size()));
+    }
+
+    // No text is wider than its box, at any scale: full-screen experiments on screens of many
+    // shapes and desktop scales (the window's size in the desktop's pixels), the menu and the
+    // test shrunk to fit small scaled screens.
+    void noTextWiderThanItsBox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");   // full screen: the screen in the desktop's pixels
+        QTest::addColumn<double>("scale"); // the menu and the test: their window scale
+        const QSize screens[] = {{800, 600},   {1024, 768}, {1366, 768}, {1600, 900},
+                                 {1920, 1080}, {640, 480},  {683, 512},  {911, 512},
+                                 {533, 400},   {400, 300},  {1093, 614}, {960, 540}};
+        for (const char* window : {"recoil", "collision"})
+            for (QSize s : screens)
+                QTest::addRow("%s %dx%d", window, s.width(), s.height())
+                    << QString::fromLatin1(window) << s << 0.0;
+        for (const QString& window : {QStringLiteral("menu"), QStringLiteral("test")})
+            for (double k : {1.0, 0.8533333333333334, 0.6666666666666666, 0.5, 0.9, 0.7501})
+                QTest::addRow("%s at %g", qPrintable(window), k) << window << QSize() << k;
+    }
+    void noTextWiderThanItsBox()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(double, scale);
+        tk::FakePlatform fake;
+        tk::ScopedPlatform seam(fake);
+        std::unique_ptr<tk::Form> form;
+        if (window == QLatin1String("recoil"))
+            form.reset(new TPedDosForm1);
+        else if (window == QLatin1String("collision")) {
+            auto* collision = new TPedForm1;
+            collision->ToggleLab(); // the laboratory's controls are widgets
+            form.reset(collision);
+        } else if (window == QLatin1String("menu"))
+            form.reset(new Tmodul1);
+        else
+            form.reset(new TTesterekForm1);
+        if (size.isValid()) {
+            form->LayoutFor(size);
+        } else {
+            form->SetWindowScale(scale);
+            if (auto* menu = qobject_cast<Tmodul1*>(form.get()))
+                for (int k = 0; k < 3; ++k) { // every topic's text in the box once
+                    menu->LeaveTopics();
+                    menu->TitleLabel(k)->setText(menu->TitleLabel(k)->text());
+                }
+        }
+        int checked = 0;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            QString text;
+            int need = 0;
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
+                text = l->text();
+                need = QFontMetrics(l->font()).horizontalAdvance(text) + 2 * l->margin();
+            } else if (auto* b = qobject_cast<QRadioButton*>(w)) {
+                text = b->text();
+                need = b->sizeHint().width();
+            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                text = g->title();
+                need = g->minimumSizeHint().width();
+            }
+            if (text.isEmpty() || w->isHidden())
+                continue;
+            ++checked;
+            QVERIFY2(need <= w->width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 (%4 px font)")
+                                    .arg(text)
+                                    .arg(need)
+                                    .arg(w->width())
+                                    .arg(w->font().pixelSize())));
+        }
+        QVERIFY(checked > 0);
     }
 
     void touch_data()

@@ -151,6 +151,11 @@ private slots:
         QTRY_VERIFY(!surface->FrontBuffer().isNull());
         QVERIFY2(std::abs(surface->FrontBuffer().width() - 800 * fit) <= DesktopScale(),
                  qPrintable(QString::number(surface->FrontBuffer().width())));
+        // The black bars beside it are as wide as each other, to a device pixel.
+        const int left = int(std::lround(surface->mapTo(form, QPoint(0, 0)).x() * DesktopScale()));
+        const int right = Device().width() - left - surface->FrontBuffer().width();
+        QVERIFY2(std::abs(left - right) <= 1,
+                 qPrintable(QStringLiteral("bars %1 and %2").arg(left).arg(right)));
     }
 };
 

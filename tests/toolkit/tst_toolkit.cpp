@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,32 @@ Picture Sheet()
             for (int x = 0; x < 10; ++x)
                 img.setPixelColor((k % 3) * 10 + x, (k / 3) * 10 + y, kSheetColours[k]);
     return Picture(img);
+}
+
+// A 40 x 20 picture with hard edges on design pixels: black up to x = 16, then white with a
+// black bar from x = 24 to 28 and a black band from y = 12 down.
+QString EdgesSvg(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("edges.svg"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                "<rect width='40' height='20' fill='#fff'/><rect width='16' height='20'/>"
+                "<rect x='24' width='4' height='20'/><rect y='12' width='40' height='8'/>"
+                "</svg>");
+    return path;
+}
+
+// Device pixels that are neither black nor white: what resampling a picture leaves.
+int GreyPixels(const QImage& image)
+{
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qGray(image.pixel(x, y));
+            grey += v > 8 && v < 247;
+        }
+    return grey;
 }
 
 // A full-screen form with a drawing surface over the top of its design, the rest its own
@@ -245,6 +272,77 @@ private slots:
         }
     }
 
+    // A picture is rasterised at the device pixels it covers, whatever part of the scale is
+    // the painter's and whatever the device's pixel ratio (the desktop's scale): its edges
+    // stay hard, as at 100 %.
+    void picturesCoverTheirDevicePixels_data()
+    {
+        QTest::addColumn<double>("ratio"); // device pixels per painter pixel of the device
+        QTest::addColumn<double>("scale"); // the painter's own scale
+        QTest::newRow("100 %") << 1.0 << 1.0;
+        QTest::newRow("125 %") << 1.25 << 1.0;
+        QTest::newRow("150 %") << 1.5 << 1.0;
+        QTest::newRow("200 %") << 2.0 << 1.0;
+        QTest::newRow("150 %, a window scaled by 0.8") << 1.5 << 0.8;
+        QTest::newRow("200 %, a window scaled by 1.25") << 2.0 << 1.25;
+    }
+    void picturesCoverTheirDevicePixels()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, scale);
+        QTemporaryDir dir;
+        const Picture picture(EdgesSvg(dir));
+        QCOMPARE(picture.Size(), QSize(40, 20));
+        const double k = ratio * scale;
+        const QSize device(int(std::lround(40 * k)), int(std::lround(20 * k)));
+        QImage shown(device, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::red);
+        {
+            QPainter p(&shown);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(scale, scale);
+            picture.Paint(p, QRectF(0, 0, 40, 20));
+        }
+        // Every device pixel shows the picture rasterised at exactly that size.
+        QImage expected = picture.AtSize(device).convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        QCOMPARE(shown, expected);
+        // Edges on whole device pixels are hard.
+        if (std::abs(16 * k - std::round(16 * k)) < 1e-9 &&
+            std::abs(12 * k - std::round(12 * k)) < 1e-9)
+            QCOMPARE(GreyPixels(shown), 0);
+        // Stretched into a box of another shape: the box's device pixels, all of them.
+        QImage box(QSize(90, 30), QImage::Format_RGB32);
+        box.setDevicePixelRatio(ratio);
+        box.fill(Qt::red);
+        {
+            QPainter p(&box);
+            picture.Paint(p, QRectF(0, 0, 90 / ratio, 30 / ratio));
+        }
+        box.setDevicePixelRatio(1);
+        QCOMPARE(box, picture.AtSize(QSize(90, 30)).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A raster with a picture of twice its pixels beside it: the larger one serves a larger
+    // scale; the design size is the plain one's.
+    void rasterWithLargerPicture()
+    {
+        QTemporaryDir dir;
+        QImage plain(10, 5, QImage::Format_RGB32), larger(20, 10, QImage::Format_RGB32);
+        plain.fill(Qt::red);
+        larger.fill(Qt::green);
+        QVERIFY(plain.save(dir.filePath(QStringLiteral("p.png"))));
+        QVERIFY(larger.save(dir.filePath(QStringLiteral("p@2x.png"))));
+        const Picture picture(dir.filePath(QStringLiteral("p.png")));
+        QCOMPARE(picture.Size(), QSize(10, 5));
+        QCOMPARE(picture.At(1).size(), QSize(10, 5));
+        QCOMPARE(QColor(picture.At(1).pixel(5, 2)), QColor(Qt::red));
+        QCOMPARE(picture.At(1.5).size(), QSize(15, 8));
+        QCOMPARE(QColor(picture.At(1.5).pixel(7, 4)), QColor(Qt::green));
+        QCOMPARE(QColor(picture.At(2).pixel(19, 9)), QColor(Qt::green));
+    }
+
     // What a frame composes: the areas where it differs from the last one, drawn this frame
     // or the last; every composed frame is what a redraw from scratch shows.
     void surfaceComposesWhatChanged_data()
@@ -366,7 +464,7 @@ private slots:
         QCOMPARE(form.Scale(), 1.8);
         QCOMPARE(form.Origin(), QPointF(240, 0));
         QCOMPARE(label->geometry(), QRect(420, 720, 360, 36));
-        QCOMPARE(label->font().pixelSize(), 20);
+        QCOMPARE(label->font().pixelSize(), 19); // 19.8 rounded down: never past its box
         QCOMPARE(form.ToDesign(QPointF(240 + 1.8 * 380 + 0.9, 1.8 * 30)), QPoint(380, 30));
         // Back at design size nothing is scaled.
         form.LayoutFor(QSize(800, 600));
