@@ -555,7 +555,8 @@ void TTesterekForm1::SayQuestion()
     for (int s = 1; s <= kSlots; ++s)
         if (answer.Chosen[s - 1] == 1)
             parts << QStringLiteral("Wybrana odpowiedź: %1.").arg(ChoiceText(s));
-    Controls->Say(parts.join(QLatin1Char(' ')));
+    // Said as it shows; a window not yet on the screen says it once it is active.
+    Controls->SayOnOpen(parts.join(QLatin1Char(' ')), false);
 }
 
 QString TTesterekForm1::ChoiceText(int slot) const

@@ -44,10 +44,11 @@ void ControlTable::Say(const QString& sentence, const QString& topic)
     announcer_->Say(sentence, topic);
 }
 
-void ControlTable::SayOnOpen(const QString& sentence)
+void ControlTable::SayOnOpen(const QString& sentence, bool focusFirst)
 {
     onOpen_ = sentence;
-    opened_ = false;
+    focusOnOpen_ = focusFirst;
+    opened_ = window_ && window_->isActiveWindow() ? (Say(sentence), true) : false;
 }
 
 QAccessibleInterface* ControlTable::Said() const
@@ -329,10 +330,12 @@ bool ControlTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == window_ && overlay_)
         overlay_->setGeometry(window_->rect());
+    if (event->type() == QEvent::Show && watched == window_)
+        opened_ = false;
     if (event->type() == QEvent::WindowActivate && watched == window_ && !opened_ &&
         !onOpen_.isEmpty()) {
         opened_ = true;
-        if (focused_ < 0)
+        if (focused_ < 0 && focusOnOpen_)
             FocusFirst();
         Say(onOpen_);
     }

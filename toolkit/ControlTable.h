@@ -107,8 +107,9 @@ public:
     // Says a sentence to a screen reader (see Announcer); nothing when none listens.
     // A newer sentence of the same topic replaces one not yet said.
     void Say(const QString& sentence, const QString& topic = {});
-    // Once the window is first active: the focus on its first control and this sentence said.
-    void SayOnOpen(const QString& sentence);
+    // Each time the window is shown and then active: this sentence said, and (unless asked
+    // not to) the focus on its first control when nothing has it.
+    void SayOnOpen(const QString& sentence, bool focusFirst = true);
     // The sentence said last, as the object that stands for it.
     QAccessibleInterface* Said() const;
 
@@ -145,7 +146,7 @@ private:
     QWidget* overlay_ = nullptr;
     Announcer* announcer_ = nullptr;
     QString onOpen_;
-    bool opened_ = false;
+    bool opened_ = false, focusOnOpen_ = true;
 };
 
 } // namespace tk

@@ -1411,9 +1411,12 @@ void TestCollisionWindow::sentencesSpoken()
     Frames(30);
     QTest::qWait(2 * tk::Announcer::kGapMs);
     QCOMPARE(Notes().filter(QStringLiteral("Zderzenie po")).size(), 1);
-    QVERIFY(Notes().filter(QStringLiteral("Zderzenie po")).value(0).endsWith(
-        QStringLiteral("Zderzenie po 0,25 s. Pęd przed: 0,80 i minus 0,40; po zderzeniu: "
-                       "0,40 kg·m/s.")));
+    QVERIFY(Notes()
+                .filter(QStringLiteral("Zderzenie po"))
+                .value(0)
+                .endsWith(QStringLiteral(
+                    "Zderzenie po 0,25 s. Pęd przed: 0,80 i minus 0,40; po zderzeniu: "
+                    "0,40 kg·m/s.")));
     QVERIFY(Notes().filter(QStringLiteral("niemożliwy")).isEmpty());
     // Coupled in the middle, the carts are not at their places.
     Keys(QStringLiteral("S"));

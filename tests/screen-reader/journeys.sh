@@ -49,7 +49,6 @@ journey_lab() {
 journey_quiz() {
   step "the test opened and started"
   open_topic 3
-  hear "Test"
   hear "1 z 12\." 8
   step "an answer chosen"
   key b
