@@ -789,7 +789,7 @@ void TPedForm1::PutReadout(const QString& id, QPoint at, int style, const QStrin
 {
     const QFontMetrics m(FontOf(style));
     Readouts.Define(id, QRect(at, QSize(m.horizontalAdvance(text), m.height())), style);
-    Readouts.Set(id, text, SpokenReadout(text));
+    Readouts.Set(id, text);
 }
 
 void TPedForm1::UpdateReadouts()
@@ -1046,7 +1046,7 @@ void TPedForm1::DescribeControls()
     Controls->Add(add("koniec", R::Button, QStringLiteral("Koniec"), kKoniecArea));
 
     DefineReadouts();
-    Controls->AddReadouts(Readouts);
+    Controls->AddReadouts(Readouts, &TPedForm1::SpokenReadout);
     // The graphs as short texts while they show their lines, and the laboratory's legend.
     const auto graphsShown = [this] {
         return Running == 1 && std::isfinite(TimeSpan) && TimeSpan > 0;

@@ -65,7 +65,8 @@ void ControlTable::Add(ControlDesc control)
         access::Renew(this, Count() - 1);
 }
 
-void ControlTable::AddReadouts(const ReadoutTable& readouts)
+void ControlTable::AddReadouts(const ReadoutTable& readouts,
+                               std::function<QString(const QString&)> spoken)
 {
     for (const Readout& r : readouts.All()) {
         ControlDesc d;
@@ -74,9 +75,11 @@ void ControlTable::AddReadouts(const ReadoutTable& readouts)
         d.focusable = false;
         const QString id = r.id;
         const ReadoutTable* table = &readouts;
-        d.nameOf = [table, id] {
+        d.nameOf = [table, id, spoken] {
             const Readout* e = table->Find(id);
-            return e ? e->Spoken() : QString();
+            if (!e)
+                return QString();
+            return spoken ? spoken(e->Spoken()) : e->Spoken();
         };
         d.rectOf = [table, id] {
             const Readout* e = table->Find(id);

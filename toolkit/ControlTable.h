@@ -63,7 +63,10 @@ public:
     void Add(ControlDesc control);
     // The readouts defined in `readouts` so far, as read-only texts whose name, place and
     // visibility are read from the table (which must outlive this one).
-    void AddReadouts(const ReadoutTable& readouts);
+    // `spoken`, when given, turns a readout's text into what is read (asked only when a
+    // screen reader asks for the name, so it costs nothing otherwise).
+    void AddReadouts(const ReadoutTable& readouts,
+                     std::function<QString(const QString&)> spoken = {});
     // A key of the whole window, whatever has the focus.
     void BindKey(int key, std::function<void()> action);
 
