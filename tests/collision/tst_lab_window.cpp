@@ -228,13 +228,11 @@ void TestLabWindow::slowMotionEndsInTheSameState()
     const auto play = [&](bool slow) {
         init();
         Click(kSwitch);
-        w->SetRestitution(4);
-        Click({390, 40}); // a weight on the left cart
+        w->SetRestitution(4); // equal carts part at 0.80 m/s each, back to their launchers
         if (slow)
             Key(Qt::Key_Z);
         slowSeen = w->LabClock1.Slow();
-        // The lighter cart comes back slowly from the heavier one held at its stop.
-        const End end = Play(slow ? 80000 : 20000);
+        const End end = Play(slow ? 8000 : 2000);
         cleanup();
         return end;
     };
