@@ -45,8 +45,9 @@ test-sanitize: deps
 
 # The real program under the real screen reader (Orca on a private X server and buses): the
 # journeys of tests/screen-reader/journeys.sh, each checked against what Orca spoke.
-test-screen-reader: build
-	tests/screen-reader/run $(BUILD)/$(PROGRAM)
+test-screen-reader: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM) -- --no-print-directory
+	PED_DEPS="$(DEPS)" tests/screen-reader/run $(BUILD)/$(PROGRAM)
 
 # Long random-use runs of every window.
 soak: build
