@@ -913,6 +913,7 @@ const QString kHeading = QStringLiteral("Wybierz wózek, ustal jego masę i poł
 const QString kPlaceCaption = QStringLiteral("Położenie początkowe");
 // Where the instruction panel writes them.
 constexpr QRect kHeadingRect(264, 10, 272, 13), kPlaceCaptionRect(316, 66, 118, 11);
+constexpr QRect kTrackRow(0, carts::kCartY, 800, carts::kCartHeight);
 } // namespace
 
 void TPedForm1::DescribeControls()
@@ -1062,6 +1063,14 @@ void TPedForm1::DescribeControls()
         g.visible = graphsShown;
         Controls->Add(g);
     }
+    // Where the carts are on the track, in metres from the left cart's start.
+    tk::ControlDesc places;
+    places.id = QStringLiteral("cartPlaces");
+    places.role = tk::ControlRole::StaticText;
+    places.focusable = false;
+    places.nameOf = [this] { return PlacesSentence(); };
+    places.rect = kTrackRow;
+    Controls->Add(places);
     tk::ControlDesc legend;
     legend.id = QStringLiteral("legend");
     legend.role = tk::ControlRole::StaticText;

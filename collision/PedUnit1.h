@@ -184,6 +184,7 @@ private:
     QString CartSentence(bool left, bool place) const;
     QString ImpactSentence() const;
     QString GraphSentence(bool position) const;
+    QString PlacesSentence() const;
 
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;

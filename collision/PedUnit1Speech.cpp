@@ -120,6 +120,15 @@ QString TPedForm1::GraphSentence(bool position) const
              Spoken(right0 + Run.VRight * t, 2), Spoken(t, 2), after);
 }
 
+QString TPedForm1::PlacesSentence() const
+{
+    const auto metres = [](double x) {
+        return Spoken((x - carts::kLeftStartX) / carts::kPxPerMetre, 2) + QStringLiteral(" m");
+    };
+    return QStringLiteral("Wózek lewy na %1, wózek prawy na %2 toru.")
+        .arg(metres(Pair.left.X), metres(Pair.right.X));
+}
+
 TPedForm1::Heard TPedForm1::HeardNow() const
 {
     Heard h;

@@ -121,7 +121,8 @@ journey_review() {
   for line in "label \| pęd wózków po zderzeniu = 0,00 kg·m/s \| showing visible \| [0-9]+ [0-9]+ [1-9]" \
     "label \| pęd wózka prawego przed zderzeniem = minus 0,40 kg·m/s \| showing visible" \
     "label \| Wykres położenia: wózek lewy od 0,00 do 0,50 m.* \| showing visible" \
-    "label \| Wybierz wózek, ustal jego masę i położenie\. \| showing visible"; do
+    "label \| Wybierz wózek, ustal jego masę i położenie\. \| showing visible" \
+    "label \| Wózek lewy na [0-9]+,[0-9]{2} m, wózek prawy na [0-9]+,[0-9]{2} m toru\. \| showing visible"; do
     grep -Eq -- "$line" "$work/tree.txt" || {
       echo "screen-reader: FAIL: not in the tree: /$line/" >&2
       failures=$((failures + 1))
