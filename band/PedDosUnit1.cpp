@@ -103,7 +103,7 @@ void TRadioGroup::SetItemIndex(int index)
 }
 } // namespace band
 
-TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
+TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXTimer1(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Dynamiczne skutki oddziaływania ciał"));
@@ -125,6 +125,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
 
     DXDraw1 = new tk::DXDraw(QSize(kSurfaceWidth, kSurfaceHeight), this);
     Place(DXDraw1, kDXDraw1Rect);
+    RouteBarsTo(DXDraw1);
     // What moves keeps its rasterised size; the fixed pieces meet without seams.
     DXDraw1->SetPatternsAtOwnSize(true);
     DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
@@ -138,8 +139,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
     DXDraw1->OnMouseUp = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
         DXDraw1MouseUp(b, held, x, y);
     };
-    DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
-    DXTimer1.SlowWhenQuiet(this, [this] { return DXDraw1->LastComposed().isEmpty(); });
+    DXTimer1.OnTimer = [this](int lag) { return DXTimer1Timer(lag); };
 
     Label2 = new QLabel(QString::fromUtf8(kLabel2Text), this);
     Label2->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
@@ -235,13 +235,14 @@ void TPedDosForm1::DXDraw1Finalize()
     DXTimer1.SetEnabled(false);
 }
 
-void TPedDosForm1::DXTimer1Timer(int lag)
+tk::Due TPedDosForm1::DXTimer1Timer(int lag)
 {
     if (!DXDraw1->CanDraw())
-        return;
+        return tk::Due::Never();
     MoveFrame(lag);
     DrawScene();
     SayWhatChanged();
+    return DXSpriteEngine1.NextChange();
 }
 
 void TPedDosForm1::Say(const std::string& sentence)

@@ -68,7 +68,8 @@ public:
     void DXDraw1Finalize();
     // A lost surface needs nothing: every frame draws the whole scene anew.
     void DXDraw1RestoreSurface() {}
-    void DXTimer1Timer(int lag);
+    // One frame: the move, the drawing; answers when the scene next changes.
+    tk::Due DXTimer1Timer(int lag);
     void RadioGroup1Click();
     void RadioGroup2Click();
     void SpeedButtonClick(int n); // SpeedButton1Click .. SpeedButton5Click

@@ -19,6 +19,11 @@ void TGuma::Step(int lag)
     }
 }
 
+tk::Due TGuma::NextChange() const
+{
+    return Collisioned ? tk::Due::Never() : tk::Due::In(kBurnMs + 1 - BurnTime);
+}
+
 void TGuma::Burn()
 {
     Collisioned = false;

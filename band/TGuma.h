@@ -14,6 +14,8 @@ public:
     std::int32_t BurnTime = 0; // ms since the burn
 
     void Step(int lag) override;
+    // Burning, it goes after kBurnMs; tied, it waits for the match.
+    tk::Due NextChange() const override;
     void Burn();
 
 private:

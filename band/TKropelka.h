@@ -8,6 +8,8 @@ class TPedDosScene;
 class TKropelka : public tk::ImageSprite {
 public:
     void Step(int lag) override;
+    // A drop falls every frame until it lands.
+    tk::Due NextChange() const override { return tk::Due::EveryFrame(); }
 
 protected:
     TKropelka(tk::SpriteEngine& engine, TPedDosScene& scene)

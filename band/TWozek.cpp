@@ -36,6 +36,12 @@ void TWozek::Step(int lag)
         StepSpring();
 }
 
+tk::Due TWozek::NextChange() const
+{
+    const bool travels = Moving == 1 && scene_.TwoCarts == 1;
+    return travels || SpringRunning() ? tk::Due::EveryFrame() : tk::Due::Never();
+}
+
 void TWozek::StepSpring()
 {
     const bool left = side_ == Side::Left;

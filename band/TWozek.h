@@ -19,6 +19,8 @@ public:
     void SetSpringRunning(bool running) { AnimLooped = running; }
 
     void Step(int lag) override;
+    // Every frame while it travels or its spring plays (the spring steps once a frame).
+    tk::Due NextChange() const override;
     void StepSpring();
 
 protected:

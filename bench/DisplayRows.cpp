@@ -78,9 +78,12 @@ Share MeasureShare()
     return {(ProcessCpuSeconds() - p0) / seconds, (ServerCpuSeconds() - s0) / seconds};
 }
 
-// Milliseconds from a topic's click to its first full frame on the window.
-double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw*()> surface)
+// Milliseconds from a topic's click to its first full frame on the window; `serverMs`: the X
+// server's processor time in them.
+double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw*()> surface,
+              double& serverMs)
 {
+    const double s0 = ServerCpuSeconds();
     struct Painted : QObject {
         bool seen = false;
         bool eventFilter(QObject*, QEvent* e) override
@@ -108,6 +111,7 @@ double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw
             break;
     }
     const double ms = t.nsecsElapsed() / 1e6;
+    serverMs = (ServerCpuSeconds() - s0) * 1e3;
     s->removeEventFilter(&painted);
     return ms;
 }
@@ -142,8 +146,9 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double MedianStartMs(const QString& program)
+double MedianStartMs(const QString& program, double* serverMs)
 {
+    const double s0 = ServerCpuSeconds();
     std::vector<double> runs;
     for (int i = 0; i < kStartRuns; ++i) {
         QProcess p;
@@ -153,6 +158,8 @@ double MedianStartMs(const QString& program)
         p.waitForFinished(30000);
         runs.push_back(t.nsecsElapsed() / 1e6);
     }
+    if (serverMs)
+        *serverMs = (ServerCpuSeconds() - s0) * 1e3 / kStartRuns; // a start's mean
     return Median(runs);
 }
 
@@ -170,8 +177,9 @@ int RunDisplayRows()
     auto* menu = new Tmodul1;
     menu->show();
     Wait(kSettleMs);
-    const double openRecoil =
-        OpenMs([menu] { menu->Image5Click(); }, [] { return PedDosForm1->DXDraw1; });
+    double openRecoilServer = 0, openCollisionServer = 0;
+    const double openRecoil = OpenMs([menu] { menu->Image5Click(); },
+                                     [] { return PedDosForm1->DXDraw1; }, openRecoilServer);
     {
         // Nothing moving.
         const Share idle = MeasureShare();
@@ -191,8 +199,8 @@ int RunDisplayRows()
         w.close();
         Drain();
     }
-    const double openCollision =
-        OpenMs([menu] { menu->Image6Click(); }, [] { return PedForm1->DXDraw1; });
+    const double openCollision = OpenMs([menu] { menu->Image6Click(); },
+                                        [] { return PedForm1->DXDraw1; }, openCollisionServer);
     {
         const Share idle = MeasureShare();
         ShareRows(QStringLiteral("collision open, still,") + at, idle, 0.01);
@@ -207,6 +215,7 @@ int RunDisplayRows()
         w.DXDraw1MouseMove(Qt::LeftButton, 14, 300); // left slider at 0.40 m/s
         w.DXDraw1MouseMove(Qt::NoButton, 300, 200);  // the pointer off the controls
         w.StartRequested = 1;
+        w.DXTimer1->Wake(); // as the click on Start would
         const Share run = MeasureShare();
         ShareRows(QStringLiteral("collision run, slow,") + at, run, runAim);
         w.close();
@@ -218,14 +227,24 @@ int RunDisplayRows()
             "aim", openRecoil / kOpenAimMs);
         Row(QStringLiteral("click to first full frame, collision,") + at, openCollision, "ms",
             kOpenAimMs, "aim", openCollision / kOpenAimMs);
+        // What the server spent in those milliseconds, beside them.
+        Row(QStringLiteral("  X server in it, recoil"), openRecoilServer, "ms", openRecoil, "ms",
+            openRecoilServer / openRecoil);
+        Row(QStringLiteral("  X server in it, collision"), openCollisionServer, "ms", openCollision,
+            "ms", openCollisionServer / openCollision);
     }
     delete menu;
     Drain();
     if (fullHd) {
-        const double startMenu = MedianStartMs(dir + QStringLiteral("/bench-startup-menu"));
-        const double startMinimal = MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"));
+        double serverMenu = 0, serverMinimal = 0;
+        const double startMenu =
+            MedianStartMs(dir + QStringLiteral("/bench-startup-menu"), &serverMenu);
+        const double startMinimal =
+            MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"), &serverMinimal);
         Row(QStringLiteral("start-up to menu on screen vs bare Qt,") + at, startMenu, "ms",
             startMinimal, "ms", startMenu / startMinimal);
+        Row(QStringLiteral("  X server in a start, menu vs bare Qt"), serverMenu, "ms",
+            serverMinimal, "ms", serverMinimal > 0 ? serverMenu / serverMinimal : 0);
     }
     return 0;
 }
@@ -235,24 +254,29 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
     QProcess server;
     QString name = display;
     if (name.isEmpty()) {
-        // A display number of our own, free of other servers.
-        for (int n = 90; n < 200 && name.isEmpty(); ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                name = QStringLiteral(":%1").arg(n);
+        // The server takes a free display number itself and tells it on its output, so no
+        // other server's number is ever guessed at.
         server.start(QStringLiteral("Xvfb"),
-                     {name, QStringLiteral("-screen"), QStringLiteral("0"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"),
                       QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server.waitForStarted()) {
             std::fprintf(stderr, "no Xvfb: install it with tools/install-deps xvfb\n");
             return false;
         }
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(name.mid(1));
         QElapsedTimer t;
         t.start();
-        while (!QFile::exists(socket) && t.elapsed() < kServerWaitMs)
-            usleep(20000);
+        QByteArray number;
+        while (!number.endsWith('\n') && t.elapsed() < kServerWaitMs &&
+               server.state() == QProcess::Running)
+            if (server.waitForReadyRead(kServerWaitMs))
+                number += server.readAllStandardOutput();
+        if (number.trimmed().isEmpty()) {
+            std::fprintf(stderr, "Xvfb did not start\n");
+            return false;
+        }
+        name = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
     }
     std::fflush(stdout); // the rows follow the table printed so far
     QProcess rows;

@@ -15,7 +15,7 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display);
 // The middle value, and a program's start-up to its exit in milliseconds, the median of a
 // number of runs.
 double Median(std::vector<double> v);
-double MedianStartMs(const QString& program);
+double MedianStartMs(const QString& program, double* serverMs = nullptr);
 
 // The rows themselves, in a process already on the X server.
 int RunDisplayRows();

@@ -219,6 +219,7 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
 {
     DXDraw1 = new tk::DXDraw(kSurface, this);
     Place(DXDraw1, QRect(QPoint(0, 0), kSurface));
+    RouteBarsTo(DXDraw1);
     DXDraw1->OnInitialize = [this] { DXDraw1Initialize(); };
     DXDraw1->OnFinalize = [this] { DXDraw1Finalize(); };
     DXDraw1->OnMouseDown = [this](Qt::MouseButton b, Qt::MouseButtons held, int x, int y) {
@@ -235,8 +236,7 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     // control table hands it on then).
     DXInput1->BindButton1({Qt::Key_S});
     DXTimer1 = new tk::FrameTimer(this);
-    DXTimer1->OnTimer = [this](int lag) { DXTimer1Timer(lag); };
-    DXTimer1->SlowWhenQuiet(this, [this] { return DXDraw1->LastComposed().isEmpty(); });
+    DXTimer1->OnTimer = [this](int lag) { return DXTimer1Timer(lag); };
     for (const ImageSpec& s : kImages)
         DXImageList1.Add(QString::fromLatin1(s.name),
                          QStringLiteral(":/collision/%1.svg").arg(QString::fromLatin1(s.name)),
@@ -280,6 +280,7 @@ void TPedForm1::FormCreate()
 
 void TPedForm1::DXDraw1Initialize()
 {
+    labelsSettled_ = false;
     DXDraw1->Surface().FontColor = Qt::black;
     DXDraw1->Surface().BrushClear = true;
     DXTimer1->SetEnabled(true);
@@ -390,10 +391,10 @@ void TPedForm1::PlaceTicks(std::uint8_t LeftChosen)
     PositionTick->X = atMiddle == 0 ? kLauncherBox.left : kMiddleBox.left;
 }
 
-void TPedForm1::DXTimer1Timer(int lag)
+tk::Due TPedForm1::DXTimer1Timer(int lag)
 {
     if (!DXDraw1->CanDraw())
-        return;
+        return tk::Due::Never();
     DXInput1->Update();
     const bool key = DXInput1->Button1();
     if (key || StartRequested == 1) {
@@ -417,6 +418,19 @@ void TPedForm1::DXTimer1Timer(int lag)
     UpdateReadouts();
     DrawFrame();
     SayWhatChanged();
+    // The axes' labels are written in the font the frame before left on the canvas: those of
+    // the first frame (the canvas' own, black) change in the second.
+    if (!labelsSettled_) {
+        labelsSettled_ = true;
+        return tk::Due::EveryFrame();
+    }
+    // A paused laboratory runs nothing until its step key or a control is used.
+    if (LabOpen && LabClock1.Paused())
+        return tk::Due::Never();
+    // The carts change their places every frame while the pair is on the move.
+    if (Pair.Moving == 1 && !Pair.Settled())
+        return tk::Due::EveryFrame();
+    return DXSpriteEngine1.NextChange();
 }
 
 void TPedForm1::DrawFrame()

@@ -78,7 +78,8 @@ public:
     void FormCreate();
     void DXDraw1Initialize();
     void DXDraw1Finalize();
-    void DXTimer1Timer(int lag);
+    // One frame: keys, the move, the drawing; answers when the scene next changes.
+    tk::Due DXTimer1Timer(int lag);
     void DXDraw1MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void DXDraw1MouseMove(Qt::MouseButtons held, int x, int y);
     void DXDraw1MouseUp(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
@@ -131,6 +132,7 @@ protected:
     void FormRescaled() override;
 
 private:
+    bool labelsSettled_ = false; // a frame has been drawn since the surface came up
     void DescribeControls();
     void Act(const std::function<void()>& action);
     void ClickAt(QPoint at, Qt::MouseButton button);

@@ -32,7 +32,8 @@ constexpr QRect kButton3{16, 272, 73, 39};
 tk::TImage* Holder(QWidget* parent, const QString& path)
 {
     auto* img = new tk::TImage(parent);
-    img->SetPicture(tk::Picture(path));
+    if (!path.isEmpty())
+        img->SetPicture(tk::Picture(path));
     img->hide();
     return img;
 }
@@ -70,10 +71,12 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
 
     Image8 = Holder(this, QStringLiteral(":/shell/texture.png"));
     Image9 = Holder(this, QStringLiteral(":/shell/button_unlit.svg"));
-    Image10 = Holder(this, QStringLiteral(":/shell/button_lit.svg"));
-    Image1 = Holder(this, QStringLiteral(":/shell/preview1.png"));
-    Image11 = Holder(this, QStringLiteral(":/shell/preview2.png"));
-    Image12 = Holder(this, QStringLiteral(":/shell/preview3.png"));
+    // The lit button and the previews show only under the pointer: read when first needed,
+    // or on the first idle moment after the menu is on screen.
+    Image10 = Holder(this, QString());
+    Image1 = Holder(this, QString());
+    Image11 = Holder(this, QString());
+    Image12 = Holder(this, QString());
 
     Image4 = Shown(this, kPlaque, tk::Picture(QStringLiteral(":/shell/plaque.svg")));
     Image5 = Shown(this, kButton1, Image9->GetPicture());
@@ -141,9 +144,22 @@ void Tmodul1::PlaceOuter(QPoint topLeft)
                                   outer.height() - placedMargins_.top() - placedMargins_.bottom()));
 }
 
+void Tmodul1::LoadHoverPictures()
+{
+    if (hoverPictures_)
+        return;
+    hoverPictures_ = true;
+    Image10->SetPicture(tk::Picture(QStringLiteral(":/shell/button_lit.svg")));
+    Image1->SetPicture(tk::Picture(QStringLiteral(":/shell/preview1.png")));
+    Image11->SetPicture(tk::Picture(QStringLiteral(":/shell/preview2.png")));
+    Image12->SetPicture(tk::Picture(QStringLiteral(":/shell/preview3.png")));
+}
+
 bool Tmodul1::event(QEvent* e)
 {
     const bool done = tk::Form::event(e);
+    if (e->type() == QEvent::Show && !hoverPictures_)
+        QTimer::singleShot(0, this, [this] { LoadHoverPictures(); });
     switch (e->type()) {
     case QEvent::Show:
     case QEvent::Move:
@@ -217,6 +233,7 @@ void Tmodul1::LightTopic(int topic)
 {
     if (Lit[topic])
         return;
+    LoadHoverPictures();
     const tk::TImage* previews[] = {Image1, Image11, Image12};
     ramka1->Image6->SetPicture(previews[topic]->GetPicture());
     TopicButton(topic)->SetPicture(Image10->GetPicture());

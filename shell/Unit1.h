@@ -59,6 +59,8 @@ protected:
 private:
     void DescribeControls();
     void LightTopic(int topic);
+    void LoadHoverPictures();
+    bool hoverPictures_ = false;
     // The outer size (frame included) at the window's scale, and placing by it.
     QSize OuterSize() const;
     void PlaceOuter(QPoint topLeft);

@@ -11,6 +11,16 @@
 
 namespace tk {
 
+// A recorded drawing is painted by the canvas that recorded its kind: the record itself knows
+// no canvas.
+void DrawOp::Paint(Canvas& c) const
+{
+    if (paint)
+        paint(c);
+    else if (image.item)
+        c.PaintPattern(image, true);
+}
+
 namespace {
 
 // Writes what a drawing depends on, so that equal keys mean equal pixels.

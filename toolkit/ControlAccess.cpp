@@ -2,6 +2,7 @@
 
 #include "Announcer.h"
 #include "ControlTable.h"
+#include "FrameTimer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -148,6 +149,8 @@ public:
             table_->SetValue(index_, d.value() + d.step);
         else if (name == decreaseAction() && d.value)
             table_->SetValue(index_, d.value() - d.step);
+        // No input event told the window: its frames wake for the change.
+        FrameTimer::WakeFor(table_->Window());
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -158,8 +161,10 @@ public:
     }
     void setCurrentValue(const QVariant& v) override
     {
-        if (isValid())
-            table_->SetValue(index_, v.toDouble());
+        if (!isValid())
+            return;
+        table_->SetValue(index_, v.toDouble());
+        FrameTimer::WakeFor(table_->Window());
     }
     QVariant maximumValue() const override { return isValid() ? Desc().maximum : QVariant(); }
     QVariant minimumValue() const override { return isValid() ? Desc().minimum : QVariant(); }
@@ -307,6 +312,8 @@ public:
             table_->SetValue(index_, d.value() + d.step);
         else if (name == decreaseAction() && d.value)
             table_->SetValue(index_, d.value() - d.step);
+        // No input event told the window: its frames wake for the change.
+        FrameTimer::WakeFor(table_->Window());
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -316,8 +323,10 @@ public:
     }
     void setCurrentValue(const QVariant& v) override
     {
-        if (Valid())
-            table_->SetValue(index_, v.toDouble());
+        if (!Valid())
+            return;
+        table_->SetValue(index_, v.toDouble());
+        FrameTimer::WakeFor(table_->Window());
     }
     QVariant maximumValue() const override { return Valid() ? Desc().maximum : QVariant(); }
     QVariant minimumValue() const override { return Valid() ? Desc().minimum : QVariant(); }

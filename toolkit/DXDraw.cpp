@@ -127,6 +127,12 @@ void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
 
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
+    // Tiles already laid for this frame's scale say whether they hide all beneath them.
+    const TileCache& t = tiles_;
+    const bool opaque = t.image == &image && t.pattern == pattern && t.x == x && t.y == y &&
+                        t.seamless == seamless && t.scale == bufferScale_ &&
+                        t.composed.size() == front_.size() &&
+                        t.composed.format() == QImage::Format_RGB32;
     frame_.Add({TileKey(&image, pattern, x, y, seamless),
                 QRect(QPoint(0, 0), surface_),
                 false,
@@ -134,7 +140,8 @@ void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool
                     PaintTiled(c, image, pattern, x, y, seamless);
                 },
                 true,
-                {}});
+                {},
+                opaque});
 }
 
 void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
@@ -166,7 +173,11 @@ void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x,
         return;
     const QTransform saved = p.worldTransform();
     p.setWorldTransform(QTransform());
-    p.drawImage(QPoint(0, 0), t.composed);
+    // Only the part inside the clip: the engine would otherwise walk the whole picture.
+    const QRect part = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() & t.composed.rect()
+                                       : t.composed.rect();
+    if (!part.isEmpty())
+        p.drawImage(part.topLeft(), t.composed, part);
     p.setWorldTransform(saved);
 }
 
@@ -203,7 +214,8 @@ void DXDraw::Fill(const QColor& colour)
                     p.setWorldTransform(saved);
                 },
                 true,
-                {}});
+                {},
+                colour.alpha() == 255});
 }
 
 QRect DXDraw::ToDevice(const QRect& r) const
@@ -214,50 +226,113 @@ QRect DXDraw::ToDevice(const QRect& r) const
         QPoint(int(std::ceil((r.right() + 1) * s)) - 1, int(std::ceil((r.bottom() + 1) * s)) - 1));
 }
 
-void DXDraw::Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const
+void DXDraw::UpdateBase()
 {
+    const auto& ops = frame_.Ops();
+    const auto& before = shownFrame_.Ops();
+    std::size_t head = 0;
+    while (head < ops.size() && head < before.size() && ops[head].SameAs(before[head]))
+        ++head;
+    bool valid = !base_.isNull() && base_.size() == front_.size() && !everything_ &&
+                 baseOps_.size() <= ops.size();
+    for (std::size_t i = 0; valid && i < baseOps_.size(); ++i)
+        valid = ops[i].SameAs(baseOps_[i]);
+    if (!valid) {
+        baseOps_.clear();
+        base_ = QImage();
+    }
+    // A new base once the still part has held for a while, so that a drag or a sprite that
+    // comes and goes does not make one every frame; a base that still holds is kept.
+    stillFrames_ = head == lastHead_ ? stillFrames_ + 1 : 0;
+    if (base_.isNull() && head >= kMinBaseOps && stillFrames_ >= kBaseFrames) {
+        baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(head));
+        base_ = QImage(front_.size(), front_.format());
+        Compose(base_, QRegion(base_.rect()), baseOps_, false);
+    }
+    lastHead_ = head;
+}
+
+void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<DrawOp>& ops,
+                     bool fromBase) const
+{
+    const std::size_t baseLength = fromBase && !base_.isNull() ? baseOps_.size() : 0;
+    // Where each drawing reaches, in device pixels, found once for every rectangle.
+    std::vector<QRect>& reach = reach_;
+    reach.clear();
     std::vector<QRect> inexact;
-    for (const DrawOp& op : frame.Ops())
-        if (op.Paints() && !op.exact)
-            inexact.push_back(ToDevice(op.area));
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        reach.push_back(op.Paints() ? ToDevice(op.area) : QRect());
+        if (op.Paints() && !op.exact && i >= baseLength)
+            inexact.push_back(reach.back());
+    }
     Canvas c;
     // One rectangle at a time: a painter clipped to a rectangle paints inside it what it paints
-    // unclipped, which a clip of many rectangles does not promise.
-    for (const QRect& r : area) {
-        // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
-        // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
-        // them whole, and only the rectangle is taken from it.
-        QRect whole = r;
-        for (const QRect& d : inexact)
-            if (d.intersects(r))
-                whole |= d;
-        whole &= target.rect();
-        QImage* into = &target;
-        if (whole != r) {
-            if (scratch_.size() != target.size() || scratch_.format() != target.format())
-                scratch_ = QImage(target.size(), target.format());
-            into = &scratch_;
-        }
-        c.Bind(into, bufferScale_);
-        c.SetDeviceClip(QRegion(whole));
-        QPainter& p = c.Painter();
-        if (!p.isActive())
-            return;
-        // Every frame starts from black.
-        const QTransform saved = p.worldTransform();
-        p.setWorldTransform(QTransform());
-        p.fillRect(whole, Qt::black);
-        p.setWorldTransform(saved);
-        for (const DrawOp& op : frame.Ops())
-            if (op.Paints() && r.intersects(ToDevice(op.area)))
-                op.Paint(c);
-        c.Release();
-        if (into != &target) {
-            QPainter copy(&target);
-            copy.setCompositionMode(QPainter::CompositionMode_Source);
-            copy.drawImage(r.topLeft(), scratch_, r);
+    // unclipped, which a clip of many rectangles does not promise. A tall rectangle is taken in
+    // strips: the raster engine hands a fill of more than a few dozen rows to its threads, which
+    // for the small drawings of a frame costs far more than it saves.
+    for (const QRect& rect : area) {
+        for (int top = rect.top(), bottom = 0; top <= rect.bottom(); top = bottom + 1) {
+            // A strip ends only where it cuts no text: letters cut by a clip's edge are
+            // antialiased otherwise than whole (patterns, tiles and fills are plain copies).
+            bottom = std::min(top + kStripRows - 1, rect.bottom());
+            for (bool moved = true; moved && bottom < rect.bottom();) {
+                moved = false;
+                for (std::size_t i = 0; i < ops.size(); ++i)
+                    if (!ops[i].image.item && !ops[i].opaque && reach[i].top() <= bottom &&
+                        reach[i].bottom() > bottom && reach[i].left() <= rect.right() &&
+                        reach[i].right() >= rect.left()) {
+                        bottom = std::min(reach[i].bottom(), rect.bottom());
+                        moved = true;
+                    }
+            }
+            const QRect r(rect.left(), top, rect.width(), bottom + 1 - top);
+            // A line or a scaled picture cut by the clip's edge comes out otherwise than whole:
+            // where one reaches in, the rectangle is composed on a scratch frame clipped to hold
+            // them whole, and only the rectangle is taken from it.
+            QRect whole = r;
+            for (const QRect& d : inexact)
+                if (d.intersects(r))
+                    whole |= d;
+            whole &= target.rect();
+            QImage* into = &target;
+            if (whole != r) {
+                if (scratch_.size() != target.size() || scratch_.format() != target.format())
+                    scratch_ = QImage(target.size(), target.format());
+                into = &scratch_;
+            }
+            if (c.Target() != into)
+                c.Bind(into, bufferScale_); // one painter for every strip on the same image
+            c.SetDeviceClip(QRegion(whole));
+            QPainter& p = c.Painter();
+            if (!p.isActive())
+                return;
+            // Every frame starts from black, unless a drawing hides all that lies beneath it
+            // here: then the frame starts with the last such drawing.
+            std::size_t first = ops.size();
+            while (first > baseLength &&
+                   !(ops[first - 1].opaque && reach[first - 1].contains(whole)))
+                --first;
+            const QTransform saved = p.worldTransform();
+            p.setWorldTransform(QTransform());
+            if (first > baseLength)
+                --first;
+            else if (baseLength > 0)
+                p.drawImage(whole.topLeft(), base_, whole);
+            else
+                p.fillRect(whole, Qt::black);
+            p.setWorldTransform(saved);
+            for (std::size_t i = first; i < ops.size(); ++i)
+                if (reach[i].intersects(r))
+                    ops[i].Paint(c);
+            if (into != &target) {
+                QPainter copy(&target);
+                copy.setCompositionMode(QPainter::CompositionMode_Source);
+                copy.drawImage(r.topLeft(), scratch_, r);
+            }
         }
     }
+    c.Release();
 }
 
 void DXDraw::Flip()
@@ -274,7 +349,8 @@ void DXDraw::Flip()
     composed_ = area;
     shown_ = QRegion();
     if (!area.isEmpty()) {
-        Compose(front_, area, frame_);
+        UpdateBase();
+        Compose(front_, area, frame_.Ops(), true);
         // The window repaints whole device pixels of its own.
         const double dpr = devicePixelRatioF();
         const double kx = width() * dpr / front_.width();
@@ -304,7 +380,7 @@ void DXDraw::Expose(const QRect& area)
 QImage DXDraw::FullRedraw() const
 {
     QImage image(front_.size(), front_.format());
-    Compose(image, QRegion(image.rect()), shownFrame_);
+    Compose(image, QRegion(image.rect()), shownFrame_.Ops(), false);
     return image;
 }
 
@@ -338,10 +414,16 @@ void DXDraw::paintEvent(QPaintEvent* event)
     const double dpr = devicePixelRatioF();
     const QSize device(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
     if (front_.size() == device) {
-        // The frame has the window's own pixels: copy only what is asked for.
-        for (const QRect& r : event->region())
-            p.drawImage(QRectF(r), front_,
-                        QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+        // The frame has the window's own pixels: copy only what is asked for, in strips (see
+        // Compose).
+        const int rows = std::max(1, int(kStripRows / dpr));
+        for (const QRect& rect : event->region())
+            for (int top = rect.top(); top <= rect.bottom(); top += rows) {
+                const QRect r(rect.left(), top, rect.width(),
+                              std::min(rows, rect.bottom() + 1 - top));
+                p.drawImage(QRectF(r), front_,
+                            QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+            }
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

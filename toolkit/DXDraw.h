@@ -84,7 +84,12 @@ private:
     void Allocate(double scale);
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
-    void Compose(QImage& target, const QRegion& area, const FrameRecord& frame) const;
+    // Composes `ops` inside `area` of `target`; `fromBase`: the held base stands for the
+    // drawings it holds.
+    void Compose(QImage& target, const QRegion& area, const std::vector<DrawOp>& ops,
+                 bool fromBase) const;
+    // Keeps the drawings a frame begins with, unchanged over the last frames, composed once.
+    void UpdateBase();
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
     QSize surface_;
@@ -93,7 +98,17 @@ private:
     bool ownSize_ = false;
     double bufferScale_ = 1;
     QImage front_;
-    mutable QImage scratch_; // where drawings that must stay whole are composed
+    mutable QImage scratch_;           // where drawings that must stay whole are composed
+    mutable std::vector<QRect> reach_; // device pixels of each drawing being composed
+    // The still drawings at the bottom of the frame (the background and what never moves on
+    // it), composed once: a frame composes only what lies above them.
+    std::vector<DrawOp> baseOps_;
+    QImage base_;
+    std::size_t lastHead_ = 0;
+    int stillFrames_ = 0;
+    static constexpr std::size_t kMinBaseOps = 4;
+    static constexpr int kBaseFrames = 10;
+    static constexpr int kStripRows = 95;
     // This frame's drawing and the last shown one's.
     FrameRecord frame_, shownFrame_;
     QRegion pending_; // device pixels to compose at the next flip

@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "DXDraw.h"
 #include "Platform.h"
 #include "TouchMouse.h"
 
@@ -53,6 +52,11 @@ QRect Form::DesignRect(const QWidget* child) const
         if (p.child == child)
             return p.rect;
     return {};
+}
+
+void Form::RouteBarsTo(QWidget* child)
+{
+    barTargets_.emplace_back(child);
 }
 
 QFont Form::DesignFont(const QWidget* child) const
@@ -305,8 +309,11 @@ bool Form::ToSurfaceFromBars(QMouseEvent* e)
         const QPoint d = ToDesign(e->position());
         const QPoint nearest(std::clamp(d.x(), 0, design_.width() - 1),
                              std::clamp(d.y(), 0, design_.height() - 1));
+        const auto takesBars = [this](const QWidget* w) {
+            return std::find(barTargets_.begin(), barTargets_.end(), w) != barTargets_.end();
+        };
         for (const Placement& p : placements_)
-            if (qobject_cast<DXDraw*>(p.child) && p.child->isVisibleTo(this) &&
+            if (p.child && takesBars(p.child) && p.child->isVisibleTo(this) &&
                 p.rect.contains(nearest))
                 surface = p.child;
         if (!surface)

@@ -28,6 +28,10 @@ public:
     void Place(QWidget* child, const QRect& designRect);
     // Design pixels of a child's placement (as given to Place).
     QRect DesignRect(const QWidget* child) const;
+    // The black bars of a full-screen form belong to the placed child nearest them among
+    // those named here (drawing surfaces): an event there goes to that child, at its own
+    // (off-child) position, and so does the rest of a press begun there.
+    void RouteBarsTo(QWidget* child);
     // A placed child's font at its design size (what its design rectangle is measured in).
     QFont DesignFont(const QWidget* child) const;
 
@@ -90,11 +94,11 @@ private:
     static QRect Rounded(const QRectF& r);
     static void SetPixelSize(QWidget* w, int px);
     void EnsureLayer();
-    // The black bars are surface outside every area: an event there goes to the drawing
-    // surface nearest to it, at its own (off-surface) position, and so does the rest of a
-    // press begun there. True when the event went to a surface.
+    // An event in the black bars to the child that takes them (RouteBarsTo); true when it
+    // went there.
     bool ToSurfaceFromBars(QMouseEvent* event);
     QPointer<QWidget> barPress_;
+    std::vector<QPointer<QWidget>> barTargets_;
     QSize design_;
     bool scaled_ = false;
     double scale_ = 1;

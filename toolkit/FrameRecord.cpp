@@ -1,7 +1,5 @@
 #include "FrameRecord.h"
 
-#include "Canvas.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -12,18 +10,15 @@ const QByteArray kSpritePass = QByteArrayLiteral("\x01sprites");
 
 bool Same(const DrawOp& a, const DrawOp& b)
 {
-    if (a.image.item || b.image.item)
-        return a.image == b.image;
-    return !a.key.isEmpty() && a.key == b.key;
+    return a.SameAs(b);
 }
 } // namespace
 
-void DrawOp::Paint(Canvas& c) const
+bool DrawOp::SameAs(const DrawOp& other) const
 {
-    if (paint)
-        paint(c);
-    else if (image.item)
-        c.PaintPattern(image, true);
+    if (image.item || other.image.item)
+        return image == other.image;
+    return !key.isEmpty() && key == other.key;
 }
 
 void FrameRecord::Add(DrawOp op)

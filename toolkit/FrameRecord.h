@@ -29,7 +29,12 @@ struct DrawOp {
         bool ownSize = false;
         friend bool operator==(const Pattern&, const Pattern&) = default;
     } image;
+    // Covers every pixel of its area, so nothing drawn before it shows there.
+    bool opaque = false;
     bool Paints() const { return paint || image.item; }
+    // Draws the same pixels as `other` (equal keys or equal patterns).
+    bool SameAs(const DrawOp& other) const;
+    // Paints it on `c` (defined with the canvas, which alone knows how a pattern is painted).
     void Paint(Canvas& c) const;
 };
 

@@ -29,8 +29,9 @@ void Input::Update()
 {
     button1_ = false;
     for (int key : button1Keys_)
-        if (held_.contains(key))
+        if (held_.contains(key) || pressed_.contains(key))
             button1_ = true;
+    pressed_.clear();
 }
 
 bool Input::InWindow(QObject* receiver) const
@@ -51,7 +52,7 @@ bool Input::eventFilter(QObject* watched, QEvent* event)
             break;
         if (event->type() == QEvent::KeyPress) {
             if (InWindow(watched))
-                held_.insert(k->key());
+                Press(k->key());
         } else {
             held_.remove(k->key()); // wherever it is let go
         }

@@ -117,6 +117,11 @@ void Sprite::Collide(Sprite&, bool&) {}
 
 void Sprite::Render(SpriteCanvas&) {}
 
+Due Sprite::NextChange() const
+{
+    return Due::Never();
+}
+
 int Sprite::Collision()
 {
     if (dead_ || !Collisioned)
@@ -174,6 +179,18 @@ void ImageSprite::AnimStep(int lag)
         AnimPos = AnimCount - 1;
         AnimSpeed = 0;
     }
+}
+
+Due ImageSprite::NextChange() const
+{
+    if (AnimCount <= 1 || AnimSpeed == 0)
+        return Due::Never();
+    if (!AnimLooped && AnimSpeed > 0 && AnimPos >= AnimCount - 1)
+        return Due::Never();
+    // The pattern is the whole part of AnimPos: the change comes at the next whole number.
+    const double whole = std::floor(AnimPos);
+    const double distance = AnimSpeed > 0 ? whole + 1 - AnimPos : AnimPos - whole;
+    return Due::InMs(distance / std::abs(AnimSpeed));
 }
 
 void ImageSprite::Render(SpriteCanvas& canvas)
@@ -309,6 +326,18 @@ void SpriteEngine::Move(int lag)
         if (s->Moved)
             s->Step(lag);
     }
+}
+
+Due SpriteEngine::NextChange() const
+{
+    Due due;
+    for (const auto& s : sprites_) {
+        if (s->dead_)
+            return Due::EveryFrame(); // freed, and so gone from the picture, at the next step
+        if (s->Moved)
+            due |= s->NextChange();
+    }
+    return due;
 }
 
 void SpriteEngine::Draw(SpriteCanvas& canvas)

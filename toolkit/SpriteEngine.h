@@ -3,6 +3,8 @@
 // Pure C++: drawing goes through the SpriteCanvas interface, so the rules are testable
 // without a window.
 
+#include "FramePace.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -91,6 +93,9 @@ public:
     // Called by Collision() for each overlapping sprite; set done to end the query.
     virtual void Collide(Sprite& other, bool& done);
     virtual void Render(SpriteCanvas& canvas);
+    // When its picture next changes by its own motion, counted from its last step: every
+    // frame while it travels, after a time for an animation, never for a still sprite.
+    virtual Due NextChange() const;
 
     // Tests this sprite's box against every other colliding sprite in creation order;
     // returns the number of overlaps reported.
@@ -129,6 +134,8 @@ public:
 
     void Step(int lag) override;
     void Render(SpriteCanvas& canvas) override;
+    // The next pattern of its animation (AnimSpeed, AnimCount, AnimLooped).
+    Due NextChange() const override;
 
 protected:
     // The toolkit's own animation step.
@@ -183,6 +190,9 @@ public:
     void Move(int lag);
     // Draws in ascending depth, naming to the canvas what changed since the last Draw.
     void Draw(SpriteCanvas& canvas);
+    // When the sprites' picture next changes after the last Move: the earliest of their own
+    // changes, and every frame while a sprite marked dead waits to be freed.
+    Due NextChange() const;
     // Frees every sprite.
     void Clear();
 

@@ -91,8 +91,8 @@ int main(int argc, char** argv)
     auto previous = w->DXTimer1.OnTimer;
     w->DXTimer1.OnTimer = [&](int lag) {
         KeepRunning(*w);
-        previous(lag);
         ++frames;
+        return previous(lag);
     };
     w->SetTimer1Enabled(true);
     tk::FrameTimer::SetIgnoreActivation(true);

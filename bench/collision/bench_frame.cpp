@@ -85,8 +85,8 @@ int main(int argc, char** argv)
     auto previous = w->DXTimer1->OnTimer;
     w->DXTimer1->OnTimer = [&](int lag) {
         KeepRunning(*w);
-        previous(lag);
         ++frames;
+        return previous(lag);
     };
     tk::FrameTimer::SetIgnoreActivation(true);
     tk::FrameTimer::SetFrozen(false);

@@ -51,10 +51,11 @@ bool HasMark(const QImage& frame)
     return false;
 }
 
-// Drives one window: each step changes something, then frames follow; every frame is checked.
+// Drives one window: each step changes something, then frames follow; every frame is checked,
+// and a frame that came when the window had said nothing was due yet must compose nothing.
 class Script {
 public:
-    Script(tk::DXDraw& surface, std::function<void(int)> frame)
+    Script(tk::DXDraw& surface, std::function<tk::Due(int)> frame)
         : surface_(surface), frame_(std::move(frame))
     {
     }
@@ -64,7 +65,16 @@ public:
         if (step)
             step();
         for (int i = 0; i < frames; ++i) {
-            frame_(lag_);
+            const bool nothingDue = (i > 0 || !step) && !exposed_ && due_.Ms() > lag_;
+            exposed_ = false;
+            due_ = frame_(lag_);
+            if (nothingDue && !surface_.LastComposed().isEmpty()) {
+                failure_ = QStringLiteral("%1, frame %2: composed %3 though nothing was due")
+                               .arg(QLatin1String(what))
+                               .arg(i + 1)
+                               .arg(Describe(surface_.LastComposed().boundingRect()));
+                return false;
+            }
             const QRect diff = Difference(surface_.FrontBuffer(), surface_.FullRedraw());
             if (!diff.isEmpty()) {
                 failure_ = QStringLiteral("%1, frame %2: differs in %3")
@@ -80,6 +90,7 @@ public:
     bool Expose(const char* what)
     {
         surface_.Expose(QRect(100, 100, 300, 150));
+        exposed_ = true;
         if (!Do(what, {}))
             return false;
         if (surface_.LastComposed().isEmpty()) {
@@ -104,7 +115,9 @@ public:
 
 private:
     tk::DXDraw& surface_;
-    std::function<void(int)> frame_;
+    std::function<tk::Due(int)> frame_;
+    tk::Due due_ = tk::Due::EveryFrame();
+    bool exposed_ = false;
     int lag_ = 17;
     QString failure_;
 };
@@ -138,7 +151,7 @@ void TestFrames::collisionRuns()
     QFETCH(QSize, screen);
     TPedForm1 w;
     w.LayoutFor(screen);
-    Script s(*w.DXDraw1, [&](int lag) { w.DXTimer1Timer(lag); });
+    Script s(*w.DXDraw1, [&](int lag) { return w.DXTimer1Timer(lag); });
     const auto move = [&](int x, int y, Qt::MouseButtons held = Qt::NoButton) {
         return [&w, x, y, held] { w.DXDraw1MouseMove(held, x, y); };
     };
@@ -239,11 +252,12 @@ void TestFrames::recoilRuns()
     w->LayoutFor(screen);
     int sinceTick = 0;
     Script s(*w->DXDraw1, [&](int lag) {
-        w->DXTimer1Timer(lag);
+        const tk::Due due = w->DXTimer1Timer(lag);
         sinceTick += lag;
         for (; sinceTick >= 100; sinceTick -= 100)
             if (w->Timer1Enabled())
                 w->Timer1Timer();
+        return due;
     });
     s.SetLag(16);
     const auto move = [&](int x, int y, Qt::MouseButtons held = Qt::LeftButton) {

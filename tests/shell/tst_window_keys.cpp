@@ -73,15 +73,55 @@ private slots:
         QTest::keyRelease(target, Qt::Key(key));
     }
 
-    // A key pressed in the experiment and let go elsewhere does not stay held.
+    // A tap shorter than a frame: pressed and let go between two frames, it counts at the next
+    // one, once, where it was typed into the experiment; anywhere else it does not count.
+    void tapsShorterThanAFrame_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("starts");
+        for (int key : {int(Qt::Key_S), int(Qt::Key_Space)}) {
+            const char* name = key == Qt::Key_S ? "S" : "Space";
+            QTest::addRow("%s in the test window's edit field", name) << "edit" << key << false;
+            QTest::addRow("%s in the experiment window", name) << "experiment" << key << true;
+            QTest::addRow("%s on the experiment's surface", name) << "surface" << key << true;
+        }
+    }
+    void tapsShorterThanAFrame()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(bool, starts);
+        QWidget* target = where == QLatin1String("edit") ? TesterekForm1->Edit1
+                          : where == QLatin1String("surface")
+                              ? static_cast<QWidget*>(PedForm1->DXDraw1)
+                              : static_cast<QWidget*>(PedForm1);
+        target->window()->activateWindow();
+        QTest::keyClick(target, Qt::Key(key));
+        QTest::keyClick(target, Qt::Key(key)); // twice within the frame: still one press
+        PedForm1->DXTimer1Timer(17);
+        QCOMPARE(PedForm1->Running == 1, starts);
+        QCOMPARE(PedForm1->DXInput1->Button1(), starts);
+        PedForm1->DXTimer1Timer(17);
+        QVERIFY(!PedForm1->DXInput1->Button1()); // counted once, not held
+    }
+
+    // A key pressed in the experiment and let go elsewhere does not stay held: it counts at
+    // the next frame as a tap, and not after.
     void keysLetGoElsewhere()
     {
         QTest::keyPress(PedForm1, Qt::Key_S);
         QTest::keyRelease(TesterekForm1->Edit1, Qt::Key_S);
         PedForm1->DXTimer1Timer(17);
-        QCOMPARE(PedForm1->Running, 0);
+        QVERIFY(PedForm1->DXInput1->Button1());
+        PedForm1->DXTimer1Timer(17);
+        QVERIFY(!PedForm1->DXInput1->Button1());
+    }
 
-        // Nor when another window takes the keys over before the release.
+    // A key pressed in the experiment does not count when another window takes the keys
+    // over before the next frame.
+    void keysTakenOverByAnotherWindow()
+    {
         QTest::keyPress(PedForm1, Qt::Key_S);
         QEvent deactivate(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(PedForm1, &deactivate);

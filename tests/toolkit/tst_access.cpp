@@ -294,6 +294,38 @@ private slots:
                     QAccessibleActionInterface::pressAction()));
     }
 
+    // A screen reader's action is no input event to the window: it still wakes the window's
+    // frames when nothing else is due, so the change is drawn at once.
+    void screenReaderActionsWakeFrames()
+    {
+        Panel p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        FrameTimer::SetFrozen(false);
+        FrameTimer::SetIgnoreActivation(true);
+        const auto restore = qScopeGuard([] {
+            FrameTimer::SetIgnoreActivation(false);
+            FrameTimer::SetFrozen(true);
+        });
+        FrameTimer timer(&p);
+        int frames = 0;
+        timer.OnTimer = [&](int) {
+            ++frames;
+            return Due::Never();
+        };
+        timer.SetEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(timer.Asleep(), 3000);
+        QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&p);
+        w->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!timer.Asleep());
+        QTRY_VERIFY_WITH_TIMEOUT(frames == 2 && timer.Asleep(), 1000);
+        w->child(3)->valueInterface()->setCurrentValue(2.0);
+        QVERIFY(!timer.Asleep());
+        QTRY_VERIFY_WITH_TIMEOUT(frames == 3 && timer.Asleep(), 1000);
+        QCOMPARE(p.log, QStringList{QStringLiteral("press b0")});
+        QCOMPARE(p.speed, 2.0);
+    }
+
     void changesAreAnnounced()
     {
         Panel p;

@@ -1,4 +1,5 @@
 // The sprite engine's rules, without a window.
+#include "FramePace.h"
 #include "FrameSteps.h"
 #include "NumberText.h"
 #include "SpriteEngine.h"
@@ -12,6 +13,8 @@
 #include <tuple>
 
 using namespace tk;
+
+Q_DECLARE_METATYPE(tk::Due)
 
 namespace {
 
@@ -530,6 +533,163 @@ private slots:
                 qPrintable(
                     QStringLiteral("frame %1: lags %2 ms, real %3 ns").arg(i).arg(lags).arg(real)));
         }
+    }
+
+    // When an animation's next pattern is due, from its own data.
+    void animationDue_data()
+    {
+        QTest::addColumn<bool>("looped");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<double>("pos");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("ms"); // Due::kNeverMs for never
+        QTest::newRow("a flame's next picture") << true << 0.015 << 0.0 << 6 << 67;
+        QTest::newRow("part way") << true << 0.01 << 0.5 << 4 << 50;
+        QTest::newRow("looped wraps from the last") << true << 0.01 << 3.75 << 4 << 25;
+        QTest::newRow("one-shot to its last") << false << 0.01 << 2.25 << 4 << 75;
+        QTest::newRow("one-shot at its last") << false << 0.01 << 3.0 << 4 << Due::kNeverMs;
+        QTest::newRow("standing still") << true << 0.0 << 1.0 << 4 << Due::kNeverMs;
+        QTest::newRow("one pattern") << true << 0.01 << 0.0 << 1 << Due::kNeverMs;
+        QTest::newRow("under a millisecond") << true << 0.01 << 0.9999 << 4 << 1;
+    }
+    void animationDue()
+    {
+        QFETCH(bool, looped);
+        QFETCH(double, speed);
+        QFETCH(double, pos);
+        QFETCH(int, count);
+        QFETCH(int, ms);
+        SpriteEngine e;
+        FakeImage img(10, 10, count);
+        auto* s = e.Create<ImageSprite>();
+        s->SetImage(&img);
+        s->AnimLooped = looped;
+        s->AnimSpeed = speed;
+        s->AnimPos = pos;
+        QCOMPARE(s->NextChange().Ms(), ms);
+        QCOMPARE(e.NextChange().Ms(), ms);
+        if (ms != Due::kNeverMs && ms > 1) {
+            // Due exactly then: a millisecond sooner shows the same pattern.
+            const int before = s->Pattern();
+            e.Move(ms - 1);
+            QCOMPARE(s->Pattern(), before);
+            e.Move(1);
+            QVERIFY(s->Pattern() != before);
+        }
+    }
+
+    // The engine: the earliest of its sprites, none from a sprite that is not moved, and every
+    // frame while a dead sprite waits to be freed (its place is drawn anew then).
+    void engineDue()
+    {
+        SpriteEngine e;
+        FakeImage img(10, 10, 4);
+        QVERIFY(e.NextChange().IsNever());
+        auto* slow = e.Create<ImageSprite>();
+        slow->SetImage(&img);
+        slow->AnimLooped = true;
+        slow->AnimSpeed = 0.001;
+        auto* fast = e.Create<ImageSprite>();
+        fast->SetImage(&img);
+        fast->AnimLooped = true;
+        fast->AnimSpeed = 0.01;
+        QCOMPARE(e.NextChange(), Due::In(100));
+        fast->Moved = false;
+        QCOMPARE(e.NextChange(), Due::In(1000));
+        e.Create<Sprite>()->Dead();
+        QVERIFY(e.NextChange().IsEveryFrame());
+        e.Dead();
+        QCOMPARE(e.NextChange(), Due::In(1000));
+        QCOMPARE(Due::In(5) | Due::Never(), Due::In(5));
+        QCOMPARE(Due::In(5) | Due::EveryFrame(), Due::EveryFrame());
+    }
+
+    // The next frame after one that said what is due, on a 16 ms display.
+    void paceAfterFrame_data()
+    {
+        QTest::addColumn<Due>("due");
+        QTest::addColumn<qint64>("carriedNs");
+        QTest::addColumn<qint64>("nextNs"); // after a frame at 1 s; -1 for none
+        constexpr qint64 t = 1'000'000'000;
+        QTest::newRow("moving: the display's pace") << Due::EveryFrame() << 0LL << t + 16'000'000;
+        QTest::newRow("a change in 50 ms") << Due::In(50) << 0LL << t + 50'000'000;
+        QTest::newRow("sooner than a frame: a frame") << Due::In(5) << 0LL << t + 16'000'000;
+        QTest::newRow("a carried fraction comes off") << Due::In(50) << 400'000LL << t + 49'600'000;
+        QTest::newRow("a short frame paid back") << Due::In(50) << -300'000LL << t + 50'300'000;
+        QTest::newRow("still: none") << Due::Never() << 0LL << -1LL;
+    }
+    void paceAfterFrame()
+    {
+        QFETCH(Due, due);
+        QFETCH(qint64, carriedNs);
+        QFETCH(qint64, nextNs);
+        FramePace pace(16'000'000);
+        const qint64 next = pace.AfterFrame(1'000'000'000, due, carriedNs);
+        QCOMPARE(next, nextNs < 0 ? FramePace::kNone : nextNs);
+        QCOMPARE(pace.Next(), next);
+        if (nextNs > 0) {
+            // The lag of the frame at that moment reaches the change and no more.
+            LagClock clock;
+            clock.Take(carriedNs < 0 ? 1'000'000 + carriedNs : 16'000'000 + carriedNs);
+            QCOMPARE(clock.CarriedNs(), carriedNs);
+            QCOMPARE(clock.Take(next - 1'000'000'000), std::max(due.Ms(), 16));
+        }
+    }
+
+    // Input to a still window: a frame at once, but never sooner than the display's pace after
+    // the last one, and never later than a change already due.
+    void paceAfterInput()
+    {
+        constexpr qint64 ms = FramePace::kNsPerMs;
+        FramePace pace(16 * ms);
+        pace.Restart(0);
+        QCOMPARE(pace.Next(), 0);
+        pace.AfterFrame(0, Due::Never(), 0);
+        QCOMPARE(pace.AfterInput(500 * ms), 500 * ms);
+        pace.AfterFrame(500 * ms, Due::Never(), 0);
+        QCOMPARE(pace.AfterInput(505 * ms), 516 * ms); // a burst of input: one frame a display's
+        QCOMPARE(pace.AfterInput(510 * ms), 516 * ms);
+        pace.AfterFrame(516 * ms, Due::In(10), 0);
+        QCOMPARE(pace.Next(), 532 * ms);
+        QCOMPARE(pace.AfterInput(520 * ms), 532 * ms);
+        pace.AfterFrame(532 * ms, Due::In(200), 0);
+        QCOMPARE(pace.AfterInput(600 * ms), 600 * ms);
+    }
+
+    // A window slowed to its scene's changes, on a clock of the test's own: a flame of six
+    // pictures at 0.015 a millisecond wakes it 15 times a second, each frame shows the next
+    // picture, and the lags still add up to the time that passed.
+    void slowedWindowFollowsDueTimes()
+    {
+        SpriteEngine e;
+        FakeImage img(10, 10, 6);
+        auto* flame = e.Create<ImageSprite>();
+        flame->SetImage(&img);
+        flame->AnimLooped = true;
+        flame->AnimSpeed = 0.015;
+        FramePace pace(16'666'666);
+        LagClock clock;
+        pace.Restart(0);
+        qint64 last = 0, lags = 0;
+        int frames = 0, unchanged = 0;
+        while (pace.Next() < 3'000'000'000LL) {
+            const qint64 now = pace.Next();
+            const int lag = clock.Take(now - last);
+            last = now;
+            lags += lag;
+            const int before = flame->Pattern();
+            for (int step : SplitLag(lag))
+                e.Move(step);
+            if (frames++ > 0 && flame->Pattern() == before)
+                ++unchanged;
+            pace.AfterFrame(now, e.NextChange(), clock.CarriedNs());
+        }
+        QCOMPARE(unchanged, 0);
+        QVERIFY2(frames >= 44 && frames <= 46, qPrintable(QString::number(frames)));
+        QVERIFY(std::abs(lags * 1'000'000 - last) < 1'000'000);
+        // Once the flame is out nothing is due: no frame until input.
+        flame->AnimSpeed = 0;
+        QCOMPARE(pace.AfterFrame(last, e.NextChange(), clock.CarriedNs()), FramePace::kNone);
     }
 
     void lagClockShortFramesAndStalls()

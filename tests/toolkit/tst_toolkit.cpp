@@ -68,6 +68,7 @@ public:
     {
         surface = new DXDraw(QSize(800, 387), this);
         Place(surface, QRect(0, 0, 800, 387));
+        RouteBarsTo(surface);
         surface->OnMouseMove = [this](Qt::MouseButton, Qt::MouseButtons, int x, int y) {
             seen << QStringLiteral("surface move %1,%2").arg(x).arg(y);
         };
@@ -547,7 +548,8 @@ private slots:
     {
         FrameTimer::SetFrozen(false);
         FrameTimer::SetIgnoreActivation(true);
-        FrameTimer timer;
+        QWidget window;
+        FrameTimer timer(&window);
         QElapsedTimer real;
         qint64 lags = 0, worstNs = 0, lastNs = 0;
         int frames = 0, shortest = kMaxFrameLagMs;
@@ -557,6 +559,7 @@ private slots:
             ++frames;
             shortest = std::min(shortest, lag);
             worstNs = std::max(worstNs, std::abs(lastNs - lags * 1'000'000));
+            return Due::EveryFrame();
         };
         real.start();
         timer.SetEnabled(true);
@@ -575,56 +578,62 @@ private slots:
                                                       .arg(worstNs)));
     }
 
-    // A window at rest slows its frames; input to it, or a frame that changes something, brings
-    // the display's pace back at once, and the lags still keep real time.
-    void frameTimerSlowsWhileQuiet()
+    // A window whose scene says when it next changes gets frames only then; a still one gets
+    // none until input to one of its controls or a wake, which bring one at once; the lags
+    // still keep real time while the changes are due.
+    void frameTimerWakesWhenDue()
     {
         FrameTimer::SetFrozen(false);
         FrameTimer::SetIgnoreActivation(true);
         QWidget window;
         QWidget child(&window);
-        FrameTimer timer;
-        bool quiet = true;
+        FrameTimer timer(&window);
+        Due due = Due::In(100);
         int frames = 0;
         qint64 lags = 0;
         timer.OnTimer = [&](int lag) {
             ++frames;
             lags += lag;
+            return due;
         };
-        timer.SlowWhenQuiet(&window, [&] { return quiet; });
         QElapsedTimer real;
         real.start();
         timer.SetEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(timer.Slowed(), 3000);
-        QVERIFY(frames >= FrameTimer::kQuietFrames);
-        // Slowed: a second brings about ten frames, not sixty.
-        frames = 0;
         QTest::qWait(1000);
-        const int slowFrames = frames;
-        // A pointer move over a control of the window wakes it at once.
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&child, &move);
-        const bool woken = !timer.Slowed();
-        // A frame that is not quiet keeps it awake.
-        quiet = false;
+        const int timedFrames = frames;
+        const qint64 timedLags = lags, timedMs = real.elapsed();
+        // Still: no frames at all.
+        due = Due::Never();
+        QTest::qWait(150);
+        frames = 0;
         QTest::qWait(300);
-        const bool awake = !timer.Slowed();
+        const int stillFrames = frames;
+        const bool asleep = timer.Asleep();
+        // A key typed into a control of the window brings a frame.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QCoreApplication::sendEvent(&child, &key);
+        const bool keyWoke = QTest::qWaitFor([&] { return frames == 1; }, 200);
+        QTest::qWait(100);
+        const int afterKey = frames;
+        // And so does a wake.
+        timer.Wake();
+        const bool woke = QTest::qWaitFor([&] { return frames == afterKey + 1; }, 200);
         timer.SetEnabled(false);
-        const qint64 realMs = real.elapsed();
         FrameTimer::SetIgnoreActivation(false);
         FrameTimer::SetFrozen(true);
-        QVERIFY2(slowFrames <= 1000 / FrameTimer::kQuietIntervalMs + 2,
-                 qPrintable(QString::number(slowFrames)));
-        QVERIFY(slowFrames >= 1);
-        QVERIFY(woken);
-        QVERIFY(awake);
-        QVERIFY2(std::abs(lags - realMs) <= FrameTimer::kQuietIntervalMs + 5,
-                 qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(lags).arg(realMs)));
+        QVERIFY2(timedFrames >= 8 && timedFrames <= 12, qPrintable(QString::number(timedFrames)));
+        QVERIFY2(std::abs(timedLags - timedMs) <= 100 + 5,
+                 qPrintable(QStringLiteral("%1 ms of lags in %2 ms").arg(timedLags).arg(timedMs)));
+        QCOMPARE(stillFrames, 0);
+        QVERIFY(asleep);
+        QVERIFY(keyWoke);
+        QCOMPARE(afterKey, 1); // one frame for the key, then asleep again
+        QVERIFY(woke);
     }
 
-    // Slowed, a window is woken by a key typed into it or one of its controls, and its frames
-    // come at the display's pace again; a key to another window leaves it slowed.
+    // Asleep (nothing due), a window is woken by a key typed into it or one of its controls,
+    // pressed or let go, and its next frame comes at once; a key to another window leaves it
+    // asleep.
     void frameTimerWokenByKeys_data()
     {
         QTest::addColumn<int>("type");
@@ -648,29 +657,28 @@ private slots:
         });
         QWidget window, other;
         QWidget child(&window);
-        FrameTimer timer;
+        FrameTimer timer(&window);
         std::vector<int> lags;
-        timer.OnTimer = [&](int lag) { lags.push_back(lag); };
-        timer.SlowWhenQuiet(&window, [] { return true; });
+        timer.OnTimer = [&](int lag) {
+            lags.push_back(lag);
+            return Due::Never();
+        };
         timer.SetEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(timer.Slowed(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(timer.Asleep(), 3000);
+        QCOMPARE(lags.size(), std::size_t(1)); // the first frame, then nothing is due
         QWidget* const targets[] = {&window, &child, &other};
         QKeyEvent key(QEvent::Type(type), Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
         QCoreApplication::sendEvent(targets[target], &key);
-        QCOMPARE(!timer.Slowed(), wakes);
-        // The next frames: at the display's pace (a sixtieth of a second), or still a tenth.
-        lags.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(lags.size() >= 5, 3000);
+        QCOMPARE(!timer.Asleep(), wakes);
+        if (wakes) {
+            // One frame for the key, with no lag for the time asleep, then asleep again.
+            QTRY_VERIFY_WITH_TIMEOUT(lags.size() == 2, 1000);
+            QVERIFY2(lags[1] < 50, qPrintable(QString::number(lags[1])));
+        }
+        QTest::qWait(300);
+        QCOMPARE(lags.size(), std::size_t(wakes ? 2 : 1));
+        QVERIFY(timer.Asleep());
         timer.SetEnabled(false);
-        std::vector<int> first(lags.begin(), lags.begin() + 5);
-        std::sort(first.begin(), first.end());
-        const int median = first[2];
-        if (wakes)
-            QVERIFY2(median < FrameTimer::kQuietIntervalMs / 2,
-                     qPrintable(QString::number(median)));
-        else
-            QVERIFY2(median >= FrameTimer::kQuietIntervalMs * 9 / 10,
-                     qPrintable(QString::number(median)));
     }
 
     void polishStandardButtons()
