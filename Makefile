@@ -6,8 +6,8 @@ CMAKE_FLAGS ?=
 PROGRAM := ped-lekcja
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-sanitize soak screenshots bench install package \
-        package-check clean
+.PHONY: all deps configure build run test test-sanitize test-screen-reader soak screenshots bench \
+        install package package-check clean
 
 all: build
 
@@ -42,6 +42,12 @@ test-sanitize: deps
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen QT_FATAL_WARNINGS=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The real program under the real screen reader (Orca on a private X server and buses): the
+# journeys of tests/screen-reader/journeys.sh, each checked against what Orca spoke.
+test-screen-reader: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM) -- --no-print-directory
+	PED_DEPS="$(DEPS)" tests/screen-reader/run $(BUILD)/$(PROGRAM)
 
 # Long random-use runs of every window.
 soak: build

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "PedDosSpeech.h"
 #include "TGuma.h"
 #include "TLinijka.h"
 #include "TSpeedButton.h"
@@ -185,6 +186,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXT
 
     FormCreate();
     DescribeControls();
+    heard_ = {BandPresent, CartL->Moving, CartP->Moving};
 }
 
 TPedDosForm1::~TPedDosForm1()
@@ -239,7 +241,28 @@ tk::Due TPedDosForm1::DXTimer1Timer(int lag)
         return tk::Due::Never();
     MoveFrame(lag);
     DrawScene();
+    SayWhatChanged();
     return DXSpriteEngine1.NextChange();
+}
+
+void TPedDosForm1::Say(const std::string& sentence)
+{
+    if (Controls)
+        Controls->Say(QString::fromStdString(sentence));
+}
+
+void TPedDosForm1::SayWhatChanged()
+{
+    const Heard now{BandPresent, CartL->Moving, CartP->Moving};
+    if (heard_.band == 1 && now.band == 0)
+        Say(TwoCarts == 1 ? "Sznurek przepalony. Sanki ruszają."
+                          : "Sznurek przepalony. Zderzak się prostuje, sanki stoją.");
+    const bool wasMoving = heard_.movingL == 1 || heard_.movingP == 1;
+    const bool moving = now.movingL == 1 || now.movingP == 1;
+    if (TwoCarts == 1 && wasMoving && !moving)
+        Say("Sanki stoją. " + PedDosSpeech::DropCountSentence(*this) + " " +
+            PedDosSpeech::SledsSentence(*this));
+    heard_ = now;
 }
 
 void TPedDosForm1::Redraw()
@@ -313,6 +336,11 @@ void TPedDosForm1::SpeedButtonClick(int n)
     else if (RadioGroup1.ItemIndex() == 1)
         CartP->Mass = m;
     UpdateWeightPatterns();
+    if (RadioGroup1.ItemIndex() >= 0 && Controls)
+        Controls->Say(QStringLiteral("Sanki %1: %2 g")
+                          .arg(RadioGroup1.ItemIndex() == 0 ? QStringLiteral("lewe")
+                                                            : QStringLiteral("prawe"))
+                          .arg(m));
 }
 
 // --- Picture buttons ---------------------------------------------------------------------------
@@ -373,8 +401,12 @@ void TPedDosForm1::FormMouseMove(Qt::MouseButtons, int x, int y)
 
 void TPedDosForm1::FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int x, int y)
 {
-    if (Inside(x, y, StartButtonLit.X, StartButtonLit.Y, kFaceW, kFaceH))
+    if (Inside(x, y, StartButtonLit.X, StartButtonLit.Y, kFaceW, kFaceH)) {
         ResetExperiment();
+        heard_ = {BandPresent, CartL->Moving, CartP->Moving};
+        if (Controls)
+            Controls->Say(QStringLiteral("Sanki na miejscach, sznurek zawiązany, papier czysty."));
+    }
     if (Inside(x, y, EndButtonLit.X, EndButtonLit.Y, kFaceW, kFaceH))
         close();
 }
@@ -469,6 +501,14 @@ namespace {
 constexpr int kMoveStep = 1, kMoveShiftStep = 10; // design pixels a press
 constexpr int kRulerMinX = 0, kRulerMaxX = kSurfaceWidth - kRulerW;
 
+// The window's instruction (the scene's title and the note under the match, for the keyboard).
+const QString kInstruction = QStringLiteral(
+    "Dynamiczne skutki wzajemnego oddziaływania ciał. Przesuń zapałkę i przepal sznurek łączący "
+    "sanki: Tab do zapałki, strzałki ją przesuwają. Linijka: strzałki, a Page Down i Page Up "
+    "przykładają jej zero do następnej lub poprzedniej kropli.");
+constexpr QRect kInstructionRect(150, 20, 479, 32); // the title
+constexpr QRect kPaperRect(30, 240, 17 * 41, 60);
+
 // An arrow key as a step; zero for any other key.
 QPoint ArrowStep(int key, Qt::KeyboardModifiers mods)
 {
@@ -488,6 +528,19 @@ QPoint ArrowStep(int key, Qt::KeyboardModifiers mods)
 }
 
 } // namespace
+
+void TPedDosForm1::MoveRulerToDrop(bool forward)
+{
+    const std::vector<PedDosSpeech::Drop> drops = PedDosSpeech::Drops(*this);
+    const int k = PedDosSpeech::NextDrop(drops, Ruler->X + PedDosSpeech::kRulerZero, forward);
+    if (k < 0) {
+        Say(forward ? "Dalej w prawo nie ma kropli." : "Dalej w lewo nie ma kropli.");
+        return;
+    }
+    Ruler->X = std::clamp(int(std::lround(drops[std::size_t(k)].x)) - PedDosSpeech::kRulerZero,
+                          kRulerMinX, kRulerMaxX);
+    Say(PedDosSpeech::DropSentence(drops, k));
+}
 
 void TPedDosForm1::DescribeControls()
 {
@@ -553,6 +606,8 @@ void TPedDosForm1::DescribeControls()
             return false;
         Match->X = std::clamp(int(Match->X) + d.x(), kMatchMinX, kMatchMaxX);
         Match->Y = std::clamp(int(Match->Y) + d.y(), kMatchMinY, kMatchMaxY);
+        // The string burns in the next frame when the match reaches it; until then the way.
+        Say(PedDosSpeech::MatchSentence(*this));
         return true;
     };
     Controls->Add(match);
@@ -563,15 +618,52 @@ void TPedDosForm1::DescribeControls()
     ruler.drawsOwnMark = true;
     ruler.rectOf = [this] { return QRect(int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH); };
     ruler.keys = [this](int key, Qt::KeyboardModifiers mods) {
+        // Page Down and Page Up lay the zero on the next or the previous drop.
+        if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+            MoveRulerToDrop(key == Qt::Key_PageDown);
+            return true;
+        }
         const QPoint d = ArrowStep(key, mods);
         if (d.isNull())
             return false;
         Ruler->X = std::clamp(int(Ruler->X) + d.x(), kRulerMinX, kRulerMaxX);
         Ruler->Y = std::clamp(int(Ruler->Y) + d.y(), kRulerMinY, kRulerMaxY);
+        Say(PedDosSpeech::RulerSentence(*this));
         return true;
     };
     Controls->Add(ruler);
 
+    // What is only drawn or only a caption, for reviewing.
+    auto text = [this](const char* id, std::function<QString()> name, std::function<QRect()> at) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.role = tk::ControlRole::StaticText;
+        d.focusable = false;
+        d.nameOf = std::move(name);
+        d.rectOf = std::move(at);
+        Controls->Add(d);
+    };
+    text(
+        "instruction", [] { return kInstruction; }, [] { return kInstructionRect; });
+    text(
+        "sleds", [this] { return QString::fromStdString(PedDosSpeech::SledsSentence(*this)); },
+        [this] {
+            return QRect(int(CartL->X), int(CartL->Y),
+                         int(CartP->X) + PedDos::kCartWidth - int(CartL->X), PedDos::kCartHeight);
+        });
+    text(
+        "drops", [this] { return QString::fromStdString(PedDosSpeech::DropCountSentence(*this)); },
+        [] { return kPaperRect; });
+    text(
+        "rulerReads", [this] { return QString::fromStdString(PedDosSpeech::RulerSentence(*this)); },
+        [this] { return QRect(int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH); });
+    for (const band::TRadioGroup* g : {&RadioGroup2, &RadioGroup1}) {
+        QGroupBox* box = g->Box;
+        text(
+            g == &RadioGroup2 ? "experimentCaption" : "massCaption", [box] { return box->title(); },
+            [this, box] { return DesignRect(box); });
+    }
+    Controls->SayOnOpen(kInstruction);
     for (QLabel* label : {Label2, Label1}) {
         tk::ControlDesc d;
         d.id = label == Label2 ? QStringLiteral("period") : QStringLiteral("mass");

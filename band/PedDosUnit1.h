@@ -96,6 +96,13 @@ protected:
 
 private:
     void DescribeControls();
+    // A screen reader hears the run's events: the string burnt, the sleds off and stopped.
+    void SayWhatChanged();
+    void Say(const std::string& sentence);
+    void MoveRulerToDrop(bool forward);
+    struct Heard {
+        int band = 1, movingL = 0, movingP = 0;
+    } heard_;
     void DrawButton(const band::TPrzycisk& normal, const band::TPrzycisk& lit);
     void DrawScene();
 };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 QPointer<TPedForm1> PedForm1;
 
@@ -231,7 +232,9 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
         DXDraw1MouseUp(b, held, x, y);
     };
     DXInput1 = new tk::Input(this);
-    DXInput1->BindButton1({Qt::Key_S, Qt::Key_Space});
+    // S starts a run whatever has the focus; Space only when no control takes it (the
+    // control table hands it on then).
+    DXInput1->BindButton1({Qt::Key_S});
     DXTimer1 = new tk::FrameTimer(this);
     DXTimer1->OnTimer = [this](int lag) { return DXTimer1Timer(lag); };
     for (const ImageSpec& s : kImages)
@@ -403,14 +406,18 @@ tk::Due TPedForm1::DXTimer1Timer(int lag)
             Pair.Start(carts::Rules::Coupling, 0);
             TimeSpan = PredictRun();
             Running = 1;
+        } else if (StartRequested == 1 || !startKeyHeld_) {
+            SayStartRefused(); // a key still held from the start of a run refuses nothing
         }
         StartRequested = 0;
     }
     labKeyHeld_ = key;
+    startKeyHeld_ = key;
     MoveCarts(lag);
     DXSpriteEngine1.Dead();
     UpdateReadouts();
     DrawFrame();
+    SayWhatChanged();
     // The axes' labels are written in the font the frame before left on the canvas: those of
     // the first frame (the canvas' own, black) change in the second.
     if (!labelsSettled_) {
@@ -887,6 +894,7 @@ void TPedForm1::Act(const std::function<void()>& action)
     action();
     DXDraw1MouseMove(Qt::NoButton, pointer.x(), pointer.y());
     Controls->Refresh();
+    SayWhatChanged();
 }
 
 void TPedForm1::ClickAt(QPoint at, Qt::MouseButton button)
@@ -910,6 +918,18 @@ void TPedForm1::DragKnob(bool left, double speed)
     });
 }
 
+namespace {
+// The window's instruction, said as it opens: the instruction panel's heading and the keys.
+const QString kInstruction = QStringLiteral(
+    "Zderzenia wózków. Wybierz wózek, ustal jego masę i położenie, potem Start albo klawisz S. "
+    "Tab przechodzi między polami, strzałki zmieniają prędkość, L otwiera laboratorium.");
+const QString kHeading = QStringLiteral("Wybierz wózek, ustal jego masę i położenie.");
+const QString kPlaceCaption = QStringLiteral("Położenie początkowe");
+// Where the instruction panel writes them.
+constexpr QRect kHeadingRect(264, 10, 272, 13), kPlaceCaptionRect(316, 66, 118, 11);
+constexpr QRect kTrackRow(0, carts::kCartY, 800, carts::kCartHeight);
+} // namespace
+
 void TPedForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
@@ -925,6 +945,17 @@ void TPedForm1::DescribeControls()
         return d;
     };
     using R = tk::ControlRole;
+    for (const auto& [id, text, rect] :
+         {std::tuple{"heading", kHeading, kHeadingRect},
+          std::tuple{"placeCaption", kPlaceCaption, kPlaceCaptionRect}}) {
+        tk::ControlDesc d;
+        d.id = QString::fromLatin1(id);
+        d.role = R::StaticText;
+        d.focusable = false;
+        d.name = text;
+        d.rect = rect;
+        Controls->Add(d);
+    }
     tk::ControlDesc leftCart =
         add("leftCart", R::RadioButton, QStringLiteral("Wózek lewy"), kLeftCartBox);
     leftCart.checked = [this] { return LeftSelected == 1; };
@@ -972,7 +1003,25 @@ void TPedForm1::DescribeControls()
     };
     real("labRestart", LabPanel->Restart, true); // beside the switch
     real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
-    real("labRestitution", LabPanel->Restitution, true);
+    {
+        // The slider's value is e itself, as the label beside it shows it.
+        tk::ControlDesc e;
+        e.id = QStringLiteral("labRestitution");
+        e.widget = LabPanel->Restitution;
+        e.role = tk::ControlRole::Slider;
+        e.value = [this] { return Restitution / double(lab::kRestitutionSteps); };
+        e.setValue = [this](double v) {
+            LabPanel->Restitution->setValue(int(std::lround(v * lab::kRestitutionSteps)));
+        };
+        e.valueText = [this] {
+            return QString::fromStdString(
+                tk::FixedText(Restitution / double(lab::kRestitutionSteps), 1, tk::kComma));
+        };
+        e.minimum = 0;
+        e.maximum = 1;
+        e.step = e.page = 1.0 / lab::kRestitutionSteps;
+        Controls->Add(e);
+    }
     real("labRestitutionValue", LabPanel->RestitutionValue, false);
     real("labPause", LabPanel->Pause, true);
     real("labStep", LabPanel->Step, true);
@@ -995,7 +1044,8 @@ void TPedForm1::DescribeControls()
         d.value = [setting] { return double(setting()) / carts::kSettingsPerMetrePerSecond; };
         d.setValue = [this, left](double v) { DragKnob(left, v); };
         d.valueText = [setting] {
-            return Num2(double(setting()) / carts::kSettingsPerMetrePerSecond) +
+            return QString::fromStdString(tk::FixedText(
+                       double(setting()) / carts::kSettingsPerMetrePerSecond, 2, tk::kComma)) +
                    QStringLiteral(" m/s");
         };
         d.enabled = [this, left] { return (left ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 0; };
@@ -1011,8 +1061,41 @@ void TPedForm1::DescribeControls()
     Controls->Add(add("koniec", R::Button, QStringLiteral("Koniec"), kKoniecArea));
 
     DefineReadouts();
-    Controls->AddReadouts(Readouts);
+    Controls->AddReadouts(Readouts, &TPedForm1::SpokenReadout);
+    // The graphs as short texts while they show their lines, and the laboratory's legend.
+    const auto graphsShown = [this] {
+        return Running == 1 && std::isfinite(TimeSpan) && TimeSpan > 0;
+    };
+    for (const bool position : {true, false}) {
+        tk::ControlDesc g;
+        g.id = position ? QStringLiteral("positionGraph") : QStringLiteral("velocityGraph");
+        g.role = tk::ControlRole::StaticText;
+        g.focusable = false;
+        g.nameOf = [this, position] { return GraphSentence(position); };
+        g.rect = position ? QRect(kPosX0, kPosY0 - kPosH, kPosW, kPosH)
+                          : QRect(kVelX0, kVelY0 - kVelH, kVelW, 2 * kVelH);
+        g.visible = graphsShown;
+        Controls->Add(g);
+    }
+    // Where the carts are on the track, in metres from the left cart's start.
+    tk::ControlDesc places;
+    places.id = QStringLiteral("cartPlaces");
+    places.role = tk::ControlRole::StaticText;
+    places.focusable = false;
+    places.nameOf = [this] { return PlacesSentence(); };
+    places.rect = kTrackRow;
+    Controls->Add(places);
+    tk::ControlDesc legend;
+    legend.id = QStringLiteral("legend");
+    legend.role = tk::ControlRole::StaticText;
+    legend.focusable = false;
+    legend.name = QStringLiteral("Po zderzeniu (jaśniej)");
+    legend.rect = kLegendAfterRow;
+    legend.visible = [this] { return RestitutionTenths() > 0; };
+    Controls->Add(legend);
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
+    Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
+    Controls->SayOnOpen(kInstruction);
 }
 
 void TPedForm1::DrawFocusMark()

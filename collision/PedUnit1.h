@@ -114,6 +114,8 @@ public:
         QColor colour;
     };
     std::vector<TextItem> Texts() const;
+    // A drawn readout for the ear: its numbers with a decimal comma and "minus".
+    static QString SpokenReadout(const QString& drawn);
     // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown (the surface composes
     // and shows only what differs from the frame before).
     void DrawFrame();
@@ -168,6 +170,24 @@ private:
     // A drag puts the knob at knobX: the speed it stands for.
     void SetSpeedFromKnob(bool left, int knobX);
     bool labKeyHeld_ = false;
+
+    // Speech (PedUnit1Speech.cpp): what was said last, and the sentences.
+    struct Heard {
+        int weightsLeft = 0, weightsRight = 0, middleLeft = 0, middleRight = 0;
+        int settingLeft = 0, settingRight = 0, running = 0, collided = 0;
+        bool lab = false, paused = false, slow = false;
+        int restitution = 0;
+    } heard_;
+    bool heardKnown_ = false;
+    bool startKeyHeld_ = false;
+    Heard HeardNow() const;
+    void SayWhatChanged();
+    void SayStartRefused();
+    QString CartSentence(bool left, bool place) const;
+    QString ImpactSentence() const;
+    QString GraphSentence(bool position) const;
+    QString PlacesSentence() const;
+
     // The last time axis that had a length, kept for a start that predicts none.
     double axisSpan_ = 2.0;
 };

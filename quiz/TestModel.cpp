@@ -175,6 +175,14 @@ QString GradeCaption(int points, int count)
            GradeText(ratio);
 }
 
+QString GradeSentence(int points, int count)
+{
+    const double ratio = count > 0 ? double(points) / count : 0.0;
+    QString grade = GradeText(ratio);
+    grade.remove(0, 2); // "; dobry"
+    return QStringLiteral("Ocena: %1. %2 pkt z %3.").arg(grade).arg(points).arg(count);
+}
+
 void ClearAnswers(TAnswers& answers)
 {
     for (TOdpowiedz& a : answers) {

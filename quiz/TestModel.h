@@ -71,5 +71,7 @@ QString GradeText(double ratio);
 
 // "9 pkt / 12; dostateczny".
 QString GradeCaption(int points, int count);
+// The same for the ear: "Ocena: dobry. 8 pkt z 12."
+QString GradeSentence(int points, int count);
 
 void ClearAnswers(TAnswers& answers);

@@ -1,6 +1,7 @@
 #include "Testerek2_modul3Unit1.h"
 
 #include "Application.h"
+#include "ControlTable.h"
 #include "Platform.h"
 
 #include <QDir>
@@ -534,6 +535,34 @@ void TTesterekForm1::ShowQuestion()
     RefreshAnswerList();
     RestoreAnswer();
     SetCaption(Label3, QString::number(Current) + QLatin1Char('/') + QString::number(kShownTotal));
+    SayQuestion();
+}
+
+void TTesterekForm1::SayQuestion()
+{
+    // "2 z 12", the question with its choices, and the answer field with its caption and unit.
+    QStringList parts{QStringLiteral("%1 z %2.").arg(Current).arg(kShownTotal),
+                      RichEdit1->toPlainText().simplified()};
+    if (Edit1->isVisibleTo(this)) {
+        QString field = QStringLiteral("Pole odpowiedzi");
+        if (Label10->isVisibleTo(this) && !Label10->text().isEmpty())
+            field += QLatin1Char(' ') + Label10->text();
+        if (Label11->isVisibleTo(this) && !Label11->text().isEmpty())
+            field += QStringLiteral(", w ") + Label11->text();
+        parts << field + QLatin1Char('.');
+    }
+    const TOdpowiedz& answer = Answers[Current - 1];
+    for (int s = 1; s <= kSlots; ++s)
+        if (answer.Chosen[s - 1] == 1)
+            parts << QStringLiteral("Wybrana odpowiedź: %1.").arg(ChoiceText(s));
+    // Said as it shows; a window not yet on the screen says it once it is active.
+    Controls->SayOnOpen(parts.join(QLatin1Char(' ')), false);
+}
+
+QString TTesterekForm1::ChoiceText(int slot) const
+{
+    const QTextBlock block = RichEdit1->document()->findBlockByNumber(slot);
+    return block.isValid() ? block.text().simplified() : QString(QChar(u'a' + slot - 1));
 }
 
 void TTesterekForm1::SpaceLines()
@@ -728,6 +757,7 @@ void TTesterekForm1::ChooseAnswer(int slot)
     answer.Chosen.fill(0);
     answer.Chosen[slot - 1] = 1;
     RefreshAnswerList();
+    Controls->Say(QStringLiteral("Wybrana odpowiedź: %1.").arg(ChoiceText(slot)));
 }
 
 void TTesterekForm1::Edit1Change()
@@ -746,5 +776,6 @@ void TTesterekForm1::GradeTest()
         return;
     const int points = CountPoints(Bank(), Order, Answers, QuestionCount);
     SetCaption(Label5, GradeCaption(points, QuestionCount));
+    Controls->Say(GradeSentence(points, QuestionCount));
     ClearAnswers(Answers);
 }

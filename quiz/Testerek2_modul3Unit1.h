@@ -94,6 +94,9 @@ public:
     void PreviousQuestion();
     void NextQuestion();
     void ShowQuestion();
+    void SayQuestion();
+    void BackToMenu();
+    QString ChoiceText(int slot) const;
     // Spaces the question box's lines so that a whole question fits it.
     void SpaceLines();
     // Design pixels at the window's scale.

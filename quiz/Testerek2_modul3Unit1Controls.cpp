@@ -1,7 +1,9 @@
 // The test window's controls for the keyboard and for screen readers.
 #include "ControlTable.h"
+#include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,17 @@ void TTesterekForm1::ClickAt(const TPrzycisk& button)
     const QPoint at = ToDesign(mapFromGlobal(QCursor::pos()));
     FormMouseMove(Qt::NoButton, at.x(), at.y());
     Controls->Refresh();
+}
+
+void TTesterekForm1::BackToMenu()
+{
+    // The window keeps its test; the menu under it takes the keys again, not the desktop.
+    close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isWindow() && w->windowType() == Qt::Window) {
+            tk::BringToFront(w);
+            break;
+        }
 }
 
 void TTesterekForm1::DescribeControls()
@@ -103,15 +116,26 @@ void TTesterekForm1::DescribeControls()
     button(QStringLiteral("previous"), QStringLiteral("Poprzednie pytanie"), BtnPrevLit);
     text(QStringLiteral("position"), Label3, [this] { return Label3->text(); });
     button(QStringLiteral("next"), QStringLiteral("Następne pytanie"), BtnNextLit);
+    // "Odp." before the field and its unit after it, as the question shows them.
+    text(QStringLiteral("fieldCaption"), Label10, [this] { return Label10->text(); });
     tk::ControlDesc field;
     field.id = QStringLiteral("field");
     field.widget = Edit1;
     Edit1->setAccessibleName(kFieldName);
+    field.keys = [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape)
+            return false;
+        BackToMenu();
+        return true;
+    };
     Controls->Add(field);
+    text(QStringLiteral("fieldUnit"), Label11, [this] { return Label11->text(); });
     button(QStringLiteral("start"), QStringLiteral("start"), BtnStartLit);
     button(QStringLiteral("grade"), QStringLiteral("oceń"), BtnGradeLit);
     text(QStringLiteral("mark"), Label5, [this] { return Label5->text(); });
 
+    // Esc goes back to the menu, as it leaves the experiments.
+    Controls->BindKey(Qt::Key_Escape, [this] { BackToMenu(); });
     for (int key : {Qt::Key_Left, Qt::Key_PageUp})
         Controls->BindKey(key, [this] { ClickAt(BtnPrevLit); });
     for (int key : {Qt::Key_Right, Qt::Key_PageDown})

@@ -19,6 +19,7 @@ class QPainter;
 
 namespace tk {
 
+class Announcer;
 class Canvas;
 class ReadoutTable;
 
@@ -62,7 +63,10 @@ public:
     void Add(ControlDesc control);
     // The readouts defined in `readouts` so far, as read-only texts whose name, place and
     // visibility are read from the table (which must outlive this one).
-    void AddReadouts(const ReadoutTable& readouts);
+    // `spoken`, when given, turns a readout's text into what is read (asked only when a
+    // screen reader asks for the name, so it costs nothing otherwise).
+    void AddReadouts(const ReadoutTable& readouts,
+                     std::function<QString(const QString&)> spoken = {});
     // A key of the whole window, whatever has the focus.
     void BindKey(int key, std::function<void()> action);
 
@@ -72,7 +76,9 @@ public:
     int Focused() const { return focused_; }
     QString FocusedId() const;
     bool IsFocused(const QString& id) const { return FocusedId() == id && !id.isEmpty(); }
-    void SetFocus(int index);
+    void SetFocus(int index); // as the keyboard moves it
+    // The first control that can take the focus, as a window opens: no mark until a key is used.
+    void FocusFirst();
     bool KeyboardUsed() const { return keyboardUsed_; }
 
     bool Shown(int index) const;
@@ -88,19 +94,27 @@ public:
     void SetValue(int index, double value);
     void ActivateFocused();
 
-    // Takes a key meant for the window; returns whether it was used.
+    // Takes a key meant for the window; returns whether it was used. Enter acts on the
+    // focused control, and so does Space once the mark is shown; Tab moves the focus.
     bool HandleKey(int key, Qt::KeyboardModifiers mods);
 
     // Where the focus mark stands now (design pixels), empty when none is to be drawn.
     QRect MarkRect() const;
     // Draws the mark of a drawn control in design pixels (windows that draw their own frames).
     void DrawMark(Canvas& canvas) const;
-    static void PaintMark(QPainter& p, const QRectF& r);
 
     // Sends the screen reader what changed since the last call (names, values, states).
     void Refresh();
     // Sends the announcements to a listener of the caller's instead of a screen reader (tests).
     static void SetAnnouncer(void (*listener)(QAccessibleEvent*));
+    // Says a sentence to a screen reader (see Announcer); nothing when none listens.
+    // A newer sentence of the same topic replaces one not yet said.
+    void Say(const QString& sentence, const QString& topic = {});
+    // Each time the window is shown and then active: this sentence said, and (unless asked
+    // not to) the focus on its first control when nothing has it.
+    void SayOnOpen(const QString& sentence, bool focusFirst = true);
+    // The sentence said last, as the object that stands for it.
+    QAccessibleInterface* Said() const;
 
     // Called after the focus moved (windows light what the pointer would light).
     std::function<void()> OnFocusChanged;
@@ -113,6 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetFocus(int index, Qt::FocusReason reason);
     void MoveFocus(bool forward);
     bool Focusable(int index) const;
     void UpdateMark();
@@ -130,7 +145,11 @@ private:
     std::vector<std::pair<int, std::function<void()>>> keys_;
     int focused_ = -1;
     bool keyboardUsed_ = false;
+    bool markBeforeKey_ = true; // whether the mark showed before the key being handled
     QWidget* overlay_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QString onOpen_;
+    bool opened_ = false, focusOnOpen_ = true;
 };
 
 } // namespace tk

@@ -38,4 +38,12 @@ std::string FixedText(double value, int decimals, char separator)
     return text;
 }
 
+std::string SpokenText(double value, int decimals)
+{
+    std::string text = FixedText(value, decimals, kComma);
+    if (!text.empty() && text[0] == '-')
+        text.replace(0, 1, "minus ");
+    return text;
+}
+
 } // namespace tk

@@ -12,4 +12,8 @@ constexpr char kComma = ',';
 
 std::string FixedText(double value, int decimals, char separator = kPoint);
 
+// The same for the ear in Polish: a decimal comma and the word "minus", which espeak-ng reads
+// (it drops a leading "-" and reads a point as a pause): "minus 0,40".
+std::string SpokenText(double value, int decimals);
+
 } // namespace tk

@@ -2,6 +2,7 @@
 // the 100 ms timer, long frames.
 #include "BandFixture.h"
 #include "PedDosScene.h"
+#include "PedDosSpeech.h"
 #include "TObiekt.h"
 
 #include <QtTest>
@@ -105,6 +106,9 @@ private slots:
     void band_resetDuringRun();
     void band_longFramesLoseNothing_data();
     void band_longFramesLoseNothing();
+    void band_speechMatchWay_data();
+    void band_speechMatchWay();
+    void band_speechRulerByDrops();
 
 private:
     PedDosUnit1::TUnitState unit;
@@ -512,6 +516,64 @@ void BandModelTest::band_longFramesLoseNothing()
         QCOMPARE(s.BlotsL[i]->Y, 270.0);
     for (int i = 1; i <= s.BlotCountP; ++i)
         QVERIFY(s.BlotsP[i]->X > 30 && s.BlotsP[i]->X < 710);
+}
+
+// The match's way to the string, in centimetres of the track (two pixels each).
+void BandModelTest::band_speechMatchWay_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("said");
+    // The string of two sleds: 55 x 15 at (345, 129); the match 30 x 71.
+    QTest::newRow("at home") << 740.0 << 250.0 << "Do sznurka: 170 cm w lewo, 53 cm w górę.";
+    QTest::newRow("left of it, level") << 200.0 << 100.0 << "Do sznurka: 58 cm w prawo.";
+    QTest::newRow("touching is not yet on it") << 315.0 << 100.0 << "Do sznurka: 1 cm w prawo.";
+    QTest::newRow("on it") << 355.0 << 99.0 << "Zapałka przy sznurku.";
+}
+
+void BandModelTest::band_speechMatchWay()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, said);
+    Scene s(unit);
+    QCOMPARE(QString::fromStdString(PedDosSpeech::MatchSentence(s)),
+             QStringLiteral("Sznurka nie ma; Start przygotowuje doświadczenie."));
+    SetUpTwo(s, 200, 400);
+    s.Match->X = x;
+    s.Match->Y = y;
+    QCOMPARE(QString::fromStdString(PedDosSpeech::MatchSentence(s)), said);
+}
+
+// After a run the ruler steps from drop to drop of both rows in order along the paper, and
+// each sentence gives the spacing to the drop of the same sled before it.
+void BandModelTest::band_speechRulerByDrops()
+{
+    Scene s(unit);
+    SetUpTwo(s, 200, 400);
+    PutMatchOnBand(s);
+    bandtest::Clock clock(s);
+    clock.Frame(16); // the burn
+    QCOMPARE(int(s.CartL->Moving), 1);
+    QVERIFY(
+        clock.RunUntil([&] { return s.CartL->Moving == 0 && s.CartP->Moving == 0; }, 16, 20000));
+    const std::vector<PedDosSpeech::Drop> drops = PedDosSpeech::Drops(s);
+    QCOMPARE(int(drops.size()), s.BlotCountL + s.BlotCountP);
+    QVERIFY(s.BlotCountL >= 2);
+    QVERIFY(std::is_sorted(drops.begin(), drops.end(),
+                           [](const auto& a, const auto& b) { return a.x < b.x; }));
+    const int first = PedDosSpeech::NextDrop(drops, 0, true);
+    QCOMPARE(first, 0);
+    QVERIFY(drops[0].left); // the light sled's red drops lie on the left
+    QVERIFY(QString::fromStdString(PedDosSpeech::DropSentence(drops, 0))
+                .endsWith(QStringLiteral(" cm, pierwsza z lewej, krople czerwone.")));
+    // The light sled runs at 80 px/s and drops once a second: 40 cm apart.
+    QVERIFY(QString::fromStdString(PedDosSpeech::DropSentence(drops, 1))
+                .contains(QStringLiteral(", odstęp 40 cm, krople czerwone.")));
+    QCOMPARE(PedDosSpeech::NextDrop(drops, drops[0].x, true), 1); // the one under it is passed
+    QCOMPARE(PedDosSpeech::NextDrop(drops, drops[0].x, false), -1);
+    QCOMPARE(QString::fromStdString(PedDosSpeech::DropCountSentence(s)),
+             QStringLiteral("Krople: czerwone %1, czarne %2.").arg(s.BlotCountL).arg(s.BlotCountP));
 }
 
 QTEST_GUILESS_MAIN(BandModelTest)

@@ -4,6 +4,7 @@
 #include "BandFixture.h"
 #include "Controls.h"
 #include "FrameTimer.h"
+#include "PedDosSpeech.h"
 #include "PedDosUnit1.h"
 #include "TLinijka.h"
 #include "TObiekt.h"
@@ -126,6 +127,8 @@ private slots:
     void band_rulerByKeys();
     void band_koniecByKeyboard();
     void band_screenReaderTree();
+    void band_screenReaderActionsAreClicks();
+    void band_rulerToTheDrops();
     void band_touchPutsTheMatchDown();
 
 private:
@@ -877,6 +880,54 @@ void BandWindowTest::band_screenReaderTree()
     QCOMPARE(int(w->MatchDragging), 1);
     match->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QCOMPARE(int(w->MatchDragging), 0);
+}
+
+// Toggle on a radio item or a mass button does what a click does: "Masa 400g" checked means
+// 400 g on the chosen sled.
+void BandWindowTest::band_screenReaderActionsAreClicks()
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    auto find = [a](const QString& name) -> QAccessibleInterface* {
+        for (int k = 0; k < a->childCount(); ++k)
+            if (a->child(k)->text(QAccessible::Name) == name)
+                return a->child(k);
+        return nullptr;
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QAccessibleInterface* right = find(QStringLiteral("prawego"));
+    QVERIFY(right && right->actionInterface());
+    right->actionInterface()->doAction(toggle);
+    QCOMPARE(w->RadioGroup1.ItemIndex(), 1);
+    QAccessibleInterface* heavy = find(QStringLiteral("Masa 400g"));
+    QVERIFY(heavy && heavy->actionInterface());
+    QCOMPARE(heavy->role(), QAccessible::RadioButton);
+    heavy->actionInterface()->doAction(toggle);
+    QVERIFY(heavy->state().checked);
+    QCOMPARE(int(w->CartP->Mass), 400);
+    QCOMPARE(int(w->CartP->WeightPattern), 4);
+    QCOMPARE(int(w->CartL->Mass), 200);
+    QAccessibleInterface* one = find(QStringLiteral("z jednym wózkiem"));
+    one->actionInterface()->doAction(toggle);
+    QCOMPARE(int(w->TwoCarts), 0);
+    QCOMPARE(int(w->BandPresent), 1); // the choice sets the experiment up, as a click does
+}
+
+// Page Down and Page Up lay the ruler's zero on the next and the previous drop.
+void BandWindowTest::band_rulerToTheDrops()
+{
+    w->AddBlotL(100, PedDos::kBlotY);
+    w->AddBlotL(180, PedDos::kBlotY);
+    w->Ruler->X = 10;
+    w->Controls->SetFocus(w->Controls->IndexOf(QStringLiteral("ruler")));
+    const double zero = PedDosSpeech::kRulerZero, half = 8; // a blot is 16 px wide
+    Keys(w, QStringLiteral("PgDown"));
+    QCOMPARE(w->Ruler->X + zero, 100 + half);
+    Keys(w, QStringLiteral("PgDown"));
+    QCOMPARE(w->Ruler->X + zero, 180 + half);
+    Keys(w, QStringLiteral("PgDown")); // none further: it stays
+    QCOMPARE(w->Ruler->X + zero, 180 + half);
+    Keys(w, QStringLiteral("PgUp"));
+    QCOMPARE(w->Ruler->X + zero, 100 + half);
 }
 
 void BandWindowTest::band_touchPutsTheMatchDown()

@@ -1,14 +1,17 @@
 // The collision window's laboratory mode driven through its switch, its keys and its controls.
 #include "Application.h"
+#include "ControlTable.h"
 #include "FrameTimer.h"
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Prediction.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -17,6 +20,18 @@
 namespace {
 
 constexpr int kFrame = 17;
+
+QStringList& Said()
+{
+    static QStringList said;
+    return said;
+}
+void Listen(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        Said() << i->text(QAccessible::Name);
+}
 const QPoint kSwitch(740, 127);
 const QPoint kStart(400, 300);
 
@@ -43,6 +58,8 @@ private slots:
     void timeKeysNeedTheMode();
     void saveWritesTheTable();
     void failedSaveLosesNothing();
+    void screenReaderSetsEAndPauses();
+    void runsAreSpoken();
 
     void rowForEveryRunThatMeets_data();
     void rowForEveryRunThatMeets();
@@ -332,6 +349,47 @@ void TestLabWindow::failedSaveLosesNothing()
     QVERIFY(QFile::exists(fake.saveAs));
 }
 
+// Through the screen reader: the restitution slider is e itself, and Toggle on "Pauza" pauses.
+void TestLabWindow::screenReaderSetsEAndPauses()
+{
+    Click(kSwitch);
+    QVERIFY(w->LabOpen);
+    QAccessibleInterface* e = QAccessible::queryAccessibleInterface(w->LabPanel->Restitution);
+    QVERIFY(e && e->valueInterface());
+    QCOMPARE(e->valueInterface()->maximumValue().toDouble(), 1.0);
+    QCOMPARE(e->valueInterface()->minimumStepSize().toDouble(), 0.1);
+    e->valueInterface()->setCurrentValue(0.5);
+    QCOMPARE(w->Restitution, 5);
+    QCOMPARE(e->valueInterface()->currentValue().toDouble(), 0.5);
+    QCOMPARE(e->text(QAccessible::Value), QStringLiteral("0,5"));
+    QAccessibleInterface* pause = QAccessible::queryAccessibleInterface(w->LabPanel->Pause);
+    QVERIFY(pause && pause->actionInterface());
+    pause->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(w->LabClock1.Paused());
+    QVERIFY(pause->state().checked);
+}
+
+// A run is said once at its impact, with its momenta and the laboratory's energies.
+void TestLabWindow::runsAreSpoken()
+{
+    tk::ControlTable::SetAnnouncer(Listen);
+    Said().clear();
+    Click(kSwitch);
+    w->SetRestitution(5);
+    Play();
+    QTest::qWait(300); // sentences go out a moment apart
+    tk::ControlTable::SetAnnouncer(nullptr);
+    const QStringList impacts = Said().filter(QStringLiteral("Zderzenie po"));
+    QCOMPARE(impacts.size(), 1);
+    // Frames played without a pause between them go out as one notification, in order.
+    QVERIFY(impacts[0].startsWith(QStringLiteral("Laboratorium otwarte.")));
+    QVERIFY2(impacts[0].contains(QRegularExpression(QStringLiteral(
+                 "Zderzenie po [0-9]+,[0-9]{2} s\\. Pęd przed: 0,40 i minus 0,40; po zderzeniu: "
+                 "minus 0,20 i 0,20, razem 0,00 kg·m/s\\. Energia przed: 0,80 J, po: 0,20 J, "
+                 "strata energii: 0,60 J\\.$"))),
+             qPrintable(impacts[0]));
+}
+
 void TestLabWindow::rowForEveryRunThatMeets_data()
 {
     QTest::addColumn<int>("tenths");
@@ -378,9 +436,10 @@ void TestLabWindow::rowForEveryRunThatMeets()
                      QStringLiteral(" kgm/s"));
         QVERIFY(
             Readout("momentumBefore").startsWith(QStringLiteral("pęd wózków przed zderzeniem =")));
-        // The accessible object reads the same entry.
+        // The accessible object reads the same entry, its numbers as Polish is read.
         const int k = w->Controls->IndexOf(QStringLiteral("momentumLeftAfter"));
-        QCOMPARE(w->Controls->Name(k), Readout("momentumLeftAfter"));
+        QCOMPARE(w->Controls->Name(k), TPedForm1::SpokenReadout(Readout("momentumLeftAfter")));
+        QVERIFY(!w->Controls->Name(k).contains(QLatin1Char('.')));
     }
 }
 

@@ -1,5 +1,6 @@
 // The collision window driven through its handlers, read through its fields and the pixels
 // of the frames it shows.
+#include "Announcer.h"
 #include "Application.h"
 #include "FrameTimer.h"
 #include "LabPanel.h"
@@ -111,6 +112,7 @@ private slots:
     void focusMarkOnlyAfterKeys();
     void screenReaderTree();
     void readoutsAnnounced();
+    void sentencesSpoken();
     void touch_data();
     void touch();
 
@@ -1194,7 +1196,15 @@ void TestCollisionWindow::keyboard_data()
         << "Tab Tab Tab Tab Tab Return Tab Tab Right" << 0 << 0 << 0 << 40 << false;
     QTest::newRow("return on Start runs")
         << "Tab Tab Tab Tab Tab Tab Tab Tab Return" << 0 << 0 << 40 << 40 << true;
-    QTest::newRow("space runs, whatever is focused") << "Tab Space" << 0 << 0 << 40 << 40 << true;
+    // Space is the focused control's once the mark shows (a screen reader's users press it to
+    // press a button), and starts a run only when no control has the focus.
+    QTest::newRow("space on the weight adds one, and runs nothing")
+        << "Tab Tab Space" << 1 << 0 << 40 << 40 << false;
+    QTest::newRow("space on Start runs")
+        << "Tab Tab Tab Tab Tab Tab Tab Tab Space" << 0 << 0 << 40 << 40 << true;
+    QTest::newRow("space on a cart box chooses it, and runs nothing")
+        << "Tab Tab Tab Space" << 0 << 0 << 40 << 40 << false;
+    QTest::newRow("space with no control focused runs") << "Space" << 0 << 0 << 40 << 40 << true;
     QTest::newRow("s runs") << "S" << 0 << 0 << 40 << 40 << true;
 }
 
@@ -1262,7 +1272,8 @@ void TestCollisionWindow::focusMarkOnlyAfterKeys()
 {
     Frames(2);
     const QImage mouseOnly = w->DXDraw1->FrontBuffer().copy();
-    w->Controls->SetFocus(0); // focus without a key: nothing drawn yet
+    // focus without a key: nothing drawn yet
+    w->Controls->SetFocus(w->Controls->IndexOf(QStringLiteral("leftCart")));
     Frames(2);
     QCOMPARE(w->DXDraw1->FrontBuffer(), mouseOnly);
     Keys(QStringLiteral("Tab")); // on to the weight
@@ -1310,10 +1321,10 @@ void TestCollisionWindow::screenReaderTree()
     QVERIFY(byName.value(QStringLiteral("Wózek lewy"))->state().checked);
     QVERIFY(!byName.value(QStringLiteral("Wózek prawy"))->state().checked);
     QAccessibleInterface* slider = byName.value(QStringLiteral("Prędkość wózka lewego"));
-    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2.00 m/s"));
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2,00 m/s")); // as Polish is read
     slider->valueInterface()->setCurrentValue(1.25);
     QCOMPARE(w->Pair.left.SpeedSetting, 25);
-    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("1.25 m/s"));
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("1,25 m/s"));
     // The weight's rectangle on screen: the design area times the window's scale.
     QAccessibleInterface* weight = byName.value(QStringLiteral("Odważnik 200g"));
     const QRectF design = w->ToWidget(QRectF(380, 30, 23, 29));
@@ -1364,9 +1375,53 @@ void TestCollisionWindow::readoutsAnnounced()
     tk::ControlTable::SetAnnouncer(nullptr);
     QVERIFY(Heard().contains(QStringLiteral("M1=400g")));
     QVERIFY(!TextsAt({20, 158}).isEmpty());
-    QVERIFY(Heard().contains(TextsAt({20, 158}).value(0))); // the momentum after the impact
+    // the momentum after the impact, as it is read: "pęd wózków po zderzeniu = 0,00 kg·m/s"
+    QVERIFY(Heard().contains(TPedForm1::SpokenReadout(TextsAt({20, 158}).value(0))));
     // Said once when it appears, not every frame.
     QCOMPARE(Heard().filter(QStringLiteral("pęd wózka lewego przed")).size(), 1);
+}
+
+namespace {
+QStringList& Notes()
+{
+    static QStringList notes;
+    return notes;
+}
+void ListenNotes(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        Notes() << i->text(QAccessible::Name);
+}
+} // namespace
+
+// What a screen reader says: the weight, the impact once with its momenta, and a refused
+// Start with its reason, but nothing for S still held as the run goes.
+void TestCollisionWindow::sentencesSpoken()
+{
+    tk::ControlTable::SetAnnouncer(ListenNotes);
+    Notes().clear();
+    Frame();
+    Click(390, 40); // a weight, by the mouse: said after the next frame
+    Frame();
+    QTRY_VERIFY(Notes().contains(QStringLiteral("Wózek lewy: 400 g.")));
+    Keys(QStringLiteral("S")); // held over a frame: the run starts, the next frames refuse nothing
+    Frames(2);
+    RunUntilCollided();
+    Frames(30);
+    QTest::qWait(2 * tk::Announcer::kGapMs);
+    QCOMPARE(Notes().filter(QStringLiteral("Zderzenie po")).size(), 1);
+    QVERIFY(Notes()
+                .filter(QStringLiteral("Zderzenie po"))
+                .value(0)
+                .endsWith(QStringLiteral(
+                    "Zderzenie po 0,25 s. Pęd przed: 0,80 i minus 0,40; po zderzeniu: "
+                    "0,40 kg·m/s.")));
+    QVERIFY(Notes().filter(QStringLiteral("niemożliwy")).isEmpty());
+    // Coupled in the middle, the carts are not at their places.
+    Keys(QStringLiteral("S"));
+    QTRY_VERIFY(!Notes().filter(QStringLiteral("Start niemożliwy: wózki nie stoją")).isEmpty());
+    tk::ControlTable::SetAnnouncer(nullptr);
 }
 
 void TestCollisionWindow::touch_data()

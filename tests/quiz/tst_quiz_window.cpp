@@ -7,8 +7,8 @@
 #include "Random.h"
 #include "Testerek2_modul3Unit1.h"
 
-#include <QAccessible>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointingDevice>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +137,7 @@ class QuizWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void spokenQuestionsAnswersGrade();
 
     void newTestStartsAtTheFirstQuestion();
     void orderHoldsEveryQuestionOnce_data();
@@ -955,6 +957,48 @@ void QuizWindow::screenReaderTree()
              QStringLiteral("2/12"));
     // The field is the real edit box.
     QCOMPARE(w->child(f.Controls->IndexOf(QStringLiteral("field")))->object(), f.Edit1);
+}
+
+namespace {
+QStringList& Notes()
+{
+    static QStringList notes;
+    return notes;
+}
+void ListenNotes(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        Notes() << i->text(QAccessible::Name);
+}
+} // namespace
+
+// A screen reader hears the question as it shows ("2 z 12" with its text and choices), the
+// answer chosen and the grade with its points; Esc leaves the window.
+void QuizWindow::spokenQuestionsAnswersGrade()
+{
+    Fixture t(1);
+    TTesterekForm1& f = t.f();
+    tk::ControlTable::SetAnnouncer(ListenNotes);
+    Notes().clear();
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QString first = QStringLiteral("1 z 12. ") + t.Paragraphs().join(QLatin1Char(' '));
+    QTRY_VERIFY(Notes().contains(first + QLatin1Char('.')) || Notes().contains(first));
+    f.ChooseAnswer(2);
+    QTRY_VERIFY(
+        Notes().contains(QStringLiteral("Wybrana odpowiedź: %1.").arg(t.Paragraphs().value(2))));
+    f.NextQuestion();
+    QTRY_VERIFY(!Notes().filter(QRegularExpression(QStringLiteral("^2 z 12\\. "))).isEmpty());
+    f.GradeTest();
+    QTRY_VERIFY(!Notes()
+                     .filter(QRegularExpression(
+                         QStringLiteral("^Ocena: [a-zł ]+\\. [0-9]+ pkt z [0-9]+\\.$")))
+                     .isEmpty());
+    tk::ControlTable::SetAnnouncer(nullptr);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.isVisible());
 }
 
 void QuizWindow::touchChoosesAnswer()

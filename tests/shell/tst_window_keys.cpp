@@ -101,7 +101,9 @@ private slots:
         QTest::keyClick(target, Qt::Key(key)); // twice within the frame: still one press
         PedForm1->DXTimer1Timer(17);
         QCOMPARE(PedForm1->Running == 1, starts);
-        QCOMPARE(PedForm1->DXInput1->Button1(), starts);
+        // S is a key state of the frame; Space a press the control table hands the window
+        // when no control has the focus, so it never waits for a frame at all.
+        QCOMPARE(PedForm1->DXInput1->Button1(), starts && key == Qt::Key_S);
         PedForm1->DXTimer1Timer(17);
         QVERIFY(!PedForm1->DXInput1->Button1()); // counted once, not held
     }
@@ -122,12 +124,14 @@ private slots:
     // over before the next frame.
     void keysTakenOverByAnotherWindow()
     {
-        QTest::keyPress(PedForm1, Qt::Key_Space);
+        QTest::keyPress(PedForm1, Qt::Key_S);
         QEvent deactivate(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(PedForm1, &deactivate);
         PedForm1->DXTimer1Timer(17);
         QCOMPARE(PedForm1->Running, 0);
+        QTest::keyRelease(PedForm1, Qt::Key_S);
 
+        // Space is a press, not a held key: typed into the window it starts the run.
         QTest::keyPress(PedForm1, Qt::Key_Space);
         PedForm1->DXTimer1Timer(17);
         QCOMPARE(PedForm1->Running, 1);

@@ -450,6 +450,25 @@ private slots:
         QCOMPARE(QString::fromStdString(tk::FixedText(value, decimals, separator)), text);
     }
 
+    // For the ear: what espeak-ng reads right, a comma and the word, never a bare "-".
+    void spokenText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative") << -0.4 << 2 << "minus 0,40";
+        QTest::newRow("positive") << 2.05 << 2 << "2,05";
+        QTest::newRow("rounds to zero: no minus") << -0.004 << 2 << "0,00";
+        QTest::newRow("whole") << -3.0 << 0 << "minus 3";
+    }
+    void spokenText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(tk::SpokenText(value, decimals)), text);
+    }
+
     void lagSteps_data()
     {
         QTest::addColumn<int>("lag");
