@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <cmath>
 
@@ -437,6 +439,41 @@ void TPedDosForm1::resizeEvent(QResizeEvent* event)
         for (QRadioButton* item : g->Items)
             item->setStyleSheet(sheet);
     FitTexts(); // the larger mark leaves the text less room
+}
+
+void TPedDosForm1::FormLaidOut()
+{
+    KeepItemsInsideFrames();
+}
+
+void TPedDosForm1::KeepItemsInsideFrames()
+{
+    // The style keeps its caption's margins in window pixels, so at a small scale its frame
+    // starts lower than the design has it. Where an item would reach the frame, the items
+    // share the room inside it (as the style measures it for the box's font as shown).
+    for (const band::TRadioGroup* g : {&RadioGroup1, &RadioGroup2}) {
+        if (!g->Box) // still being built
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(g->Box);
+        option.text = g->Box->title();
+        option.subControls = QStyle::SC_All;
+        const QRect inside =
+            g->Box->style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, g->Box)
+                .translated(g->Box->pos());
+        const bool onEdge = std::any_of(g->Items.begin(), g->Items.end(), [&](QRadioButton* item) {
+            return !inside.contains(item->geometry());
+        });
+        if (!onEdge)
+            continue;
+        const int n = int(g->Items.size());
+        const int slot = inside.height() / n;
+        for (int i = 0; i < n; ++i) {
+            QRadioButton* item = g->Items[std::size_t(i)];
+            item->move(item->x(), inside.top() + slot * i + (slot - item->height()) / 2);
+        }
+    }
 }
 
 void TPedDosForm1::FormClose()

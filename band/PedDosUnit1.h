@@ -93,9 +93,12 @@ protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void FormLaidOut() override;
 
 private:
     void DescribeControls();
+    // Items that would reach their group's frame share the room inside it instead.
+    void KeepItemsInsideFrames();
     // A screen reader hears the run's events: the string burnt, the sleds off and stopped.
     void SayWhatChanged();
     void Say(const std::string& sentence);

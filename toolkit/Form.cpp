@@ -126,6 +126,7 @@ void Form::Relayout()
         p.shownPx = p.child->font().pixelSize();
     }
     FitTexts();
+    FormLaidOut();
     if (hasLayer_)
         Invalidate();
     if (rescaled)

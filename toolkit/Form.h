@@ -67,6 +67,8 @@ protected:
     virtual void FormClose() {}
     // The scale changed and the children were laid out again.
     virtual void FormRescaled() {}
+    // The children were laid out again (at every layout, the scale changed or not).
+    virtual void FormLaidOut() {}
     // Steps the font of each placed text down until its text fits its box (after a change
     // that widens a control's text, such as a larger radio mark).
     void FitTexts();

@@ -10,6 +10,8 @@
 #include "Testerek2_modul3Unit1.h"
 #include "Unit1.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
 #include <cmath>
@@ -156,6 +158,47 @@ private slots:
         const int right = Device().width() - left - surface->FrontBuffer().width();
         QVERIFY2(std::abs(left - right) <= 1,
                  qPrintable(QStringLiteral("bars %1 and %2").arg(left).arg(right)));
+    }
+
+    // The recoil window's radio items lie inside their group's frame as the style draws it,
+    // clear of its lines, at every scale.
+    void recoilRadioItemsInsideTheirFrame()
+    {
+        if (Refused())
+            QSKIP("the lesson does not start on this screen");
+        RealScreen real;
+        tk::ScopedPlatform seam(real);
+        PedDosForm1 = new TPedDosForm1;
+        PedDosForm1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(PedDosForm1));
+        for (const band::TRadioGroup* g : {&PedDosForm1->RadioGroup2, &PedDosForm1->RadioGroup1}) {
+            QGroupBox* box = g->Box;
+            // The box alone (the items are the form's children): title and frame.
+            const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const double dpr = shot.devicePixelRatio();
+            const QRgb ground = shot.pixel(shot.width() / 2, shot.height() / 2);
+            // A column right of the title and clear of the frame's rounded corners.
+            const int x = shot.width() - int(std::lround(8 * dpr));
+            int top = 0, bottom = shot.height() - 1;
+            while (top < shot.height() && shot.pixel(x, top) == ground)
+                ++top;
+            while (top < shot.height() && shot.pixel(x, top) != ground) // the top line
+                ++top;
+            while (bottom > top && shot.pixel(x, bottom) == ground)
+                --bottom;
+            while (bottom > top && shot.pixel(x, bottom) != ground) // the bottom line
+                --bottom;
+            for (QRadioButton* item : g->Items) {
+                const QRect r = item->geometry().translated(-box->pos());
+                QVERIFY2(r.top() * dpr >= top && (r.bottom() + 1) * dpr <= bottom + 1,
+                         qPrintable(QStringLiteral("%1: item %2..%3 px, inside the frame %4..%5")
+                                        .arg(item->text())
+                                        .arg(r.top() * dpr)
+                                        .arg((r.bottom() + 1) * dpr)
+                                        .arg(top)
+                                        .arg(bottom + 1)));
+            }
+        }
     }
 };
 
