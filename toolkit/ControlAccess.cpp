@@ -42,6 +42,32 @@ QAccessible::Role RoleOf(ControlRole r)
     return QAccessible::Graphic;
 }
 
+// What an action or a new value does to a control of the table, drawn or real: what the mouse or
+// the key does, the state it leaves included; then the window's frames wake, since no input
+// event told the window.
+void DoAction(ControlTable& table, int index, const QString& name)
+{
+    using A = QAccessibleActionInterface;
+    const ControlDesc& d = table.At(index);
+    if (name == A::setFocusAction())
+        table.SetFocus(index);
+    else if (name == A::pressAction() || name == A::toggleAction())
+        table.Activate(index);
+    else if (name == A::showMenuAction())
+        table.Secondary(index);
+    else if (name == A::increaseAction() && d.value)
+        table.SetValue(index, d.value() + d.step);
+    else if (name == A::decreaseAction() && d.value)
+        table.SetValue(index, d.value() - d.step);
+    FrameTimer::WakeFor(table.Window());
+}
+
+void SetValueOf(ControlTable& table, int index, double value)
+{
+    table.SetValue(index, value);
+    FrameTimer::WakeFor(table.Window());
+}
+
 // A control that is only drawn: an accessible object of its own under the window's.
 class DrawnControl : public QAccessibleInterface,
                      public QAccessibleActionInterface,
@@ -138,19 +164,7 @@ public:
     {
         if (!isValid() || !table_->Shown(index_))
             return;
-        const ControlDesc& d = Desc();
-        if (name == setFocusAction())
-            table_->SetFocus(index_);
-        else if (name == pressAction() || name == toggleAction())
-            table_->Activate(index_); // what a click does, the state it leaves with it
-        else if (name == showMenuAction())
-            table_->Secondary(index_);
-        else if (name == increaseAction() && d.value)
-            table_->SetValue(index_, d.value() + d.step);
-        else if (name == decreaseAction() && d.value)
-            table_->SetValue(index_, d.value() - d.step);
-        // No input event told the window: its frames wake for the change.
-        FrameTimer::WakeFor(table_->Window());
+        DoAction(*table_, index_, name);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -163,8 +177,7 @@ public:
     {
         if (!isValid())
             return;
-        table_->SetValue(index_, v.toDouble());
-        FrameTimer::WakeFor(table_->Window());
+        SetValueOf(*table_, index_, v.toDouble());
     }
     QVariant maximumValue() const override { return isValid() ? Desc().maximum : QVariant(); }
     QVariant minimumValue() const override { return isValid() ? Desc().minimum : QVariant(); }
@@ -303,17 +316,7 @@ public:
     {
         if (!Valid())
             return;
-        const ControlDesc& d = Desc();
-        if (name == setFocusAction())
-            table_->SetFocus(index_);
-        else if (name == pressAction() || name == toggleAction())
-            table_->Activate(index_);
-        else if (name == increaseAction() && d.value)
-            table_->SetValue(index_, d.value() + d.step);
-        else if (name == decreaseAction() && d.value)
-            table_->SetValue(index_, d.value() - d.step);
-        // No input event told the window: its frames wake for the change.
-        FrameTimer::WakeFor(table_->Window());
+        DoAction(*table_, index_, name);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -325,8 +328,7 @@ public:
     {
         if (!Valid())
             return;
-        table_->SetValue(index_, v.toDouble());
-        FrameTimer::WakeFor(table_->Window());
+        SetValueOf(*table_, index_, v.toDouble());
     }
     QVariant maximumValue() const override { return Valid() ? Desc().maximum : QVariant(); }
     QVariant minimumValue() const override { return Valid() ? Desc().minimum : QVariant(); }
