@@ -361,6 +361,15 @@ void Form::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        FormRetext();
+        Invalidate();
+    }
+}
+
 namespace {
 
 class Hook : public QObject {

@@ -69,6 +69,8 @@ protected:
     virtual void FormRescaled() {}
     // The children were laid out again (at every layout, the scale changed or not).
     virtual void FormLaidOut() {}
+    // The language changed: set every text the form shows again (drawn ones are drawn anew).
+    virtual void FormRetext() {}
     // Steps the font of each placed text down until its text fits its box (after a change
     // that widens a control's text, such as a larger radio mark).
     void FitTexts();
@@ -80,6 +82,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Placement {
