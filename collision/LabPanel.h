@@ -28,6 +28,8 @@ public:
     std::function<void()> OnPause, OnStep, OnSlow, OnSave, OnRestart;
 
     void SetVisible(bool visible);
+    // Sets every text again in the current language (the numbers with its separator).
+    void Retext();
     // Follows the form's scale (window pixels per design pixel).
     void Rescale(double scale);
     bool Visible() const { return visible_; }

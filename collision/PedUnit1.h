@@ -130,6 +130,7 @@ protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void FormRescaled() override;
+    void FormRetext() override;
 
 private:
     bool labelsSettled_ = false; // a frame has been drawn since the surface came up
