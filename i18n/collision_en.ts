@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>pęd wózków po zderzeniu =%1 kgm/s (resztę przejęła wyrzutnia)</source>
-        <translation>momentum of the carts after the collision = %1 kg·m/s (the launcher took the rest)</translation>
+        <translation>carts&apos; momentum after = %1 kg·m/s (the launcher took the rest)</translation>
     </message>
     <message>
         <source>pęd wózków po zderzeniu =%1 kgm/s</source>

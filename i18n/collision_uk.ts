@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>pęd wózków po zderzeniu =%1 kgm/s (resztę przejęła wyrzutnia)</source>
-        <translation>імпульс візків після зіткнення = %1 кг·м/с (решту прийняв пускач)</translation>
+        <translation>імпульс візків після зіткнення = %1 кг·м/с (решту взяв пускач)</translation>
     </message>
     <message>
         <source>pęd wózków po zderzeniu =%1 kgm/s</source>

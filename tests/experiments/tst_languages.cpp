@@ -464,14 +464,16 @@ void TestLanguages::fitsInEveryLanguage()
     if (state == 1) {
         Play(w);
     } else {
-        LabRun(w, 5);
-        // A run against the left cart held at its end stop: the launcher takes the rest.
-        Click(w, QPoint(585, 50)); // the right cart, to the middle
-        Click(w, QPoint(433, 86));
-        Click(w, QPoint(216, 50)); // the left cart, heavier, at its launcher
-        Click(w, QPoint(390, 40));
-        Click(w, QPoint(390, 40));
+        // The longest readouts: the heavy right cart strikes the empty left one, held at rest
+        // by its launcher, which takes the rest of the momentum.
+        Click(w, kSwitch);
+        w.SetRestitution(5);
+        w.DXDraw1MouseMove(Qt::LeftButton, 6, 300); // left speed 0.00 m/s
+        Click(w, QPoint(585, 50));
+        for (int i = 0; i < 5; ++i)
+            Click(w, QPoint(390, 40));
         Play(w);
+        QVERIFY(w.Readouts.Shown(QStringLiteral("momentumAfter")).endsWith(QLatin1Char(')')));
     }
     w.LayoutFor(logical);
     w.DrawFrame();
