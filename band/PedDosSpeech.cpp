@@ -75,11 +75,12 @@ std::string MatchSentence(const TPedDosScene& s)
         return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Zapałka przy sznurku.")).toStdString();
     // Never "0 cm" while apart: the last step is still to go.
     const auto way = [](const Gap& g) { return Cm(std::max(kPxPerCm, g.distance)); };
-    const QString across =
-        dx.way > 0 ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w prawo")).arg(way(dx))
-                   : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w lewo")).arg(way(dx));
-    const QString down = dy.way > 0 ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w dół")).arg(way(dy))
-                                    : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w górę")).arg(way(dy));
+    const QString across = dx.way > 0
+                               ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w prawo")).arg(way(dx))
+                               : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w lewo")).arg(way(dx));
+    const QString down = dy.way > 0
+                             ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w dół")).arg(way(dy))
+                             : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w górę")).arg(way(dy));
     QString way2;
     if (dx.apart && dy.apart)
         way2 = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, %2")).arg(across, down);
@@ -148,8 +149,8 @@ std::string RulerSentence(const TPedDosScene& s)
     if (!s.Ruler)
         return {};
     const double zero = s.Ruler->X + kRulerZero;
-    const QString text =
-        Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Zero linijki na %1 papieru")).arg(Cm(zero - kPaperLeft));
+    const QString text = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Zero linijki na %1 papieru"))
+                             .arg(Cm(zero - kPaperLeft));
     const std::vector<Drop> drops = Drops(s);
     const int before = NextDrop(drops, zero + 0.5, false),
               after = NextDrop(drops, zero - 0.5, true);
@@ -158,14 +159,14 @@ std::string RulerSentence(const TPedDosScene& s)
     const QString left =
         Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "kropla %1 w lewo"))
             .arg(before >= 0 ? Cm(zero - drops[std::size_t(before)].x) : QString());
-    const QString right =
-        Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "kropla %1 w prawo"))
-            .arg(after >= 0 ? Cm(drops[std::size_t(after)].x - zero) : QString());
+    const QString right = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "kropla %1 w prawo"))
+                              .arg(after >= 0 ? Cm(drops[std::size_t(after)].x - zero) : QString());
     QString out;
     if (before >= 0 && after >= 0)
         out = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1; %2, %3.")).arg(text, left, right);
     else if (before >= 0 || after >= 0)
-        out = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1; %2.")).arg(text, before >= 0 ? left : right);
+        out =
+            Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1; %2.")).arg(text, before >= 0 ? left : right);
     else
         out = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1.")).arg(text);
     return out.toStdString();

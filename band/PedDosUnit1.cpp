@@ -63,9 +63,9 @@ struct RadioTexts {
 const RadioTexts kExperimentTexts{QT_TRANSLATE_NOOP("TPedDosForm1", "Doświadczenie"),
                                   {QT_TRANSLATE_NOOP("TPedDosForm1", "z jednym wózkiem"),
                                    QT_TRANSLATE_NOOP("TPedDosForm1", "z dwoma wózkami")}};
-const RadioTexts kMassTexts{QT_TRANSLATE_NOOP("TPedDosForm1", "Ustaw masę dla wózka"),
-                            {QT_TRANSLATE_NOOP("TPedDosForm1", "lewego"),
-                             QT_TRANSLATE_NOOP("TPedDosForm1", "prawego")}};
+const RadioTexts kMassTexts{
+    QT_TRANSLATE_NOOP("TPedDosForm1", "Ustaw masę dla wózka"),
+    {QT_TRANSLATE_NOOP("TPedDosForm1", "lewego"), QT_TRANSLATE_NOOP("TPedDosForm1", "prawego")}};
 
 QString Tr(const char* text)
 {
@@ -356,8 +356,9 @@ void TPedDosForm1::SpeedButtonClick(int n)
         CartP->Mass = m;
     UpdateWeightPatterns();
     if (RadioGroup1.ItemIndex() >= 0 && Controls)
-        Controls->Say((RadioGroup1.ItemIndex() == 0 ? tr("Sanki lewe: %1 g") : tr("Sanki prawe: %1 g"))
-                          .arg(m));
+        Controls->Say(
+            (RadioGroup1.ItemIndex() == 0 ? tr("Sanki lewe: %1 g") : tr("Sanki prawe: %1 g"))
+                .arg(m));
 }
 
 // --- Picture buttons ---------------------------------------------------------------------------
@@ -468,8 +469,8 @@ void TPedDosForm1::FormRetext()
     setWindowTitle(tr("Dynamiczne skutki oddziaływania ciał"));
     Label2->setText(Tr(kLabel2Text));
     Label1->setText(Tr(kLabel1Text));
-    for (const auto& [g, texts] : {std::pair{&RadioGroup2, &kExperimentTexts},
-                                   std::pair{&RadioGroup1, &kMassTexts}}) {
+    for (const auto& [g, texts] :
+         {std::pair{&RadioGroup2, &kExperimentTexts}, std::pair{&RadioGroup1, &kMassTexts}}) {
         g->Box->setTitle(Tr(texts->caption));
         for (std::size_t i = 0; i < g->Items.size(); ++i)
             g->Items[i]->setText(Tr(texts->items[i]));

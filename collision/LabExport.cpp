@@ -69,9 +69,8 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     // to the same checked writing as the CSV text.
     QTemporaryDir dir;
     if (!dir.isValid()) {
-        *error =
-            Tr(QT_TRANSLATE_NOOP("LabExport", "nie można utworzyć folderu tymczasowego (%1)"))
-                .arg(dir.errorString());
+        *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można utworzyć folderu tymczasowego (%1)"))
+                     .arg(dir.errorString());
         return {};
     }
     const QString path = dir.filePath(QStringLiteral("przebiegi.xlsx"));

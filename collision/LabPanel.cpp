@@ -58,8 +58,10 @@ const Column kColumns[] = {
     {"p'", QT_TRANSLATE_NOOP("TLabPanel", "pęd wózków po zderzeniu [kgm/s]")},
     {"v1'", QT_TRANSLATE_NOOP("TLabPanel", "prędkość wózka lewego po zderzeniu [m/s]")},
     {"v2'", QT_TRANSLATE_NOOP("TLabPanel", "prędkość wózka prawego po zderzeniu [m/s]")},
-    {QT_TRANSLATE_NOOP("TLabPanel", "Ek"), QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna przed zderzeniem [J]")},
-    {QT_TRANSLATE_NOOP("TLabPanel", "Ek'"), QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna po zderzeniu [J]")},
+    {QT_TRANSLATE_NOOP("TLabPanel", "Ek"),
+     QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna przed zderzeniem [J]")},
+    {QT_TRANSLATE_NOOP("TLabPanel", "Ek'"),
+     QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna po zderzeniu [J]")},
 };
 
 QString Tr(const char* text)
@@ -238,17 +240,9 @@ void TLabPanel::ShowState(int restitutionTenths, bool paused, bool slow)
 
 QStringList TLabPanel::RowTexts(const lab::RunRow& r)
 {
-    return {N2(r.massLeft),
-            N2(r.massRight),
-            N2(r.vLeft),
-            N2(r.vRight),
-            N1(r.restitution),
-            N2(r.PBefore()),
-            N2(r.PAfter()),
-            N2(r.vLeftAfter),
-            N2(r.vRightAfter),
-            N2(r.energyBefore),
-            N2(r.energyAfter)};
+    return {N2(r.massLeft),    N2(r.massRight),    N2(r.vLeft),      N2(r.vRight),
+            N1(r.restitution), N2(r.PBefore()),    N2(r.PAfter()),   N2(r.vLeftAfter),
+            N2(r.vRightAfter), N2(r.energyBefore), N2(r.energyAfter)};
 }
 
 void TLabPanel::ShowRuns(const lab::RunTable& runs)

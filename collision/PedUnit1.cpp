@@ -812,11 +812,9 @@ void TPedForm1::UpdateReadouts()
     const int nP = Pair.right.WeightCount;
     constexpr int kWeightGrams = 200;
     if (nL > 0)
-        PutReadout(kWeightsLeft, kWeightsLeftAt, kArialBlack,
-                   tr("+%1g").arg(kWeightGrams * nL));
+        PutReadout(kWeightsLeft, kWeightsLeftAt, kArialBlack, tr("+%1g").arg(kWeightGrams * nL));
     if (nP > 0)
-        PutReadout(kWeightsRight, kWeightsRightAt, kArialBlack,
-                   tr("+%1g").arg(kWeightGrams * nP));
+        PutReadout(kWeightsRight, kWeightsRightAt, kArialBlack, tr("+%1g").arg(kWeightGrams * nP));
     PutReadout(kMassLeft, kMassLeftAt, kArialRed,
                tr("M1=%1g").arg(kWeightGrams * nL + kWeightGrams));
     PutReadout(kMassRight, kMassRightAt, kArialRed,
@@ -964,7 +962,8 @@ void TPedForm1::DescribeControls()
         add("leftCart", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "Wózek lewy"), kLeftCartBox);
     leftCart.checked = [this] { return LeftSelected == 1; };
     Controls->Add(leftCart);
-    tk::ControlDesc weight = add("weight", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Odważnik 200g"), kWeightArea);
+    tk::ControlDesc weight =
+        add("weight", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Odważnik 200g"), kWeightArea);
     weight.secondary = [this] { ClickAt(Middle(kWeightArea), Qt::RightButton); };
     weight.keys = [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Plus) {
@@ -978,21 +977,23 @@ void TPedForm1::DescribeControls()
         return false;
     };
     Controls->Add(weight);
-    tk::ControlDesc rightCart =
-        add("rightCart", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "Wózek prawy"), kRightCartBox);
+    tk::ControlDesc rightCart = add("rightCart", R::RadioButton,
+                                    QT_TRANSLATE_NOOP("TPedForm1", "Wózek prawy"), kRightCartBox);
     rightCart.checked = [this] { return LeftSelected == 0; };
     Controls->Add(rightCart);
     auto atMiddle = [this] {
         return (LeftSelected == 1 ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 1;
     };
-    tk::ControlDesc launcher =
-        add("launcher", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "przy wyrzutni"), kLauncherBox);
+    tk::ControlDesc launcher = add("launcher", R::RadioButton,
+                                   QT_TRANSLATE_NOOP("TPedForm1", "przy wyrzutni"), kLauncherBox);
     launcher.checked = [atMiddle] { return !atMiddle(); };
     Controls->Add(launcher);
-    tk::ControlDesc middle = add("middle", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "na środku"), kMiddleBox);
+    tk::ControlDesc middle =
+        add("middle", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "na środku"), kMiddleBox);
     middle.checked = atMiddle;
     Controls->Add(middle);
-    tk::ControlDesc lab = add("lab", R::CheckBox, QT_TRANSLATE_NOOP("TPedForm1", "Laboratorium"), kLabSwitchArea);
+    tk::ControlDesc lab =
+        add("lab", R::CheckBox, QT_TRANSLATE_NOOP("TPedForm1", "Laboratorium"), kLabSwitchArea);
     lab.checked = [this] { return bool(LabOpen); };
     Controls->Add(lab);
     // The laboratory's own controls, in reading order, while it is open.
@@ -1049,9 +1050,8 @@ void TPedForm1::DescribeControls()
         d.value = [setting] { return double(setting()) / carts::kSettingsPerMetrePerSecond; };
         d.setValue = [this, left](double v) { DragKnob(left, v); };
         d.valueText = [this, setting] {
-            return tr("%1 m/s").arg(QString::fromStdString(
-                tk::FixedText(double(setting()) / carts::kSettingsPerMetrePerSecond, 2,
-                              tk::NativeSeparator())));
+            return tr("%1 m/s").arg(QString::fromStdString(tk::FixedText(
+                double(setting()) / carts::kSettingsPerMetrePerSecond, 2, tk::NativeSeparator())));
         };
         d.enabled = [this, left] { return (left ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 0; };
         d.minimum = 0;
@@ -1309,14 +1309,14 @@ void TPedForm1::SaveRuns()
     const QString path = lab::WithSuffix(chosen, format);
     // The dialog asked about the name typed, not about the one with its suffix added.
     if (path != chosen && QFileInfo::exists(path) &&
-        tk::platform().MessageBox(this, tr("Zapisz"), tr("Plik %1 już istnieje. Czy zastąpić go?")
-                                      .arg(QDir::toNativeSeparators(path)),
-                                  tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
+        tk::platform().MessageBox(
+            this, tr("Zapisz"),
+            tr("Plik %1 już istnieje. Czy zastąpić go?").arg(QDir::toNativeSeparators(path)),
+            tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
         return;
     const QString error = lab::SaveRuns(LabRuns, format, LessonCsv(), path);
     if (!error.isEmpty())
-        tk::platform().MessageBox(this, tr("Błąd"), error, tk::MsgButtons::Ok,
-                                  tk::MsgIcon::None);
+        tk::platform().MessageBox(this, tr("Błąd"), error, tk::MsgButtons::Ok, tk::MsgIcon::None);
 }
 
 void TPedForm1::FormRescaled()

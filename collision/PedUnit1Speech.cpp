@@ -1,7 +1,7 @@
 // What the collision window says to a screen reader: each change of the set-up and each event
-// of a run as one short sentence, numbers with their units as the language says them. The window's state is
-// compared with what was said last, once after every handler and every frame, so a change is
-// said whichever way it came (mouse, key or screen reader) and never once a frame.
+// of a run as one short sentence, numbers with their units as the language says them. The window's
+// state is compared with what was said last, once after every handler and every frame, so a change
+// is said whichever way it came (mouse, key or screen reader) and never once a frame.
 #include "ControlTable.h"
 #include "LabPanel.h"
 #include "NumberText.h"
@@ -102,9 +102,8 @@ QString TPedForm1::GraphSentence(bool position) const
                  ms(impact->vLeftAfter * perPx), ms(impact->vRightAfter * perPx));
     }
     const double t = Run.ImpactTime;
-    const QString after = Run.VCommon == 0
-                              ? tr("potem razem stoją")
-                              : tr("potem razem %1 m/s").arg(Spoken(Run.VCommon, 2));
+    const QString after = Run.VCommon == 0 ? tr("potem razem stoją")
+                                           : tr("potem razem %1 m/s").arg(Spoken(Run.VCommon, 2));
     if (!position)
         return tr("Wykres prędkości: wózek lewy %1 m/s, wózek prawy %2 m/s do %3 s; %4.")
             .arg(Spoken(Run.VLeft, 2), Spoken(Run.VRight, 2), Spoken(t, 2), after);
@@ -156,13 +155,11 @@ void TPedForm1::SayWhatChanged()
     const Heard& was = heard_;
     auto say = [this](const QString& topic, const QString& text) { Controls->Say(text, topic); };
     if (now.weightsLeft != was.weightsLeft)
-        say(QStringLiteral("massLeft"), tr("%1: %2 g")
-                                            .arg(CartName(true))
-                                            .arg(kWeightGrams * (now.weightsLeft + 1)));
+        say(QStringLiteral("massLeft"),
+            tr("%1: %2 g").arg(CartName(true)).arg(kWeightGrams * (now.weightsLeft + 1)));
     if (now.weightsRight != was.weightsRight)
-        say(QStringLiteral("massRight"), tr("%1: %2 g")
-                                             .arg(CartName(false))
-                                             .arg(kWeightGrams * (now.weightsRight + 1)));
+        say(QStringLiteral("massRight"),
+            tr("%1: %2 g").arg(CartName(false)).arg(kWeightGrams * (now.weightsRight + 1)));
     if (now.middleLeft != was.middleLeft || now.settingLeft != was.settingLeft)
         say(QStringLiteral("cartLeft"), CartSentence(true, now.middleLeft != was.middleLeft));
     if (now.middleRight != was.middleRight || now.settingRight != was.settingRight)
@@ -175,8 +172,7 @@ void TPedForm1::SayWhatChanged()
             tr("Współczynnik restytucji e = %1")
                 .arg(Spoken(now.restitution / double(lab::kRestitutionSteps), 1)));
     if (now.lab && was.lab && now.paused != was.paused)
-        say(QStringLiteral("pause"),
-            now.paused ? tr("Pauza.") : tr("Ruch wznowiony."));
+        say(QStringLiteral("pause"), now.paused ? tr("Pauza.") : tr("Ruch wznowiony."));
     if (now.lab && was.lab && now.slow != was.slow)
         say(QStringLiteral("slow"),
             now.slow ? tr("Zwolnienie ×¼ włączone.") : tr("Zwolnienie ×¼ wyłączone."));

@@ -11,6 +11,7 @@
 #include "Platform.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -97,6 +98,18 @@ void LabRun(TPedForm1& w, int tenths)
     Click(w, kSwitch);
     w.SetRestitution(tenths);
     Play(w);
+}
+
+QStringList& Said()
+{
+    static QStringList said;
+    return said;
+}
+void Listen(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        Said() << i->text(QAccessible::Name);
 }
 
 int Index(const TPedForm1& w, const char* id)
@@ -213,8 +226,7 @@ void CheckDrawnTexts(TPedForm1& w)
         QVERIFY2(surface.contains(r), qPrintable(texts[i].text));
         for (std::size_t k = i + 1; k < texts.size(); ++k) {
             const QFontMetrics mk(texts[k].font);
-            const QRect rk(texts[k].at,
-                           QSize(mk.horizontalAdvance(texts[k].text), mk.height()));
+            const QRect rk(texts[k].at, QSize(mk.horizontalAdvance(texts[k].text), mk.height()));
             QVERIFY2(!r.intersects(rk),
                      qPrintable(texts[i].text + QStringLiteral(" / ") + texts[k].text));
         }
@@ -245,6 +257,8 @@ private slots:
     void switchingRetextsTheOpenWindow();
     void numbersTakeTheLanguagesSeparator_data();
     void numbersTakeTheLanguagesSeparator();
+    void runIsSpokenInTheLanguage_data();
+    void runIsSpokenInTheLanguage();
     void savedTableFollowsTheLanguage_data();
     void savedTableFollowsTheLanguage();
     void fitsInEveryLanguage_data();
@@ -257,25 +271,43 @@ void TestLanguages::switchingRetextsTheOpenWindow_data()
     QTest::addColumn<bool>("recoil");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("recoil uk") << true << "uk"
-                               << QStringList{"Дослід", "з двома візками",
-                                              "Встановіть масу візка", " Краплі падають щосекунди.",
-                                              "Маса 400 г", "Вихід", "Сірник"};
+    QTest::newRow("recoil uk") << true << "uk" << QStringList{"Дослід",
+                                                              "з двома візками",
+                                                              "Встановіть масу візка",
+                                                              " Краплі падають щосекунди.",
+                                                              "Маса 400 г",
+                                                              "Вихід",
+                                                              "Сірник"};
     QTest::newRow("recoil en") << true << "en"
-                               << QStringList{"Experiment", "with one cart", "right",
+                               << QStringList{"Experiment",
+                                              "with one cart",
+                                              "right",
                                               "Mass of the empty cart: m=200 g",
                                               "Dynamic effects of the interaction of bodies",
-                                              "Exit", "Ruler"};
-    QTest::newRow("collision uk")
-        << false << "uk"
-        << QStringList{"Зіткнення візків", "M1=200 г", "2,00 м/с", "Пауза", "Eк", "Спочатку",
-                       "Коефіцієнт відновлення e:", "Лабораторія", "Вихід",
-                       "імпульс візків після зіткнення = 0,00 кг·м/с"};
-    QTest::newRow("collision en")
-        << false << "en"
-        << QStringList{"Collisions of carts", "M2=200 g", "2.00 m/s", "Pause", "Start again",
-                       "Save the table of runs", "Left cart", "Velocity of the left cart",
-                       "momentum of the carts after the collision = 0.00 kg·m/s"};
+                                              "Exit",
+                                              "Ruler"};
+    QTest::newRow("collision uk") << false << "uk"
+                                  << QStringList{"Зіткнення візків",
+                                                 "M1=200 г",
+                                                 "2,00 м/с",
+                                                 "Пауза",
+                                                 "Eк",
+                                                 "Спочатку",
+                                                 "Коефіцієнт відновлення e:",
+                                                 "Лабораторія",
+                                                 "Вихід",
+                                                 "імпульс візків після зіткнення = 0,00 кг·м/с"};
+    QTest::newRow("collision en") << false << "en"
+                                  << QStringList{
+                                         "Collisions of carts",
+                                         "M2=200 g",
+                                         "2.00 m/s",
+                                         "Pause",
+                                         "Start again",
+                                         "Save the table of runs",
+                                         "Left cart",
+                                         "Velocity of the left cart",
+                                         "momentum of the carts after the collision = 0.00 kg·m/s"};
 }
 
 void TestLanguages::switchingRetextsTheOpenWindow()
@@ -304,8 +336,8 @@ void TestLanguages::switchingRetextsTheOpenWindow()
     Lingo::Use(LanguageOf(language));
     const QStringList now = TextsOf(*form, *controls);
     for (const QString& text : expected)
-        QVERIFY2(now.contains(text), qPrintable(text + QStringLiteral(" not in ") +
-                                                now.join(QStringLiteral(" | "))));
+        QVERIFY2(now.contains(text),
+                 qPrintable(text + QStringLiteral(" not in ") + now.join(QStringLiteral(" | "))));
     // Nothing a pupil reads stays Polish (words with Polish letters, or these).
     for (const QString& text : now)
         for (const char* polishWord : {"ó", "ł", "ę", "ą", "ś", "ż", "Koniec", "Laboratorium"})
@@ -331,9 +363,24 @@ void TestLanguages::numbersTakeTheLanguagesSeparator_data()
     QTest::addColumn<QString>("restitution"); // the label beside the lab's slider
     QTest::addColumn<QString>("eValue");
     QTest::addColumn<QString>("cell"); // the lab table's v1
-    QTest::newRow("pl") << "pl" << "2.00 m/s" << "2,00 m/s" << "0.5" << "0,5" << "2.00";
-    QTest::newRow("uk") << "uk" << "2,00 м/с" << "2,00 м/с" << "0,5" << "0,5" << "2,00";
-    QTest::newRow("en") << "en" << "2.00 m/s" << "2.00 m/s" << "0.5" << "0.5" << "2.00";
+    QTest::newRow("pl") << "pl"
+                        << "2.00 m/s"
+                        << "2,00 m/s"
+                        << "0.5"
+                        << "0,5"
+                        << "2.00";
+    QTest::newRow("uk") << "uk"
+                        << "2,00 м/с"
+                        << "2,00 м/с"
+                        << "0,5"
+                        << "0,5"
+                        << "2,00";
+    QTest::newRow("en") << "en"
+                        << "2.00 m/s"
+                        << "2.00 m/s"
+                        << "0.5"
+                        << "0.5"
+                        << "2.00";
 }
 
 void TestLanguages::numbersTakeTheLanguagesSeparator()
@@ -367,6 +414,47 @@ void TestLanguages::numbersTakeTheLanguagesSeparator()
     QCOMPARE(w.LabPanel->RestitutionValue->text(), QStringLiteral("0") + sep + "5");
 }
 
+void TestLanguages::runIsSpokenInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("pl") << "pl"
+                        << QStringList{"Laboratorium otwarte.", "Współczynnik restytucji e = 1,0",
+                                       "Start.", "Zderzenie po "};
+    QTest::newRow("uk") << "uk"
+                        << QStringList{"Лабораторію відкрито.", "Коефіцієнт відновлення e = 1,0",
+                                       "Старт.", "Зіткнення через "};
+    QTest::newRow("en") << "en"
+                        << QStringList{"Laboratory open.", "Coefficient of restitution e = 1",
+                                       "Start.", "Collision after "};
+}
+
+void TestLanguages::runIsSpokenInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sentences);
+    Lingo::Use(LanguageOf(language));
+    Said().clear();
+    tk::ControlTable::SetAnnouncer(&Listen);
+    PedForm1 = new TPedForm1;
+    TPedForm1& w = *PedForm1;
+    w.DXTimer1Timer(kFrame);
+    w.Controls->Activate(Index(w, "lab"));
+    w.Controls->SetValue(Index(w, "labRestitution"), 1);
+    w.Controls->Activate(Index(w, "start"));
+    for (int i = 0; i < 2000 && w.Collided == 0; ++i)
+        w.DXTimer1Timer(kFrame);
+    QTest::qWait(300); // sentences go out a moment apart
+    tk::ControlTable::SetAnnouncer(nullptr);
+    const QString all = Said().join(QStringLiteral(" | "));
+    for (const QString& s : sentences)
+        QVERIFY2(all.contains(s), qPrintable(s + QStringLiteral(" not in ") + all));
+    // The impact's momenta with a decimal comma in Polish and Ukrainian. (English numbers for
+    // the ear come from the toolkit's spoken number, which takes its separator from there.)
+    if (language != QLatin1String("en"))
+        QVERIFY2(all.contains(QStringLiteral("0,40")), qPrintable(all));
+}
+
 void TestLanguages::savedTableFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -375,13 +463,19 @@ void TestLanguages::savedTableFollowsTheLanguage_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("row");
     // Polish as it always was.
-    QTest::newRow("pl") << "pl" << "Tekst CSV (*.csv)" << "/przebiegi.xlsx"
+    QTest::newRow("pl") << "pl"
+                        << "Tekst CSV (*.csv)"
+                        << "/przebiegi.xlsx"
                         << "Nr przebiegu;Masa wózka lewego [kg];"
                         << "1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";";
-    QTest::newRow("uk") << "uk" << "Текст CSV (*.csv)" << "/досліди.xlsx"
+    QTest::newRow("uk") << "uk"
+                        << "Текст CSV (*.csv)"
+                        << "/досліди.xlsx"
                         << "№ досліду;Маса лівого візка [кг];"
                         << "1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";";
-    QTest::newRow("en") << "en" << "CSV text (*.csv)" << "/runs.xlsx"
+    QTest::newRow("en") << "en"
+                        << "CSV text (*.csv)"
+                        << "/runs.xlsx"
                         << "Run no.,Mass of the left cart [kg],"
                         << "1,0.200,0.200,2.000,-2.000,1.000,";
 }
