@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>potem razem stoją</source>
-        <translation>then both at rest together</translation>
+        <translation>then together at rest</translation>
     </message>
     <message>
         <source>potem razem %1 m/s</source>

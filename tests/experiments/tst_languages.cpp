@@ -215,7 +215,8 @@ void CheckRealTexts(tk::Form& form, double scale)
 void CheckDrawnTexts(TPedForm1& w)
 {
     const QRect surface(0, 0, 800, 600);
-    std::vector<QRect> taken;
+    // The carts' name plates beside the masses, and the real controls.
+    std::vector<QRect> taken{QRect(70, 4, 62, 18), QRect(670, 4, 62, 18)};
     for (QWidget* c : w.findChildren<QWidget*>())
         if (!c->isHidden() && c->parentWidget() == &w && c != w.DXDraw1)
             taken.push_back(w.DesignRect(c));
