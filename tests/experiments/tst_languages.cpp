@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -34,7 +35,8 @@ void Screenshots(const QString& folder);
 }
 namespace collision {
 void Screenshots(const QString& folder);
-}
+void DesktopScaleScreenshots(const QString& folder);
+} // namespace collision
 
 namespace {
 
@@ -586,7 +588,8 @@ void TestLanguages::fitsInEveryLanguage()
 }
 
 // With PED_LANGUAGE_SHOTS=folder, both experiments' pictures in every language, in subfolders
-// pl, uk and en (for looking at; the test itself checks nothing here).
+// pl, uk and en (for looking at; the test itself checks nothing here); run with a desktop
+// scale (QT_SCALE_FACTOR), the laboratory at that scale.
 void TestLanguages::screenshots()
 {
     const QString folder = qEnvironmentVariable("PED_LANGUAGE_SHOTS");
@@ -596,6 +599,10 @@ void TestLanguages::screenshots()
         Lingo::Use(l);
         const QString sub = QDir(folder).filePath(QLatin1String(tk::LanguageCode(l).data()));
         QDir().mkpath(sub);
+        if (qApp->devicePixelRatio() != 1) { // a desktop scale: its own pictures
+            collision::DesktopScaleScreenshots(sub);
+            continue;
+        }
         band::Screenshots(sub);
         collision::Screenshots(sub);
     }
