@@ -332,6 +332,14 @@ void TestLanguages::switchingRetextsTheOpenWindow()
         Play(*PedForm1); // the momentum readouts shown
     }
     form->LayoutFor(QSize(800, 600));
+    // The collision's drawn frame: graphs with their axis labels, readouts, legend.
+    const auto frame = [&] {
+        if (recoil)
+            return QImage();
+        PedForm1->DrawFrame();
+        return PedForm1->DXDraw1->FrontBuffer().copy();
+    };
+    const QImage polishFrame = frame();
     const QStringList polish = TextsOf(*form, *controls);
     QVERIFY(polish.contains(recoil ? QStringLiteral("Doświadczenie")
                                    : QStringLiteral("pęd wózków po zderzeniu =0.00 kgm/s")));
@@ -345,17 +353,20 @@ void TestLanguages::switchingRetextsTheOpenWindow()
     for (const QString& text : now)
         for (const char* polishWord : {"ó", "ł", "ę", "ą", "ś", "ż", "Koniec", "Laboratorium"})
             QVERIFY2(!text.contains(QString::fromUtf8(polishWord)), qPrintable(text));
+    // The drawn frame changes with the words: the velocity axis's label, "v(m/s)" / "v(м/с)",
+    // drawn at the axis's top left.
     if (!recoil) {
-        // The drawn texts: the graphs' axis labels follow the frame after the change.
-        PedForm1->DXTimer1Timer(kFrame);
-        QCOMPARE(PedForm1->Readouts.Shown(QStringLiteral("massLeft")),
-                 language == QLatin1String("uk") ? QStringLiteral("M1=200 г")
-                                                 : QStringLiteral("M1=200 g"));
+        const QRect velocityLabel(48, 335, 45, 16);
+        const QImage now = frame();
+        QCOMPARE(language == QLatin1String("uk"),
+                 now.copy(velocityLabel) != polishFrame.copy(velocityLabel));
     }
 
-    // Back in Polish, every text is as it was, letter for letter.
+    // Back in Polish, every text is as it was, letter for letter, and so is the drawn frame.
     Lingo::Use(tk::Language::Polish);
     QCOMPARE(TextsOf(*form, *controls), polish);
+    if (!recoil)
+        QVERIFY(frame() == polishFrame);
 }
 
 void TestLanguages::numbersTakeTheLanguagesSeparator_data()
