@@ -119,12 +119,14 @@ int Index(const TPedForm1& w, const char* id)
     return w.Controls->IndexOf(QString::fromLatin1(id));
 }
 
-// Every text a window shows, as one list in a fixed order (the real controls' texts and
-// names, the drawn readouts, the names of the drawn controls).
+// Every text a window shows, as one list in a fixed order (the real controls' texts, names and
+// letter sizes, the drawn readouts, the names of the drawn controls).
 QStringList TextsOf(tk::Form& form, tk::ControlTable& controls)
 {
     QStringList all{form.windowTitle(), form.accessibleName()};
     for (QWidget* w : form.findChildren<QWidget*>()) {
+        // With the size of its letters: a font stepped down for longer words comes back.
+        all << QStringLiteral("%1 px").arg(w->font().pixelSize());
         if (auto* l = qobject_cast<QLabel*>(w))
             all << l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -349,6 +351,8 @@ void TestLanguages::switchingRetextsTheOpenWindow()
     for (const QString& text : expected)
         QVERIFY2(now.contains(text),
                  qPrintable(text + QStringLiteral(" not in ") + now.join(QStringLiteral(" | "))));
+    // The new words fit as the window is laid out now.
+    CheckRealTexts(*form, form->Scale());
     // Nothing a pupil reads stays Polish (words with Polish letters, or these).
     for (const QString& text : now)
         for (const char* polishWord : {"ó", "ł", "ę", "ą", "ś", "ż", "Koniec", "Laboratorium"})
