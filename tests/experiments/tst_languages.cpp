@@ -148,6 +148,7 @@ QStringList TextsOf(tk::Form& form, tk::ControlTable& controls)
 // Where a text leaves its box: empty when it fits.
 QString Overflow(const QWidget* w, double scale)
 {
+    w->ensurePolished(); // a style sheet's font (the lab's bold state) as it is drawn
     const QFontMetrics m(w->font());
     int need = 0;
     QString text;
@@ -586,6 +587,9 @@ void TestLanguages::fitsInEveryLanguage()
             Click(w, QPoint(390, 40));
         Play(w);
         QVERIFY(w.Readouts.Shown(QStringLiteral("momentumAfter")).endsWith(QLatin1Char(')')));
+        // Paused and slowed: the state's words beside the buttons.
+        w.ToggleLabPause();
+        w.ToggleLabSlow();
     }
     w.LayoutFor(logical);
     w.DrawFrame();
