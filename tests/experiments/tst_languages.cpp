@@ -9,6 +9,7 @@
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
 #include "Platform.h"
+#include "ZipMember.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -481,22 +482,26 @@ void TestLanguages::savedTableFollowsTheLanguage_data()
     QTest::addColumn<QString>("suggested");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("sheet"); // the spreadsheet's one sheet
     // Polish as it always was.
     QTest::newRow("pl") << "pl"
                         << "Tekst CSV (*.csv)"
                         << "/przebiegi.xlsx"
                         << "Nr przebiegu;Masa wózka lewego [kg];"
-                        << "1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";";
+                        << "1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";"
+                        << "Przebiegi";
     QTest::newRow("uk") << "uk"
                         << "Текст CSV (*.csv)"
                         << "/досліди.xlsx"
                         << "№ досліду;Маса лівого візка [кг];"
-                        << "1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";";
+                        << "1;\"0,200\";\"0,200\";\"2,000\";\"-2,000\";\"1,000\";"
+                        << "Досліди";
     QTest::newRow("en") << "en"
                         << "CSV text (*.csv)"
                         << "/runs.xlsx"
                         << "Run no.,Mass of the left cart [kg],"
-                        << "1,0.200,0.200,2.000,-2.000,1.000,";
+                        << "1,0.200,0.200,2.000,-2.000,1.000,"
+                        << "Runs";
 }
 
 void TestLanguages::savedTableFollowsTheLanguage()
@@ -536,8 +541,15 @@ void TestLanguages::savedTableFollowsTheLanguage()
     w.LabPanel->Save->click();
     QFile xlsx(fake.saveAs);
     QVERIFY(xlsx.open(QIODevice::ReadOnly));
-    QVERIFY(xlsx.size() > 0);
+    const QByteArray zip = xlsx.readAll();
     QCOMPARE(fake.boxes.size(), std::size_t(0));
+    const QString strings = QString::fromUtf8(ZipMember(zip, "xl/sharedStrings.xml"));
+    // The left cart's mass heading, the second field of the CSV's heading row.
+    const QString massHeading = heading.section(heading.back(), 1, 1);
+    QVERIFY2(strings.contains(massHeading), qPrintable(massHeading));
+    QFETCH(QString, sheet);
+    QVERIFY(QString::fromUtf8(ZipMember(zip, "xl/workbook.xml"))
+                .contains(QStringLiteral("<sheet name=\"%1\"").arg(sheet)));
 }
 
 void TestLanguages::fitsInEveryLanguage_data()
