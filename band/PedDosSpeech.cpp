@@ -81,12 +81,12 @@ std::string MatchSentence(const TPedDosScene& s)
     const QString down = dy.way > 0
                              ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w dół")).arg(way(dy))
                              : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w górę")).arg(way(dy));
-    QString way2;
+    QString route;
     if (dx.apart && dy.apart)
-        way2 = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, %2")).arg(across, down);
+        route = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, %2")).arg(across, down);
     else
-        way2 = dx.apart ? across : down;
-    return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Do sznurka: %1.")).arg(way2).toStdString();
+        route = dx.apart ? across : down;
+    return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Do sznurka: %1.")).arg(route).toStdString();
 }
 
 std::string SledsSentence(const TPedDosScene& s)
