@@ -149,7 +149,8 @@ TLabPanel::TLabPanel(tk::Form& form)
         Table->setHorizontalHeaderItem(c, heading);
     }
     Table->setAccessibleName(QStringLiteral("Tabela przebiegów"));
-    Table->setAccessibleDescription(tr("Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie"));
+    Table->setAccessibleDescription(
+        tr("Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setFocusPolicy(Qt::TabFocus);
