@@ -694,21 +694,32 @@ void TestLabWindow::springyStopsBounceAndCount()
     QCOMPARE(w->Pair.Moving, 0);
     QCOMPARE(w->Running, 0);
     w->LabPanel->StopRestitution->setValue(10);
+    // Pauza and "Od nowa" end a run halfway: its row keeps the impacts it had.
+    Click(kStart);
+    for (int i = 0; i < 5000 / kFrame; ++i)
+        w->DXTimer1Timer(kFrame);
+    w->LabPanel->Pause->click();
+    w->LabPanel->Restart->click();
+    QCOMPARE(w->Pair.Moving, 0);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
+    QCOMPARE(w->LabRuns.Rows().back().impacts, 2); // at 1.43 s and 4.30 s
+    w->LabPanel->Pause->click();
     // Equal elastic carts between elastic stops meet every 2.865 s, for 20 s.
     Click(kStart);
     for (int i = 0; i < 25'000 / kFrame; ++i)
         w->DXTimer1Timer(kFrame);
     QCOMPARE(w->Pair.TimeMs(), std::int64_t(carts::kLongestBouncingRunMs));
     QCOMPARE(w->Pair.RunStopTenths(), 10);
-    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(2));
     const lab::RunRow& row = w->LabRuns.Rows().back();
     QCOMPARE(row.impacts, 7);
     QCOMPARE(row.stopRestitution, 1.0);
     QCOMPARE(row.vLeftAfter, -2.0); // the first impact's
     QTableWidget* t = w->LabPanel->Table;
     QCOMPARE(t->horizontalHeaderItem(t->columnCount() - 1)->text(), QStringLiteral("n"));
-    QCOMPARE(t->item(0, t->columnCount() - 1)->text(), QStringLiteral("7"));
-    QCOMPARE(t->item(0, t->columnCount() - 2)->text(), QStringLiteral("1.0"));
+    QCOMPARE(t->item(0, t->columnCount() - 1)->text(), QStringLiteral("2"));
+    QCOMPARE(t->item(1, t->columnCount() - 1)->text(), QStringLiteral("7"));
+    QCOMPARE(t->item(1, t->columnCount() - 2)->text(), QStringLiteral("1.0"));
     QCOMPARE(Readout("elapsed"), QStringLiteral("czas t = 20.000 s"));
 }
 
