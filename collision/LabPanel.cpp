@@ -105,9 +105,9 @@ TLabPanel::TLabPanel(tk::Form& form)
     RestitutionValue = new QLabel(&form);
     put(RestitutionValue, kRestitutionValueRect);
 
-    SpringyStops = new QCheckBox(tr("Sprężyste zderzaki:"), &form);
+    SpringyStops = new QCheckBox(tr("Zderzaki sprężynowe:"), &form);
     SpringyStops->setFocusPolicy(Qt::TabFocus);
-    SpringyStops->setAccessibleName(tr("Sprężyste zderzaki"));
+    SpringyStops->setAccessibleName(tr("Zderzaki sprężynowe"));
     put(SpringyStops, kSpringyRect);
     StopRestitution = new QSlider(Qt::Horizontal, &form);
     StopRestitution->setRange(0, lab::kRestitutionSteps);

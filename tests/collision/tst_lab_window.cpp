@@ -658,7 +658,7 @@ void TestLabWindow::newControlsInTabOrderAndTree()
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
     QCOMPARE(name(w->LabPanel->StepBack), QStringLiteral("Krok wstecz o 20 ms (przecinek)"));
-    QCOMPARE(name(w->LabPanel->SpringyStops), QStringLiteral("Sprężyste zderzaki"));
+    QCOMPARE(name(w->LabPanel->SpringyStops), QStringLiteral("Zderzaki sprężynowe"));
     QCOMPARE(name(w->LabPanel->StopRestitution), QStringLiteral("Współczynnik odbicia zderzaków"));
     QAccessibleInterface* stops =
         QAccessible::queryAccessibleInterface(w->LabPanel->StopRestitution);
