@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
@@ -27,12 +28,17 @@ const QRect kRestitutionLabelRect(302, 145, 130, 16);
 // Tall enough for the style's whole handle above its tick marks.
 const QRect kRestitutionRect(434, 141, 80, 23);
 const QRect kRestitutionValueRect(516, 145, 30, 16);
-const QRect kPauseRect(548, 144, 48, 18);
-const QRect kStepRect(598, 144, 40, 18);
-const QRect kSlowRect(640, 144, 30, 18);
-const QRect kStateRect(674, 145, 52, 16);
-const QRect kSaveRect(730, 144, 58, 18);
-const QRect kTableRect(300, 166, 488, 84);
+const QRect kPauseRect(548, 144, 44, 18);
+const QRect kStepBackRect(594, 144, 66, 18);
+const QRect kStepRect(662, 144, 36, 18);
+const QRect kSlowRect(700, 144, 28, 18);
+const QRect kStateRect(732, 145, 56, 16);
+// The end stops' row, under the restitution's; saving at its end, over the table.
+const QRect kSpringyRect(302, 166, 130, 16);
+const QRect kStopRestitutionRect(434, 162, 80, 23);
+const QRect kStopRestitutionValueRect(516, 166, 30, 16);
+const QRect kSaveRect(730, 165, 58, 18);
+const QRect kTableRect(300, 187, 488, 63);
 // Beside the laboratory switch, above the panel.
 const QRect kRestartRect(618, 118, 72, 19);
 constexpr int kFontPx = 10;
@@ -62,6 +68,8 @@ const Column kColumns[] = {
      QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna przed zderzeniem [J]")},
     {QT_TRANSLATE_NOOP("TLabPanel", "Ek'"),
      QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna po zderzeniu [J]")},
+    {"ez", QT_TRANSLATE_NOOP("TLabPanel", "współczynnik odbicia zderzaków")},
+    {"n", QT_TRANSLATE_NOOP("TLabPanel", "liczba zderzeń wózków")},
 };
 
 QString Tr(const char* text)
@@ -78,6 +86,10 @@ QString N1(double v)
 {
     return QString::fromStdString(tk::FixedText(v, 1, tk::ScreenSeparator()));
 }
+QString Tenths(int tenths)
+{
+    return N1(tenths / double(lab::kRestitutionSteps));
+}
 
 struct ButtonTexts {
     const char* text;
@@ -85,6 +97,8 @@ struct ButtonTexts {
 };
 const ButtonTexts kPauseTexts{QT_TRANSLATE_NOOP("TLabPanel", "Pauza"),
                               QT_TRANSLATE_NOOP("TLabPanel", "Pauza (P)")};
+const ButtonTexts kStepBackTexts{QT_TRANSLATE_NOOP("TLabPanel", "Krok wstecz"),
+                                 QT_TRANSLATE_NOOP("TLabPanel", "Krok wstecz o 20 ms (przecinek)")};
 const ButtonTexts kStepTexts{QT_TRANSLATE_NOOP("TLabPanel", "Krok"),
                              QT_TRANSLATE_NOOP("TLabPanel", "Krok o 20 ms (kropka)")};
 const ButtonTexts kSlowTexts{"×¼", QT_TRANSLATE_NOOP("TLabPanel", "Zwolnienie ×¼ (Z)")};
@@ -121,6 +135,18 @@ TLabPanel::TLabPanel(tk::Form& form)
     RestitutionValue = new QLabel(&form);
     put(RestitutionValue, kRestitutionValueRect);
 
+    SpringyStops = new QCheckBox(&form);
+    SpringyStops->setFocusPolicy(Qt::TabFocus);
+    put(SpringyStops, kSpringyRect);
+    StopRestitution = new QSlider(Qt::Horizontal, &form);
+    StopRestitution->setRange(0, lab::kRestitutionSteps);
+    StopRestitution->setPageStep(1);
+    StopRestitution->setTickPosition(QSlider::TicksBelow);
+    StopRestitution->setFocusPolicy(Qt::TabFocus);
+    put(StopRestitution, kStopRestitutionRect);
+    StopRestitutionValue = new QLabel(&form);
+    put(StopRestitutionValue, kStopRestitutionValueRect);
+
     const auto button = [&](const QRect& r) {
         auto* b = new QPushButton(&form);
         // Clicking leaves the keyboard where it was: Space still starts a run.
@@ -130,6 +156,7 @@ TLabPanel::TLabPanel(tk::Form& form)
     };
     Pause = button(kPauseRect);
     Pause->setCheckable(true);
+    StepBack = button(kStepBackRect);
     Step = button(kStepRect);
     Slow = button(kSlowRect);
     Slow->setCheckable(true);
@@ -152,10 +179,26 @@ TLabPanel::TLabPanel(tk::Form& form)
     Rescale(1);
 
     QObject::connect(Restitution, &QSlider::valueChanged, [this](int v) {
-        RestitutionValue->setText(N1(v / double(lab::kRestitutionSteps)));
+        RestitutionValue->setText(Tenths(v));
         if (!showing_ && OnRestitution)
             OnRestitution(v);
     });
+    QObject::connect(SpringyStops, &QCheckBox::toggled, [this](bool on) {
+        if (!showing_ && OnSpringyStops)
+            OnSpringyStops(on);
+    });
+    QObject::connect(StopRestitution, &QSlider::valueChanged, [this](int v) {
+        StopRestitutionValue->setText(Tenths(v));
+        if (!showing_ && OnStopRestitution)
+            OnStopRestitution(v);
+    });
+    // A click chooses a row; so does Enter on the current one (and a double click).
+    const auto choose = [this](const QModelIndex& index) {
+        if (!showing_ && index.isValid() && OnChooseRun)
+            OnChooseRun(index.row());
+    };
+    QObject::connect(Table, &QAbstractItemView::clicked, choose);
+    QObject::connect(Table, &QAbstractItemView::activated, choose);
     const auto forward = [this](QPushButton* b, std::function<void()>* handler) {
         QObject::connect(b, &QPushButton::clicked, [this, handler] {
             if (!showing_ && *handler)
@@ -163,21 +206,28 @@ TLabPanel::TLabPanel(tk::Form& form)
         });
     };
     forward(Pause, &OnPause);
+    forward(StepBack, &OnStepBack);
     forward(Step, &OnStep);
     forward(Slow, &OnSlow);
     forward(Save, &OnSave);
     forward(Restart, &OnRestart);
     ShowState(0, false, false);
+    ShowStops(false, 0);
 }
 
 void TLabPanel::Retext()
 {
-    RestitutionLabel->setText(Tr(QT_TRANSLATE_NOOP("TLabPanel", "Współczynnik restytucji e:")));
-    Restitution->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLabPanel", "Współczynnik restytucji")));
-    RestitutionValue->setText(N1(Restitution->value() / double(lab::kRestitutionSteps)));
-    for (const auto& [b, texts] : {std::pair{Pause, &kPauseTexts}, std::pair{Step, &kStepTexts},
-                                   std::pair{Slow, &kSlowTexts}, std::pair{Save, &kSaveTexts},
-                                   std::pair{Restart, &kRestartTexts}}) {
+    RestitutionLabel->setText(tr("Współczynnik restytucji e:"));
+    Restitution->setAccessibleName(tr("Współczynnik restytucji"));
+    RestitutionValue->setText(Tenths(Restitution->value()));
+    SpringyStops->setText(tr("Zderzaki sprężynowe:"));
+    SpringyStops->setAccessibleName(tr("Zderzaki sprężynowe"));
+    StopRestitution->setAccessibleName(tr("Współczynnik odbicia zderzaków"));
+    StopRestitutionValue->setText(Tenths(StopRestitution->value()));
+    for (const auto& [b, texts] :
+         {std::pair{Pause, &kPauseTexts}, std::pair{StepBack, &kStepBackTexts},
+          std::pair{Step, &kStepTexts}, std::pair{Slow, &kSlowTexts}, std::pair{Save, &kSaveTexts},
+          std::pair{Restart, &kRestartTexts}}) {
         b->setText(b == Slow ? QString::fromUtf8(texts->text) : Tr(texts->text));
         b->setAccessibleName(Tr(texts->name));
     }
@@ -188,7 +238,9 @@ void TLabPanel::Retext()
         heading->setToolTip(Tr(kColumns[c].meaning));
         heading->setData(Qt::AccessibleTextRole, Tr(kColumns[c].meaning));
     }
-    Table->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLabPanel", "Tabela przebiegów")));
+    Table->setAccessibleName(tr("Tabela przebiegów"));
+    Table->setAccessibleDescription(
+        tr("Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie"));
 }
 
 void TLabPanel::Rescale(double scale)
@@ -220,7 +272,7 @@ QString TLabPanel::StateText(bool paused, bool slow)
 {
     QStringList words;
     if (paused)
-        words << Tr(QT_TRANSLATE_NOOP("TLabPanel", "Pauza"));
+        words << tr("Pauza");
     if (slow)
         words << QStringLiteral("×¼");
     return words.join(QLatin1Char(' '));
@@ -230,19 +282,41 @@ void TLabPanel::ShowState(int restitutionTenths, bool paused, bool slow)
 {
     showing_ = true;
     Restitution->setValue(restitutionTenths);
-    RestitutionValue->setText(N1(restitutionTenths / double(lab::kRestitutionSteps)));
+    RestitutionValue->setText(Tenths(restitutionTenths));
     Pause->setChecked(paused);
     Slow->setChecked(slow);
     Step->setEnabled(paused);
+    StepBack->setEnabled(paused);
     State->setText(StateText(paused, slow));
+    showing_ = false;
+}
+
+void TLabPanel::ShowStops(bool springy, int stopTenths)
+{
+    showing_ = true;
+    SpringyStops->setChecked(springy);
+    StopRestitution->setValue(stopTenths);
+    StopRestitution->setEnabled(springy);
+    StopRestitutionValue->setText(Tenths(stopTenths));
+    StopRestitutionValue->setEnabled(springy);
     showing_ = false;
 }
 
 QStringList TLabPanel::RowTexts(const lab::RunRow& r)
 {
-    return {N2(r.massLeft),    N2(r.massRight),    N2(r.vLeft),      N2(r.vRight),
-            N1(r.restitution), N2(r.PBefore()),    N2(r.PAfter()),   N2(r.vLeftAfter),
-            N2(r.vRightAfter), N2(r.energyBefore), N2(r.energyAfter)};
+    return {N2(r.massLeft),
+            N2(r.massRight),
+            N2(r.vLeft),
+            N2(r.vRight),
+            N1(r.restitution),
+            N2(r.PBefore()),
+            N2(r.PAfter()),
+            N2(r.vLeftAfter),
+            N2(r.vRightAfter),
+            N2(r.energyBefore),
+            N2(r.energyAfter),
+            N1(r.stopRestitution),
+            QString::number(r.impacts)};
 }
 
 void TLabPanel::ShowRuns(const lab::RunTable& runs)

@@ -146,6 +146,14 @@
         <source>Energia stracona w zderzeniu [J]</source>
         <translation>Energy lost in the collision [J]</translation>
     </message>
+    <message>
+        <source>Współczynnik odbicia zderzaków</source>
+        <translation>Coefficient of restitution of the bumpers</translation>
+    </message>
+    <message>
+        <source>Liczba zderzeń wózków</source>
+        <translation>Number of collisions between the carts</translation>
+    </message>
 </context>
 <context>
     <name>TLabPanel</name>
@@ -215,7 +223,7 @@
     </message>
     <message>
         <source>Krok o 20 ms (kropka)</source>
-        <translation>Step of 20 ms (full stop)</translation>
+        <translation>Step by 20 ms (full stop)</translation>
     </message>
     <message>
         <source>Zwolnienie ×¼ (Z)</source>
@@ -248,6 +256,38 @@
     <message>
         <source>Tabela przebiegów</source>
         <translation>Table of runs</translation>
+    </message>
+    <message>
+        <source>współczynnik odbicia zderzaków</source>
+        <translation>coefficient of restitution of the bumpers</translation>
+    </message>
+    <message>
+        <source>liczba zderzeń wózków</source>
+        <translation>number of collisions between the carts</translation>
+    </message>
+    <message>
+        <source>Krok wstecz</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Krok wstecz o 20 ms (przecinek)</source>
+        <translation>Step back by 20 ms (comma)</translation>
+    </message>
+    <message>
+        <source>Zderzaki sprężynowe:</source>
+        <translation>Spring bumpers:</translation>
+    </message>
+    <message>
+        <source>Zderzaki sprężynowe</source>
+        <translation>Spring bumpers</translation>
+    </message>
+    <message>
+        <source>Współczynnik odbicia zderzaków</source>
+        <translation>Coefficient of restitution of the bumpers</translation>
+    </message>
+    <message>
+        <source>Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie</source>
+        <translation>Enter or a click on a row sets that run up again</translation>
     </message>
 </context>
 <context>

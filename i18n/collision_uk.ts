@@ -146,6 +146,14 @@
         <source>Energia stracona w zderzeniu [J]</source>
         <translation>Втрата енергії під час зіткнення [Дж]</translation>
     </message>
+    <message>
+        <source>Współczynnik odbicia zderzaków</source>
+        <translation>Коефіцієнт відновлення буферів</translation>
+    </message>
+    <message>
+        <source>Liczba zderzeń wózków</source>
+        <translation>Кількість зіткнень візків</translation>
+    </message>
 </context>
 <context>
     <name>TLabPanel</name>
@@ -248,6 +256,38 @@
     <message>
         <source>Tabela przebiegów</source>
         <translation>Таблиця дослідів</translation>
+    </message>
+    <message>
+        <source>współczynnik odbicia zderzaków</source>
+        <translation>коефіцієнт відновлення буферів</translation>
+    </message>
+    <message>
+        <source>liczba zderzeń wózków</source>
+        <translation>кількість зіткнень візків</translation>
+    </message>
+    <message>
+        <source>Krok wstecz</source>
+        <translation>Крок назад</translation>
+    </message>
+    <message>
+        <source>Krok wstecz o 20 ms (przecinek)</source>
+        <translation>Крок назад на 20 мс (кома)</translation>
+    </message>
+    <message>
+        <source>Zderzaki sprężynowe:</source>
+        <translation>Пружинні буфери:</translation>
+    </message>
+    <message>
+        <source>Zderzaki sprężynowe</source>
+        <translation>Пружинні буфери</translation>
+    </message>
+    <message>
+        <source>Współczynnik odbicia zderzaków</source>
+        <translation>Коефіцієнт відновлення буферів</translation>
+    </message>
+    <message>
+        <source>Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie</source>
+        <translation>Enter або клацання по рядку знову встановлює цей дослід</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -163,9 +164,9 @@ QString Overflow(const QWidget* w, double scale)
                 .arg(l->contentsRect().width());
         return {};
     }
-    if (auto* r = qobject_cast<const QRadioButton*>(w)) {
-        text = r->text();
-        need = r->sizeHint().width();
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+        text = static_cast<const QAbstractButton*>(w)->text();
+        need = w->sizeHint().width();
     } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
         text = g->title();
         need = g->minimumSizeHint().width();
