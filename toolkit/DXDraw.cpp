@@ -430,6 +430,19 @@ void DXDraw::paintEvent(QPaintEvent* event)
     p.drawImage(QRectF(rect()), front_);
 }
 
+void DXDraw::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The pictures' words are in the new language: the same drawings no longer show the same
+    // pixels, so the next frame is composed whole.
+    if (event->type() == QEvent::LanguageChange) {
+        everything_ = true;
+        tiles_ = TileCache();
+        baseOps_.clear();
+        base_ = QImage();
+    }
+}
+
 void DXDraw::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
