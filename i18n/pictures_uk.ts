@@ -76,7 +76,7 @@
         <location filename="../assets/band/TekstPrzepal.svg"/>
         <extracomment>Words drawn in assets/band/TekstPrzepal.svg: Przesuń myszką / i przepal sznurek / łączący sanki</extracomment>
         <source>łączący sanki</source>
-        <translation>між ковзними візками</translation>
+        <translation>між візками</translation>
     </message>
     <message>
         <location filename="../assets/band/tytul.svg"/>

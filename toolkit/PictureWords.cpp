@@ -206,7 +206,11 @@ Parsed Parse(const QString& source, const WordTranslator& translate)
     };
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
-        const qint64 after = reader.characterOffset();
+        // The reader has looked at the '<' that ends a run of characters.
+        qint64 after = reader.characterOffset();
+        if (token == QXmlStreamReader::Characters && after > 0 &&
+            source.at(after - 1) == QLatin1Char('<'))
+            --after;
         if (token == QXmlStreamReader::Characters && !stack.empty() &&
             IsWordsElement(stack.back().name)) {
             if (!open) {
@@ -226,13 +230,14 @@ Parsed Parse(const QString& source, const WordTranslator& translate)
             Element e;
             e.name = reader.name().toString();
             e.attributes = reader.attributes();
-            e.tagBegin = before;
+            // No '<' inside a tag: its own is the last one before its end.
+            e.tagBegin = source.lastIndexOf(QLatin1Char('<'), after - 1);
             e.tagEnd = after;
             const QTransform parent = stack.empty() ? QTransform() : stack.back().transform;
             e.transform = ParseTransform(e.attributes.value(QLatin1String("transform")).toString()) * parent;
             if (IsOutlined(e)) {
                 outlineOpen = int(parsed.outlines.size());
-                parsed.outlines.push_back({before, after, e.attributes});
+                parsed.outlines.push_back({e.tagBegin, after, e.attributes});
             }
             stack.push_back(std::move(e));
         } else if (token == QXmlStreamReader::EndElement && !stack.empty()) {
