@@ -91,7 +91,8 @@ std::shared_ptr<QSvgRenderer> SvgInWords(const QString& path, int words)
         else
             svg = std::make_shared<QSvgRenderer>(translated);
         if (!svg || !svg->isValid()) {
-            qWarning("Picture \"%s\" cannot be drawn in its translated words", qUtf8Printable(path));
+            qWarning("Picture \"%s\" cannot be drawn in its translated words",
+                     qUtf8Printable(path));
             svg = PolishSvg(path);
         }
     }

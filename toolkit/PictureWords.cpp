@@ -45,7 +45,8 @@ std::optional<QString> Inherited(const std::vector<Element>& stack, QLatin1Strin
 double Number(const QString& text, double otherwise)
 {
     // "12", "12px", "3 4 5" (a list of positions: the first one)
-    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"));
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([-+]?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)"));
     const auto m = number.match(text);
     bool ok = false;
     const double v = m.hasMatch() ? m.captured(1).toDouble(&ok) : 0;
@@ -56,7 +57,8 @@ double Number(const QString& text, double otherwise)
 QTransform ParseTransform(const QString& text)
 {
     QTransform t;
-    static const QRegularExpression step(QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
+    static const QRegularExpression step(
+        QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
     for (auto it = step.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         QList<double> v;
@@ -93,7 +95,8 @@ RunFont FontOf(const std::vector<Element>& stack)
     const QString style = Inherited(stack, QLatin1String("font-style")).value_or(QString());
     const bool italic = style == u"italic" || style == u"oblique";
     f.font = PixelFont(family, kMeasurePx, (bold ? Bold : Plain) | (italic ? Italic : Plain));
-    const double spacing = Number(Inherited(stack, QLatin1String("letter-spacing")).value_or(QString()), 0);
+    const double spacing =
+        Number(Inherited(stack, QLatin1String("letter-spacing")).value_or(QString()), 0);
     if (spacing != 0)
         f.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing * kMeasurePx / f.size);
     return f;
@@ -115,9 +118,9 @@ QRectF RoomBox(const QRectF& polish, double room, QStringView anchor)
 {
     if (room <= polish.width())
         return polish;
-    const double x = anchor == u"middle"  ? polish.center().x() - room / 2
-                     : anchor == u"end"   ? polish.right() - room
-                                          : polish.left();
+    const double x = anchor == u"middle" ? polish.center().x() - room / 2
+                     : anchor == u"end"  ? polish.right() - room
+                                         : polish.left();
     return {x, polish.top(), room, polish.height()};
 }
 
@@ -169,11 +172,13 @@ Parsed Parse(const QString& source, const WordTranslator& translate)
         if (words.isEmpty())
             return;
         const RunFont f = FontOf(stack);
-        const QString anchor = Inherited(stack, QLatin1String("text-anchor")).value_or(QStringLiteral("start"));
+        const QString anchor =
+            Inherited(stack, QLatin1String("text-anchor")).value_or(QStringLiteral("start"));
         // The position is the innermost element's that has one (a tspan may have none).
         double x = 0, y = 0;
         for (auto e = stack.rbegin(); e != stack.rend(); ++e)
-            if (e->attributes.hasAttribute(QLatin1String("x")) || e->attributes.hasAttribute(QLatin1String("y"))) {
+            if (e->attributes.hasAttribute(QLatin1String("x")) ||
+                e->attributes.hasAttribute(QLatin1String("y"))) {
                 x = Number(e->attributes.value(QLatin1String("x")).toString(), 0);
                 y = Number(e->attributes.value(QLatin1String("y")).toString(), 0);
                 break;
@@ -187,8 +192,9 @@ Parsed Parse(const QString& source, const WordTranslator& translate)
         w.fontSize = w.shownSize = f.size;
         const QTransform& t = stack.back().transform;
         const QRectF polish = WordsBox(words, f, f.size, x, y, anchor);
-        w.room = std::max(polish.width(),
-                          Number(Inherited(stack, QLatin1String("data-room")).value_or(QString()), 0));
+        w.room =
+            std::max(polish.width(),
+                     Number(Inherited(stack, QLatin1String("data-room")).value_or(QString()), 0));
         QRectF shown = WordsBox(w.shown, f, f.size, x, y, anchor);
         if (shown.width() > w.room) {
             w.shownSize = f.size * w.room / shown.width() * kFitMargin;
@@ -234,7 +240,8 @@ Parsed Parse(const QString& source, const WordTranslator& translate)
             e.tagBegin = source.lastIndexOf(QLatin1Char('<'), after - 1);
             e.tagEnd = after;
             const QTransform parent = stack.empty() ? QTransform() : stack.back().transform;
-            e.transform = ParseTransform(e.attributes.value(QLatin1String("transform")).toString()) * parent;
+            e.transform =
+                ParseTransform(e.attributes.value(QLatin1String("transform")).toString()) * parent;
             if (IsOutlined(e)) {
                 outlineOpen = int(parsed.outlines.size());
                 parsed.outlines.push_back({e.tagBegin, after, e.attributes});
@@ -290,12 +297,20 @@ QString OutlineData(const Run& run)
 
 QString OutlineElement(const Outline& o, const Run& run)
 {
-    static const QStringList dropped = {
-        QStringLiteral("x"),           QStringLiteral("y"),           QStringLiteral("dx"),
-        QStringLiteral("dy"),          QStringLiteral("font-family"), QStringLiteral("font-size"),
-        QStringLiteral("font-weight"), QStringLiteral("font-style"),  QStringLiteral("letter-spacing"),
-        QStringLiteral("text-anchor"), QStringLiteral("textLength"),  QStringLiteral("lengthAdjust"),
-        QStringLiteral("data-words"),  QStringLiteral("data-room")};
+    static const QStringList dropped = {QStringLiteral("x"),
+                                        QStringLiteral("y"),
+                                        QStringLiteral("dx"),
+                                        QStringLiteral("dy"),
+                                        QStringLiteral("font-family"),
+                                        QStringLiteral("font-size"),
+                                        QStringLiteral("font-weight"),
+                                        QStringLiteral("font-style"),
+                                        QStringLiteral("letter-spacing"),
+                                        QStringLiteral("text-anchor"),
+                                        QStringLiteral("textLength"),
+                                        QStringLiteral("lengthAdjust"),
+                                        QStringLiteral("data-words"),
+                                        QStringLiteral("data-room")};
     QString path = QStringLiteral("<path");
     for (const QXmlStreamAttribute& a : o.attributes)
         if (!dropped.contains(a.qualifiedName().toString()))
@@ -372,7 +387,8 @@ QByteArray TranslatedSvg(const QByteArray& svg, const WordTranslator& translate)
     if (edits.empty())
         return svg;
     // From the end, so that the places of the edits before stay where they were.
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
     for (const Edit& e : edits)
         source.replace(e.begin, e.end - e.begin, e.text);
     return source.toUtf8();

@@ -23,15 +23,15 @@ using WordTranslator = std::function<QString(const QString& words)>;
 
 // One run of words of a picture, where it stands and the room it may fill.
 struct PictureWord {
-    QString words;      // as written in the source, spaces kept
-    QString shown;      // what is drawn: the translation, or the words themselves
-    double fontSize;    // the size the source gives them, and the size drawn
+    QString words;   // as written in the source, spaces kept
+    QString shown;   // what is drawn: the translation, or the words themselves
+    double fontSize; // the size the source gives them, and the size drawn
     double shownSize;
-    QRectF box;         // the Polish words' box in the picture's units (untransformed)
-    QRectF shownBox;    // the drawn words' box
-    double room;        // the width they may take
-    QRectF roomBox;     // where they may stand
-    bool translatable;  // whether the words need a translation at all
+    QRectF box;        // the Polish words' box in the picture's units (untransformed)
+    QRectF shownBox;   // the drawn words' box
+    double room;       // the width they may take
+    QRectF roomBox;    // where they may stand
+    bool translatable; // whether the words need a translation at all
 };
 
 // Whether a run of words needs translating: it has a word of two or more letters, or a unit after

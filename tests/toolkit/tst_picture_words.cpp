@@ -118,7 +118,8 @@ QRegion Differing(const QImage& a, const QImage& b)
     return region;
 }
 
-const char* const kShrinks = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='40'>\n"
+const char* const kShrinks =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='40'>\n"
     "  <g font-family='Liberation Sans' font-size='12'>\n"
     "    <text x='100' y='15' text-anchor='middle'>Koniec</text>\n"
     "    <text x='190' y='32' text-anchor='end' font-size='10'>Lewy &amp; prawy</text>\n"
@@ -126,10 +127,12 @@ const char* const kShrinks = "<svg xmlns='http://www.w3.org/2000/svg' width='200
     "</svg>";
 
 const char* const kRoom = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='20'>\n"
-    "  <text x='10' y='15' font-family='Liberation Sans' font-size='12' data-room='120'>Kliknij</text>\n"
-    "</svg>";
+                          "  <text x='10' y='15' font-family='Liberation Sans' font-size='12' "
+                          "data-room='120'>Kliknij</text>\n"
+                          "</svg>";
 
-const char* const kUnits = "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='20'>\n"
+const char* const kUnits =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='20'>\n"
     "  <text x='2' y='15' font-family='Liberation Sans' font-size='8'><tspan>+200g</tspan></text>\n"
     "</svg>";
 
@@ -201,16 +204,17 @@ private slots:
         QTest::addColumn<bool>("smaller");
         QTest::newRow("middle, longer: smaller") << QByteArray(kShrinks) << "Koniec"
                                                  << "Zakończ ćwiczenie teraz" << true;
-        QTest::newRow("middle, shorter: same size")
-            << QByteArray(kShrinks) << "Koniec" << "Exit" << false;
-        QTest::newRow("end anchor, entity in the words")
-            << QByteArray(kShrinks) << "Lewy & prawy" << "Left-hand & right-hand carts" << true;
-        QTest::newRow("declared room: room enough")
-            << QByteArray(kRoom) << "Kliknij" << "Click here please" << false;
+        QTest::newRow("middle, shorter: same size") << QByteArray(kShrinks) << "Koniec"
+                                                    << "Exit" << false;
+        QTest::newRow("end anchor, entity in the words") << QByteArray(kShrinks) << "Lewy & prawy"
+                                                         << "Left-hand & right-hand carts" << true;
+        QTest::newRow("declared room: room enough") << QByteArray(kRoom) << "Kliknij"
+                                                    << "Click here please" << false;
         QTest::newRow("declared room: too long")
             << QByteArray(kRoom) << "Kliknij"
             << "Click with the left mouse button here, please" << true;
-        QTest::newRow("unit in a tspan") << QByteArray(kUnits) << "+200g" << "+200 грамів" << true;
+        QTest::newRow("unit in a tspan") << QByteArray(kUnits) << "+200g"
+                                         << "+200 грамів" << true;
     }
     void fitsItsRoom()
     {
@@ -226,7 +230,9 @@ private slots:
         QCOMPARE(run->shown, shown);
         QCOMPARE(run->shownSize < run->fontSize, smaller);
         QVERIFY2(run->roomBox.adjusted(-0.01, -0.01, 0.01, 0.01).contains(run->shownBox),
-                 qPrintable(QStringLiteral("room %1 wide, words %2").arg(run->room).arg(run->shownBox.width())));
+                 qPrintable(QStringLiteral("room %1 wide, words %2")
+                                .arg(run->room)
+                                .arg(run->shownBox.width())));
         const QByteArray out = tk::TranslatedSvg(svg, translate);
         QVERIFY(out.contains(shown.toHtmlEscaped().toUtf8()));
         QVERIFY(!out.contains(polish.toHtmlEscaped().toUtf8()));
@@ -238,14 +244,20 @@ private slots:
         const QRegion changed = Differing(Render(before, k), Render(renderer, k));
         QVERIFY(!changed.isEmpty());
         const QRectF room = run->roomBox.united(run->box);
-        const QRect allowed = QRectF(room.x() * k, room.y() * k, room.width() * k, room.height() * k)
-                                  .toAlignedRect()
-                                  .adjusted(-2, -2, 2, 2);
+        const QRect allowed =
+            QRectF(room.x() * k, room.y() * k, room.width() * k, room.height() * k)
+                .toAlignedRect()
+                .adjusted(-2, -2, 2, 2);
         QVERIFY2(allowed.contains(changed.boundingRect()),
                  qPrintable(QStringLiteral("changed %1,%2 %3x%4, room %5,%6 %7x%8")
-                                .arg(changed.boundingRect().x()).arg(changed.boundingRect().y())
-                                .arg(changed.boundingRect().width()).arg(changed.boundingRect().height())
-                                .arg(allowed.x()).arg(allowed.y()).arg(allowed.width()).arg(allowed.height())));
+                                .arg(changed.boundingRect().x())
+                                .arg(changed.boundingRect().y())
+                                .arg(changed.boundingRect().width())
+                                .arg(changed.boundingRect().height())
+                                .arg(allowed.x())
+                                .arg(allowed.y())
+                                .arg(allowed.width())
+                                .arg(allowed.height())));
         // Nothing but the words changed in the source.
         QCOMPARE(tk::TranslatedSvg(svg, [](const QString& w) { return w; }), svg);
     }
@@ -441,7 +453,8 @@ private slots:
         QTest::newRow("uk") << tk::Language::Ukrainian
                             << QStringLiteral("Урок не може запуститися, бо бракує файлів:");
         QTest::newRow("en") << tk::Language::English
-                            << QStringLiteral("The lesson cannot start because these files are missing:");
+                            << QStringLiteral(
+                                   "The lesson cannot start because these files are missing:");
     }
     void missingFilesMessage()
     {
@@ -452,7 +465,8 @@ private slots:
                                                      QStringLiteral("/nonexistent/qt"));
         QVERIFY2(text.startsWith(begins), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("/nonexistent/fonts/LiberationSans-Regular.ttf")));
-        QVERIFY(text.contains(QStringLiteral("apt install fonts-liberation2 qt6-translations-l10n")));
+        QVERIFY(
+            text.contains(QStringLiteral("apt install fonts-liberation2 qt6-translations-l10n")));
     }
 };
 
