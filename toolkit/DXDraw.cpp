@@ -338,6 +338,15 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
 void DXDraw::Flip()
 {
     canvas_.Release();
+    // The pictures' words have changed language since the last frame: the same drawings no
+    // longer show the same pixels, so this frame is composed whole.
+    if (words_ != Picture::CurrentWordsStamp()) {
+        words_ = Picture::CurrentWordsStamp();
+        everything_ = true;
+        tiles_ = TileCache();
+        baseOps_.clear();
+        base_ = QImage();
+    }
     QRegion area = pending_;
     bool all = everything_;
     if (!all)
@@ -428,19 +437,6 @@ void DXDraw::paintEvent(QPaintEvent* event)
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(rect()), front_);
-}
-
-void DXDraw::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // The pictures' words are in the new language: the same drawings no longer show the same
-    // pixels, so the next frame is composed whole.
-    if (event->type() == QEvent::LanguageChange) {
-        everything_ = true;
-        tiles_ = TileCache();
-        baseOps_.clear();
-        base_ = QImage();
-    }
 }
 
 void DXDraw::resizeEvent(QResizeEvent* event)

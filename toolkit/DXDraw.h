@@ -75,7 +75,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -126,6 +125,7 @@ private:
     mutable TileCache tiles_;
     Canvas canvas_;
     bool hand_ = false;
+    int words_ = 0; // the pictures' words the frame was composed in (Picture::WordsStamp)
 };
 
 } // namespace tk

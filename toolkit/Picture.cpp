@@ -185,6 +185,11 @@ void Picture::FollowWords() const
         Choose();
 }
 
+int Picture::CurrentWordsStamp()
+{
+    return CurrentWords();
+}
+
 int Picture::WordsStamp() const
 {
     FollowWords();

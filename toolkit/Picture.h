@@ -39,6 +39,8 @@ public:
     // Changes whenever what the picture shows in its words changes (the language, or the
     // translations); the same for two drawings of the same words.
     int WordsStamp() const;
+    // The stamp of the words pictures are drawn in now.
+    static int CurrentWordsStamp();
 
     // The whole picture rasterised at `scale` device pixels per design pixel; cached for the
     // last few sizes asked.

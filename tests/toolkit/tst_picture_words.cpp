@@ -419,7 +419,8 @@ private slots:
         QCOMPARE(picture.At(1).pixelColor(1, 1), QColor(Qt::red));
     }
 
-    // A sprite surface shown before the change composes its next frame whole, in the new words.
+    // A sprite surface shown before the change composes its next frame whole, in the new words,
+    // whichever hears of the change first, the window or the surface.
     void surfaceRecomposes()
     {
         tk::ImageList list;
@@ -435,9 +436,8 @@ private slots:
         };
         const QImage polish = frame();
         QCOMPARE(frame(), polish);
+        // Nothing tells the surface: the same drawings, in other words.
         const InLanguage in(tk::Language::Ukrainian);
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(&surface, &change);
         const QImage uk = frame();
         QVERIFY(uk != polish);
         QCOMPARE(uk, surface.FullRedraw());
