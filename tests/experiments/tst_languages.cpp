@@ -369,11 +369,15 @@ void TestLanguages::switchingRetextsTheOpenWindow()
                  now.copy(velocityLabel) != polishFrame.copy(velocityLabel));
     }
 
-    // Back in Polish, every text is as it was, letter for letter, and so is the drawn frame.
+    // Back in Polish, every text is as it was, letter for letter, and so is what the window
+    // draws itself: the band between the top panels and the bottom one (the words of the
+    // pictures above and below are the pictures' own).
     Lingo::Use(tk::Language::Polish);
     QCOMPARE(TextsOf(*form, *controls), polish);
-    if (!recoil)
-        QVERIFY(frame() == polishFrame);
+    if (!recoil) {
+        const QRect ownTexts(0, 110, 800, 410);
+        QVERIFY(frame().copy(ownTexts) == polishFrame.copy(ownTexts));
+    }
 }
 
 void TestLanguages::numbersTakeTheLanguagesSeparator_data()
@@ -439,15 +443,19 @@ void TestLanguages::runIsSpokenInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<QString>("momenta");
     QTest::newRow("pl") << "pl"
                         << QStringList{"Laboratorium otwarte.", "Współczynnik restytucji e = 1,0",
-                                       "Start.", "Zderzenie po "};
+                                       "Start.", "Zderzenie po "}
+                        << "Pęd przed: 0,40 i minus 0,40";
     QTest::newRow("uk") << "uk"
                         << QStringList{"Лабораторію відкрито.", "Коефіцієнт відновлення e = 1,0",
-                                       "Старт.", "Зіткнення через "};
+                                       "Старт.", "Зіткнення через "}
+                        << "Імпульс до: 0,40 і мінус 0,40";
     QTest::newRow("en") << "en"
-                        << QStringList{"Laboratory open.", "Coefficient of restitution e = 1",
-                                       "Start.", "Collision after "};
+                        << QStringList{"Laboratory open.", "Coefficient of restitution e = 1.0",
+                                       "Start.", "Collision after "}
+                        << "Momentum before: 0.40 and minus 0.40";
 }
 
 void TestLanguages::runIsSpokenInTheLanguage()
@@ -470,10 +478,10 @@ void TestLanguages::runIsSpokenInTheLanguage()
     const QString all = Said().join(QStringLiteral(" | "));
     for (const QString& s : sentences)
         QVERIFY2(all.contains(s), qPrintable(s + QStringLiteral(" not in ") + all));
-    // The impact's momenta with a decimal comma in Polish and Ukrainian. (English numbers for
-    // the ear come from the toolkit's spoken number, which takes its separator from there.)
-    if (language != QLatin1String("en"))
-        QVERIFY2(all.contains(QStringLiteral("0,40")), qPrintable(all));
+    // The impact's momenta as the language says them: a decimal comma in Polish and Ukrainian,
+    // a point in English, and its own word for the minus sign.
+    QFETCH(QString, momenta);
+    QVERIFY2(all.contains(momenta), qPrintable(all));
 }
 
 void TestLanguages::savedTableFollowsTheLanguage_data()
