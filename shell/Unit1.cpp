@@ -6,6 +6,7 @@
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,11 +19,7 @@ QPointer<Tmodul1> modul1;
 
 namespace {
 
-struct Topic {
-    QString text;
-};
-
-const std::array<QString, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
+const std::array<const char*, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
 
 constexpr QRect kPlaque{16, 128, 70, 40};
 constexpr QRect kButton1{16, 176, 73, 39};
@@ -63,7 +60,6 @@ void CloseExperiments()
 
 Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
 {
-    setWindowTitle(kLessonTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -82,9 +78,6 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     Image5 = Shown(this, kButton1, Image9->GetPicture());
     Image6 = Shown(this, kButton2, Image9->GetPicture());
     Image7 = Shown(this, kButton3, Image9->GetPicture());
-    Image5->setToolTip(kTopic1Title);
-    Image6->setToolTip(kTopic2Title);
-    Image7->setToolTip(kTopic3Title);
     ramka1 = new TFrame2(this);
     Place(ramka1, QRect(kFramePos, kFrameSize));
 
@@ -101,7 +94,9 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     tk::OnClick(ramka1->Label2, [this] { Image6Click(); });
     tk::OnClick(ramka1->Label5, [this] { Image7Click(); });
     ramka1->OnBackgroundMove = [this] { LeaveTopics(); };
+    ramka1->OnLanguage = [](tk::Language language) { tk::ChooseLanguage(language); };
     DescribeControls();
+    FormRetext();
 
     FormCreate();
 }
@@ -111,8 +106,8 @@ void Tmodul1::FormCreate()
     // The screen's device pixels decide, whatever the desktop's scale.
     const QSize screen = tk::platform().ScreenSize();
     if (screen.width() < kMinScreenWidth || screen.height() < kMinScreenHeight) {
-        tk::platform().MessageBox(nullptr, kResolutionCaption, kResolutionText, tk::MsgButtons::Ok,
-                                  tk::MsgIcon::None);
+        tk::platform().MessageBox(nullptr, MenuText(kResolutionCaption), MenuText(kResolutionText),
+                                  tk::MsgButtons::Ok, tk::MsgIcon::None);
         terminated_ = true;
     }
     texture_ = Image8->GetPicture();
@@ -241,7 +236,23 @@ void Tmodul1::LightTopic(int topic)
     for (int k = 0; k < 3; ++k)
         SetLabelColour(TitleLabel(k), k == topic ? kLitBlue : kNavy);
     ramka1->Memo1->clear();
-    ramka1->Memo1->appendPlainText(kTopicTexts[topic]);
+    ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[topic]));
+}
+
+void Tmodul1::FormRetext()
+{
+    setWindowTitle(MenuText(kLessonTitle));
+    Image5->setToolTip(MenuText(kTopic1Title));
+    Image6->setToolTip(MenuText(kTopic2Title));
+    Image7->setToolTip(MenuText(kTopic3Title));
+    ramka1->Retext();
+    for (int k = 0; k < 3; ++k)
+        if (Lit[k]) {
+            ramka1->Memo1->clear();
+            ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[k]));
+        }
+    if (Controls)
+        Controls->Refresh();
 }
 
 void Tmodul1::LeaveTopics()

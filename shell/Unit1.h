@@ -52,6 +52,7 @@ public:
 
 protected:
     void FormPaint() override;
+    void FormRetext() override;
     void FormMouseMove(Qt::MouseButtons, int, int) override { LeaveTopics(); }
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* e) override;

@@ -3,11 +3,13 @@
 // the three topic titles, the preview, the description, the publisher's logo and address.
 
 #include "Controls.h"
+#include "Language.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class TFrame2 : public QWidget {
     Q_OBJECT
@@ -32,8 +34,16 @@ public:
     QLabel* Label8;
     QPlainTextEdit* Memo1;
 
+    // The language control: Polski, Українська, English.
+    std::vector<QLabel*> Languages;
+
     // Moves over the frame's own background (the main window unlights the topics).
     std::function<void()> OnBackgroundMove;
+    // A language chosen in the control.
+    std::function<void(tk::Language)> OnLanguage;
+
+    // Sets every text in the language in force, each fitted to its room.
+    void Retext();
 
     void Label7Click();
     void Image5Click();
@@ -48,4 +58,6 @@ protected:
 
 private:
     QString webAddress_;
+    QString webCaption_;
+    std::vector<int> languageLeft_;
 };

@@ -1,12 +1,12 @@
 #include "Application.h"
 
 #include "Random.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <iterator>
 
 namespace tk {
@@ -106,9 +106,7 @@ void InitApplication(QApplication& app)
     done = true;
     app.setFont(PixelFont(kSansFace, 11));
 
-    auto* qt = new QTranslator(&app);
-    if (qt->load(kQtPolish, QtTranslationsFolder()))
-        app.installTranslator(qt);
+    SwitchLanguage(CurrentLanguage()); // the lesson's and Qt's texts in the language chosen
     Random::Randomize();
 }
 
