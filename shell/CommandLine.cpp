@@ -97,6 +97,7 @@ public:
     {
         return tk::TranslateIn(language_, "CommandLine", text);
     }
+    QString Title() const { return tk::TranslateIn(language_, kMenuContext, kLessonTitle); }
 
 private:
     tk::Language language_;
@@ -109,7 +110,7 @@ QString HelpText(const Texts& t, const Tr& tr)
     const QString language = QStringLiteral("--language=pl|uk|en");
     const int column = int(std::max({help.size(), version.size(), language.size()})) + 2;
     return tr(t.usage).arg(kProgram) + QLatin1String("\n\n") +
-           tr(kLessonTitle) + QLatin1Char('\n') + tr(t.description) + QLatin1String("\n\n") +
+           tr.Title() + QLatin1Char('\n') + tr(t.description) + QLatin1String("\n\n") +
            tr(t.options) + QLatin1String("\n  ") + help.leftJustified(column) + tr(t.help) +
            QLatin1String("\n  ") + version.leftJustified(column) + tr(t.version) +
            QLatin1String("\n  ") + language.leftJustified(column) + tr(t.language) +
@@ -194,7 +195,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QLocale& locale,
     }
     if (parser.isSet(version)) {
         c.run = false;
-        c.out = kProgram + QLatin1String(" (") + tr(kLessonTitle) + QLatin1String(") ") +
+        c.out = kProgram + QLatin1String(" (") + tr.Title() + QLatin1String(") ") +
                 kVersion + QLatin1Char('\n');
         return c;
     }

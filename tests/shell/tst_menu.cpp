@@ -422,15 +422,20 @@ private slots:
                                                << "address"
                                                << "000"
                                                << "" << true;
-        QTest::newRow("no address: tab wraps to the first topic") << "Tab Tab Tab Tab"
+        // The topics, the address, then the languages (Polski, Українська, English).
+        QTest::newRow("no address: tab wraps to the first topic") << "Tab Tab Tab Tab Tab Tab Tab"
                                                                   << "topic1"
                                                                   << "100"
                                                                   << "" << false;
-        QTest::newRow("tab wraps") << "Tab Tab Tab Tab Tab"
+        QTest::newRow("tab wraps") << "Tab Tab Tab Tab Tab Tab Tab Tab"
                                    << "topic1"
                                    << "100"
                                    << "" << true;
-        QTest::newRow("shift tab from the start, the address") << "Shift+Tab"
+        QTest::newRow("shift tab from the start, the last language") << "Shift+Tab"
+                                                                     << "language-en"
+                                                                     << "000"
+                                                                     << "" << true;
+        QTest::newRow("after the topics, the address") << "Tab Tab Tab Tab"
                                                                << "address"
                                                                << "000"
                                                                << "" << true;
@@ -462,7 +467,11 @@ private slots:
                                               << "topic3"
                                               << "001"
                                               << "test" << true;
-        QTest::newRow("the address goes to the browser") << "Shift+Tab Return"
+        QTest::newRow("no address: after the topics, the languages") << "Tab Tab Tab Tab"
+                                                                     << "language-pl"
+                                                                     << "000"
+                                                                     << "" << false;
+        QTest::newRow("the address goes to the browser") << "Tab Tab Tab Tab Return"
                                                          << "address"
                                                          << "000"
                                                          << "browser" << true;
