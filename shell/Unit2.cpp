@@ -72,8 +72,8 @@ Geometry Grown(const Geometry& g, const QFontMetrics& fm, const QString& text)
 }
 
 // The text broken into at most `lines` lines no wider than `width`: at a sentence's end when
-// both halves fit, else between words; empty when it cannot be done.
-QString Broken(const QString& text, const QFontMetrics& fm, int width, int lines)
+// both halves fit (or, unless `sentences`, between words); empty when it cannot be done.
+QString Broken(const QString& text, const QFontMetrics& fm, int width, int lines, bool sentences)
 {
     if (fm.horizontalAdvance(text) <= width)
         return text;
@@ -86,6 +86,8 @@ QString Broken(const QString& text, const QFontMetrics& fm, int width, int lines
             lines == 2)
             return first + QLatin1Char('\n') + second;
     }
+    if (sentences)
+        return {};
     QStringList out{QString()};
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = out.last().isEmpty() ? word : out.last() + QLatin1Char(' ') + word;
@@ -109,11 +111,16 @@ void Fit(QLabel* l, const Geometry& g, int designPx, const Room& room, const QSt
     QFont font = l->font();
     QString shown;
     int px = designPx;
-    for (;; --px) {
-        font.setPixelSize(px);
-        const int width = room.right - (room.left > 0 ? room.left : g.x);
-        shown = Broken(text, QFontMetrics(font), width, room.lines);
-        if (!shown.isEmpty() || px <= room.minPx)
+    const int width = room.right - (room.left > 0 ? room.left : g.x);
+    // Whole sentences on their lines first, in type as large as will do; then between words.
+    for (bool sentences : {true, false}) {
+        for (px = designPx;; --px) {
+            font.setPixelSize(px);
+            shown = Broken(text, QFontMetrics(font), width, room.lines, sentences);
+            if (!shown.isEmpty() || px <= room.minPx)
+                break;
+        }
+        if (!shown.isEmpty())
             break;
     }
     if (shown.isEmpty())

@@ -43,7 +43,7 @@ QSettings Settings()
     QString organisation = QCoreApplication::organizationName();
     if (organisation.isEmpty())
         organisation = QCoreApplication::applicationName();
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, organisation,
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation,
                      QCoreApplication::applicationName());
 }
 
