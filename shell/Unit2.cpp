@@ -129,7 +129,7 @@ void Fit(QLabel* l, const Geometry& g, int designPx, const Room& room, const QSt
     const qsizetype lines = shown.count(QLatin1Char('\n')) + 1;
     Geometry r = lines == 1 ? Grown(g, fm, shown)
                             : Geometry{g.x, g.y, std::max(g.w, tk::WidestLine(fm, shown) + 2),
-                                       std::max(g.h, fm.height() + int(lines - 1) * fm.lineSpacing())};
+                                       std::max(g.h, int(lines) * (fm.lineSpacing() + 2))};
     if (room.left > 0 && r.x + r.w > room.right)
         r.x = std::max(room.left, room.right - r.w);
     l->setFont(font);
