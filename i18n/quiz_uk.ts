@@ -312,11 +312,11 @@ Sprawdź folder GRAFIKA.</source>
     </message>
     <message>
         <source>Pęd układu auto - kierowca jest sumą pędu auta i pędu kierowcy</source>
-        <translation>Імпульс системи «автомобіль – водій» дорівнює сумі імпульсів автомобіля і водія</translation>
+        <translation>Імпульс системи автомобіль – водій дорівнює сумі їхніх імпульсів</translation>
     </message>
     <message>
         <source>Aby pęd kierowcy był porównywalny z pędem auta, kierowca musiałby się poruszać z prędkością około 1000 km/h</source>
-        <translation>Щоб імпульс водія був порівнянний з імпульсом автомобіля, водій мав би рухатися зі швидкістю близько 1000 км/год</translation>
+        <translation>Щоб мати імпульс, порівнянний з імпульсом автомобіля, водій мав би рухатися зі швидкістю близько 1000 км/год</translation>
     </message>
     <message>
         <source>Pęd auta może ulec zmianie jedynie na skutek oddziaływania z innym ciałem</source>

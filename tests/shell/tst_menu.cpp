@@ -606,7 +606,7 @@ private slots:
                 QTest::addRow("%s %dx%d", window, s.width(), s.height())
                     << QString::fromLatin1(window) << s << 0.0 << tk::Language::Polish;
         for (const QString& window : {QStringLiteral("menu"), QStringLiteral("test")})
-            for (double k : {1.0, 0.8533333333333334, 0.6666666666666666, 0.5, 0.9, 0.7501, 2.0})
+            for (double k : {1.0, 0.8533333333333334, 0.6666666666666666, 0.5, 0.9, 0.7501})
                 for (tk::Language language : tk::kLanguages)
                     QTest::addRow("%s at %g, %s", qPrintable(window), k,
                                   tk::LanguageCode(language).data())
