@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,6 +27,11 @@ constexpr QRect kPlaque{16, 128, 70, 40};
 constexpr QRect kButton1{16, 176, 73, 39};
 constexpr QRect kButton2{16, 224, 73, 39};
 constexpr QRect kButton3{16, 272, 73, 39};
+// The language control: the three names one under another below the topic buttons, clear of
+// the test window, which opens over the menu's page.
+constexpr QPoint kLanguageColumn{16, 332};
+constexpr int kLanguageStep = 17;
+constexpr int kLanguageHeight = 16;
 
 tk::TImage* Holder(QWidget* parent, const QString& path)
 {
@@ -54,6 +61,13 @@ void CloseExperiments()
         PedDosForm1->close();
     if (PedForm1)
         PedForm1->close();
+}
+
+void SetLabelColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
 }
 
 } // namespace
@@ -94,7 +108,19 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     tk::OnClick(ramka1->Label2, [this] { Image6Click(); });
     tk::OnClick(ramka1->Label5, [this] { Image7Click(); });
     ramka1->OnBackgroundMove = [this] { LeaveTopics(); };
-    ramka1->OnLanguage = [](tk::Language language) { tk::ChooseLanguage(language); };
+    for (std::size_t k = 0; k < std::size(kLanguageNames); ++k) {
+        auto* l = new QLabel(QString::fromUtf8(kLanguageNames[k].name), this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        l->setAttribute(Qt::WA_NoMousePropagation);
+        const tk::Language language = kLanguageNames[k].language;
+        tk::OnClick(l, [language] { tk::ChooseLanguage(language); });
+        tk::OnMouseMove(l, [this] { LeaveTopics(); });
+        Languages.push_back(l);
+    }
     DescribeControls();
     FormRetext();
 
@@ -217,12 +243,6 @@ tk::TImage* Tmodul1::TopicButton(int topic) const
     }
 }
 
-static void SetLabelColour(QLabel* label, const QColor& colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
 
 void Tmodul1::LightTopic(int topic)
 {
@@ -246,6 +266,19 @@ void Tmodul1::FormRetext()
     Image6->setToolTip(MenuText(kTopic2Title));
     Image7->setToolTip(MenuText(kTopic3Title));
     ramka1->Retext();
+    // The language in force stands out in the title's maroon; the others read as links.
+    for (std::size_t k = 0; k < Languages.size(); ++k) {
+        QLabel* l = Languages[k];
+        const bool current = kLanguageNames[k].language == tk::CurrentLanguage();
+        const QFont font =
+            tk::PixelFont(tk::kSansFace, kLanguageFontPx, current ? tk::Bold : tk::Underline);
+        l->setFont(font);
+        SetLabelColour(l, current ? kMaroon : kNavy);
+        const int width = QFontMetrics(font).horizontalAdvance(l->text()) + 2;
+        Place(l, QRect(kLanguageColumn + QPoint(0, int(k) * kLanguageStep),
+                       QSize(width, kLanguageHeight)),
+              kLanguageFontPx);
+    }
     for (int k = 0; k < 3; ++k)
         if (Lit[k]) {
             ramka1->Memo1->clear();

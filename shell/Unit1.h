@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class Tmodul1 : public tk::Form {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     tk::TImage* Image6;
     tk::TImage* Image7;
     TFrame2* ramka1;
+    // The language control: Polski, Українська, English, each by its own name.
+    std::vector<QLabel*> Languages;
     // The controls for the keyboard and screen readers.
     tk::ControlTable* Controls = nullptr;
 

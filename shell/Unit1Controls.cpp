@@ -1,6 +1,7 @@
 // The menu's controls for the keyboard and for screen readers.
 #include "ControlTable.h"
 #include "MenuTexts.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <algorithm>
@@ -49,9 +50,9 @@ void Tmodul1::DescribeControls()
                       QLatin1String(tk::LanguageCode(kLanguageNames[k].language).data());
         language.role = tk::ControlRole::RadioButton;
         language.name = QString::fromUtf8(kLanguageNames[k].name);
-        language.rectOf = [this, k] { return Within(this, ramka1->Languages[k]); };
+        language.rectOf = [this, k] { return Within(this, Languages[k]); };
         language.checked = [k] { return tk::CurrentLanguage() == kLanguageNames[k].language; };
-        language.activate = [this, k] { ramka1->OnLanguage(kLanguageNames[k].language); };
+        language.activate = [k] { tk::ChooseLanguage(kLanguageNames[k].language); };
         Controls->Add(language);
     }
 

@@ -36,9 +36,6 @@ constexpr Geometry kLabel7{552, 96, 93, 19};
 constexpr Geometry kLabel4{504, 84, 139, 14};
 constexpr Geometry kLabel8{504, 520, 160, 13};
 constexpr Geometry kMemo1{48, 384, 233, 113};
-// The language control: the three names in a row under the description.
-constexpr Geometry kLanguageRow{48, 500, 0, 15};
-constexpr int kLanguageGap = 12;
 
 // How far a longer translation may reach (frame x), in how many lines, at how small a type;
 // and how far to the left it may move.
@@ -227,28 +224,6 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Quiet(Memo1);
     Quiet(Memo1->viewport());
 
-    // The languages, each by its own name; the one in force stands out.
-    int left = kLanguageRow.x;
-    for (const LanguageName& language : kLanguageNames) {
-        const QString name = QString::fromUtf8(language.name);
-        QLabel* l = Label(this, {left, kLanguageRow.y, 0, kLanguageRow.h}, name,
-                          PixelFont(kSansFace, kLanguageFontPx), kNavy, false);
-        l->setCursor(Qt::PointingHandCursor);
-        const tk::Language chosen = language.language;
-        tk::OnClick(l, [this, chosen] {
-            if (OnLanguage)
-                OnLanguage(chosen);
-        });
-        tk::OnMouseMove(l, [this] {
-            if (OnBackgroundMove)
-                OnBackgroundMove();
-        });
-        Languages.push_back(l);
-        languageLeft_.push_back(left);
-        left += QFontMetrics(PixelFont(kSansFace, kLanguageFontPx, Bold)).horizontalAdvance(name) +
-                kLanguageGap;
-    }
-
     tk::OnClick(Label7, [this] { Label7Click(); });
     tk::OnClick(Image5, [this] { Image5Click(); });
     webAddress_ = QStringLiteral(PED_WEB_ADDRESS);
@@ -269,16 +244,6 @@ void TFrame2::Retext()
     Fit(Label4, kLabel4, kSmallFontPx, kSmallRoom, MenuText(kOtherPrograms));
     Fit(Label8, kLabel8, kSmallFontPx, kSmallRoom, MenuText(PED_CREDITS));
     SetWebAddress(webAddress_, webCaption_);
-    for (std::size_t k = 0; k < Languages.size(); ++k) {
-        const bool current = kLanguageNames[k].language == tk::CurrentLanguage();
-        QLabel* l = Languages[k];
-        QFont f = PixelFont(kSansFace, kLanguageFontPx, current ? Bold : Underline);
-        l->setFont(f);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, current ? kMaroon : kNavy);
-        l->setPalette(pal);
-        Put(l, Grown({languageLeft_[k], kLanguageRow.y, 0, kLanguageRow.h}, QFontMetrics(f), l->text()));
-    }
 }
 
 void TFrame2::SetWebAddress(const QString& address, const QString& caption)

@@ -3,13 +3,11 @@
 // the three topic titles, the preview, the description, the publisher's logo and address.
 
 #include "Controls.h"
-#include "Language.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 class TFrame2 : public QWidget {
     Q_OBJECT
@@ -34,13 +32,8 @@ public:
     QLabel* Label8;
     QPlainTextEdit* Memo1;
 
-    // The language control: Polski, Українська, English.
-    std::vector<QLabel*> Languages;
-
     // Moves over the frame's own background (the main window unlights the topics).
     std::function<void()> OnBackgroundMove;
-    // A language chosen in the control.
-    std::function<void(tk::Language)> OnLanguage;
 
     // Sets every text in the language in force, each fitted to its room.
     void Retext();
@@ -59,5 +52,4 @@ protected:
 private:
     QString webAddress_;
     QString webCaption_;
-    std::vector<int> languageLeft_;
 };

@@ -99,6 +99,19 @@ inline QStringList Faults(QWidget* form, int* checked = nullptr)
                                            ? qobject_cast<QLabel*>(parts[j])->text()
                                            : QStringLiteral("a picture"));
         }
+        // The language control stands in the window's left column, clear of the buttons, of
+        // the page and of the test window's place over it, one name under another.
+        const std::vector<QWidget*> column{menu->Image4, menu->Image5, menu->Image6, menu->Image7};
+        for (std::size_t k = 0; k < menu->Languages.size(); ++k) {
+            const QLabel* l = menu->Languages[k];
+            if (l->geometry().right() >= page->x() || l->geometry().bottom() >= menu->height())
+                faults << QStringLiteral("\"%1\" leaves the left column").arg(l->text());
+            for (const QWidget* w : column)
+                if (l->geometry().intersects(w->geometry()))
+                    faults << QStringLiteral("\"%1\" lies over a button").arg(l->text());
+            if (k > 0 && l->geometry().intersects(menu->Languages[k - 1]->geometry()))
+                faults << QStringLiteral("\"%1\" lies over another language").arg(l->text());
+        }
         // The credit line lies on the page's bottom border, within it.
         if (!page->rect().contains(page->Label8->geometry()))
             faults << QStringLiteral("\"%1\" leaves the frame").arg(page->Label8->text());
