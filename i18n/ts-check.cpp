@@ -170,8 +170,9 @@ int main(int argc, char** argv)
         }
     }
     if (faults > 0) {
-        err << faults << " fault(s); `make translations-update` brings the files up to date with "
-                         "the sources, then translate what it marks unfinished\n";
+        err << faults
+            << " fault(s); `make translations-update` brings the files up to date with "
+               "the sources, then translate what it marks unfinished\n";
         return 1;
     }
     return 0;

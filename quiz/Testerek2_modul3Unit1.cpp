@@ -115,10 +115,10 @@ const QString kPictureFolder = QStringLiteral("Testerek");
 const QString kPictureSubfolder = QStringLiteral("grafika");
 // Marked for translation in the window's context, translated where shown.
 const char* const kErrorCaption = QT_TRANSLATE_NOOP("TTesterekForm1", "Błąd");
-const char* const kErrorText = QT_TRANSLATE_NOOP("TTesterekForm1",
-                                                 "Nie mogę załadować rysunku do pytania.\n"
-                                                 "Prawdopodobnie został usunięty.\n"
-                                                 "Sprawdź folder GRAFIKA.");
+const char* const kErrorText =
+    QT_TRANSLATE_NOOP("TTesterekForm1", "Nie mogę załadować rysunku do pytania.\n"
+                                        "Prawdopodobnie został usunięty.\n"
+                                        "Sprawdź folder GRAFIKA.");
 const char* const kGradeCaption = QT_TRANSLATE_NOOP("TTesterekForm1", "Informacja");
 const char* const kGradeQuestion =
     QT_TRANSLATE_NOOP("TTesterekForm1", "Ocena wiąże się z zakończeniem testu!");

@@ -17,9 +17,10 @@ const QString kBallNames[kSlots] = {QStringLiteral("a"), QStringLiteral("b"), QS
                                     QStringLiteral("d")};
 const int kLetterKeys[kSlots] = {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D};
 // Marked for translation in the window's context; the names are asked for when read.
-const char* const kPictureNames[kSlots] = {
-    QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek A"), QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek B"),
-    QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek C"), QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek D")};
+const char* const kPictureNames[kSlots] = {QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek A"),
+                                           QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek B"),
+                                           QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek C"),
+                                           QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek D")};
 const char* const kFieldName = QT_TRANSLATE_NOOP("TTesterekForm1", "Odpowiedź");
 const char* const kWindowName = QT_TRANSLATE_NOOP("TTesterekForm1", "Test");
 const char* const kPreviousName = QT_TRANSLATE_NOOP("TTesterekForm1", "Poprzednie pytanie");

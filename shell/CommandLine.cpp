@@ -23,12 +23,12 @@ struct Texts {
     const char* version;
     const char* language; // the --language option
     const char* qtOptions;
-    const char* unknown;    // %1: program, %2: option
-    const char* unexpected; // %1: program, %2: argument
-    const char* invalid;    // %1: program, %2: Qt's reason
+    const char* unknown;     // %1: program, %2: option
+    const char* unexpected;  // %1: program, %2: argument
+    const char* invalid;     // %1: program, %2: Qt's reason
     const char* badLanguage; // %1: program, %2: the value given
-    const char* tryHelp;    // %1: program
-    const char* noDisplay;  // %1: program, %2: the variable that names the display
+    const char* tryHelp;     // %1: program
+    const char* noDisplay;   // %1: program, %2: the variable that names the display
 };
 
 const Texts kTexts = {
@@ -41,8 +41,9 @@ const Texts kTexts = {
     QT_TRANSLATE_NOOP("CommandLine",
                       "Język lekcji w tym uruchomieniu: pl (polski), uk (ukraiński), en "
                       "(angielski)."),
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "Program przyjmuje też standardowe opcje Qt, na przykład -platform i -style."),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Program przyjmuje też standardowe opcje Qt, na przykład -platform i -style."),
     QT_TRANSLATE_NOOP("CommandLine", "%1: nieznana opcja „%2”."),
     QT_TRANSLATE_NOOP("CommandLine",
                       "%1: nieoczekiwany argument „%2”; program nie przyjmuje plików."),
@@ -109,12 +110,12 @@ QString HelpText(const Texts& t, const Tr& tr)
     const QString version = QStringLiteral("-v, --version");
     const QString language = QStringLiteral("--language=pl|uk|en");
     const int column = int(std::max({help.size(), version.size(), language.size()})) + 2;
-    return tr(t.usage).arg(kProgram) + QLatin1String("\n\n") +
-           tr.Title() + QLatin1Char('\n') + tr(t.description) + QLatin1String("\n\n") +
-           tr(t.options) + QLatin1String("\n  ") + help.leftJustified(column) + tr(t.help) +
-           QLatin1String("\n  ") + version.leftJustified(column) + tr(t.version) +
-           QLatin1String("\n  ") + language.leftJustified(column) + tr(t.language) +
-           QLatin1String("\n\n") + tr(t.qtOptions) + QLatin1Char('\n');
+    return tr(t.usage).arg(kProgram) + QLatin1String("\n\n") + tr.Title() + QLatin1Char('\n') +
+           tr(t.description) + QLatin1String("\n\n") + tr(t.options) + QLatin1String("\n  ") +
+           help.leftJustified(column) + tr(t.help) + QLatin1String("\n  ") +
+           version.leftJustified(column) + tr(t.version) + QLatin1String("\n  ") +
+           language.leftJustified(column) + tr(t.language) + QLatin1String("\n\n") +
+           tr(t.qtOptions) + QLatin1Char('\n');
 }
 
 // The argument that named option `name`, as the user typed it.
@@ -195,13 +196,12 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QLocale& locale,
     }
     if (parser.isSet(version)) {
         c.run = false;
-        c.out = kProgram + QLatin1String(" (") + tr.Title() + QLatin1String(") ") +
-                kVersion + QLatin1Char('\n');
+        c.out = kProgram + QLatin1String(" (") + tr.Title() + QLatin1String(") ") + kVersion +
+                QLatin1Char('\n');
         return c;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(t, tr,
-                      tr(t.unexpected).arg(kProgram, parser.positionalArguments().first()));
+        return Refuse(t, tr, tr(t.unexpected).arg(kProgram, parser.positionalArguments().first()));
     return c;
 }
 

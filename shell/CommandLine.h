@@ -16,8 +16,8 @@ namespace shell {
 struct CommandLine {
     bool run = true; // false: print and exit with `status`, no window
     int status = 0;
-    QString out; // for standard output
-    QString err; // for standard error
+    QString out;                          // for standard output
+    QString err;                          // for standard error
     std::optional<tk::Language> language; // asked for with --language
 };
 
@@ -28,8 +28,7 @@ inline constexpr int kNoDisplayStatus = 1;
 
 // Reads `arguments` (the program's name first). Qt's own options (-platform, -style, ...) are
 // accepted and left to QApplication.
-CommandLine ReadCommandLine(const QStringList& arguments,
-                            const QLocale& locale = QLocale::system(),
+CommandLine ReadCommandLine(const QStringList& arguments, const QLocale& locale = QLocale::system(),
                             std::optional<tk::Language> remembered = std::nullopt);
 
 // Whether the window system Qt would choose has a display to open: the platform named by

@@ -12,7 +12,8 @@
 // The texts are Polish, marked for translation in the menu's context and translated where they
 // are shown (MenuText).
 inline constexpr const char* kMenuContext = "Tmodul1";
-inline constexpr const char* kLessonTitle = QT_TRANSLATE_NOOP("Tmodul1", "Pęd. Zasada zachowania pędu.");
+inline constexpr const char* kLessonTitle =
+    QT_TRANSLATE_NOOP("Tmodul1", "Pęd. Zasada zachowania pędu.");
 inline constexpr const char* kTopic1Title =
     QT_TRANSLATE_NOOP("Tmodul1", "Dynamiczne skutki oddziaływania ciał");
 inline constexpr const char* kTopic2Title = QT_TRANSLATE_NOOP("Tmodul1", "Zderzenia wózków");

@@ -243,7 +243,6 @@ tk::TImage* Tmodul1::TopicButton(int topic) const
     }
 }
 
-
 void Tmodul1::LightTopic(int topic)
 {
     if (Lit[topic])
@@ -275,8 +274,9 @@ void Tmodul1::FormRetext()
         l->setFont(font);
         SetLabelColour(l, current ? kMaroon : kNavy);
         const int width = QFontMetrics(font).horizontalAdvance(l->text()) + 2;
-        Place(l, QRect(kLanguageColumn + QPoint(0, int(k) * kLanguageStep),
-                       QSize(width, kLanguageHeight)),
+        Place(l,
+              QRect(kLanguageColumn + QPoint(0, int(k) * kLanguageStep),
+                    QSize(width, kLanguageHeight)),
               kLanguageFontPx);
     }
     for (int k = 0; k < 3; ++k)

@@ -239,8 +239,8 @@ void TFrame2::Retext()
     Fit(Label5, kLabel5, kTopicFontPx, kTopicRoom, MenuText(kTopic3Title));
     // The title's shadow lies under it, a little to the right and down, line for line.
     Fit(Label6, kLabel6, kTitleFontPx, kTitleRoom, MenuText(kLessonTitle));
-    Fit(Label1, kLabel1, kTitleFontPx, {kTitleRoom.right + kLabel1.x - kLabel6.x, 2, kTitleMinFontPx},
-        MenuText(kLessonTitle));
+    Fit(Label1, kLabel1, kTitleFontPx,
+        {kTitleRoom.right + kLabel1.x - kLabel6.x, 2, kTitleMinFontPx}, MenuText(kLessonTitle));
     Fit(Label4, kLabel4, kSmallFontPx, kSmallRoom, MenuText(kOtherPrograms));
     Fit(Label8, kLabel8, kSmallFontPx, kSmallRoom, MenuText(PED_CREDITS));
     SetWebAddress(webAddress_, webCaption_);

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral(PED_PROGRAM));
     QCoreApplication::setApplicationName(QStringLiteral(PED_PROGRAM));
     const std::optional<tk::Language> remembered = tk::RememberedLanguage();
-    const shell::CommandLine line = shell::ReadCommandLine(arguments, QLocale::system(), remembered);
+    const shell::CommandLine line =
+        shell::ReadCommandLine(arguments, QLocale::system(), remembered);
     for (const shell::CommandLine& answer :
          {line, shell::CheckDisplay(arguments, QProcessEnvironment::systemEnvironment(),
                                     QLocale::system(), remembered)}) {

@@ -38,7 +38,7 @@ void Form::Place(QWidget* child, const QRect& designRect, int designFontPx)
                            [child](const Placement& p) { return p.child == child; });
     if (it != placements_.end()) {
         // The font the form set last is the scaled one; any other is a new design font.
-        const int design = designFontPx > 0                ? designFontPx
+        const int design = designFontPx > 0              ? designFontPx
                            : px > 0 && px != it->shownPx ? px
                                                          : it->fontPx;
         *it = {child, designRect, design, it->shownPx};

@@ -145,8 +145,9 @@ QString TranslateIn(Language language, const char* context, const char* source)
         return QString::fromUtf8(source);
     auto it = loaded.find(language);
     if (it == loaded.end())
-        it = loaded.emplace(language, Load(kLessonFile + Code(language), LessonTranslationsFolder()))
-                 .first;
+        it =
+            loaded.emplace(language, Load(kLessonFile + Code(language), LessonTranslationsFolder()))
+                .first;
     const QString text = it->second ? it->second->translate(context, source) : QString();
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }

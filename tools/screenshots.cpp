@@ -29,8 +29,7 @@ int main(int argc, char** argv)
     for (tk::Language language : tk::kLanguages) {
         tk::SwitchLanguage(language);
         const QString code = QString::fromLatin1(tk::LanguageCode(language).data());
-        const QString into =
-            language == tk::kSourceLanguage ? folder : QDir(folder).filePath(code);
+        const QString into = language == tk::kSourceLanguage ? folder : QDir(folder).filePath(code);
         QDir().mkpath(into);
         shell::Screenshots(into);
         band::Screenshots(into);

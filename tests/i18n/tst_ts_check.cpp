@@ -15,8 +15,8 @@ const char* const kUnmarked = "// nothing to translate\nint x = 1;\n";
 
 QByteArray Message(const char* source, const char* translation, const char* type = nullptr)
 {
-    QByteArray m = QByteArray("    <message>\n        <source>") + source +
-                   "</source>\n        <translation";
+    QByteArray m =
+        QByteArray("    <message>\n        <source>") + source + "</source>\n        <translation";
     if (type)
         m += QByteArray(" type=\"") + type + "\"";
     return m + ">" + translation + "</translation>\n    </message>\n";
@@ -99,8 +99,8 @@ private slots:
                   {QStringLiteral("--lupdate"), QStringLiteral(PED_LUPDATE),
                    QStringLiteral("--i18n"), dir.filePath(QStringLiteral("i18n")),
                    QStringLiteral("--sources"), dir.filePath(QStringLiteral("src")),
-                   QStringLiteral("--areas"), QStringLiteral("demo"),
-                   QStringLiteral("--languages"), QStringLiteral("uk")});
+                   QStringLiteral("--areas"), QStringLiteral("demo"), QStringLiteral("--languages"),
+                   QStringLiteral("uk")});
         QVERIFY(run.waitForFinished(60000));
         const QString err = QString::fromUtf8(run.readAllStandardError());
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);

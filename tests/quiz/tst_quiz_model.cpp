@@ -1,6 +1,6 @@
 // The test without its window: the bank, the order, the slots, the lists and grading.
-#include "Random.h"
 #include "Language.h"
+#include "Random.h"
 #include "TestModel.h"
 #include "stale_modul9.h"
 
@@ -392,15 +392,15 @@ void QuizModel::typedAnswerEitherSeparator_data()
     const struct {
         const char *expected, *typed;
         bool right;
-    } rows[] = {{"0,8", "0,8", true},  {"0,8", "0.8", true},  {"0.8", "0,8", true},
+    } rows[] = {{"0,8", "0,8", true},  {"0,8", "0.8", true},   {"0.8", "0,8", true},
                 {"0.8", "0.8", true},  {"0,8", "0,80", false}, {"0,8", ",8", false},
                 {"0,8", "0;8", false}, {"0,8", "0 8", false},  {"6", "6", true},
                 {"6", "6,", false}};
     for (tk::Language language : tk::kLanguages)
         for (const auto& r : rows)
             QTest::addRow("%s typed %s, %s", r.expected, r.typed, tk::LanguageCode(language).data())
-                << QString::fromLatin1(r.expected) << QString::fromLatin1(r.typed)
-                << int(language) << r.right;
+                << QString::fromLatin1(r.expected) << QString::fromLatin1(r.typed) << int(language)
+                << r.right;
 }
 
 void QuizModel::typedAnswerEitherSeparator()

@@ -77,7 +77,8 @@ inline QStringList Faults(QWidget* form, int* checked = nullptr)
         // The publisher's address is placed as the build configures it, the same in every
         // language (its caption is not the lesson's), and left out.
         TFrame2* page = menu->ramka1;
-        const QRect inside(page->Image2->geometry().right() + 1, page->Image1->geometry().bottom() + 1,
+        const QRect inside(page->Image2->geometry().right() + 1,
+                           page->Image1->geometry().bottom() + 1,
                            page->Image3->x() - page->Image2->geometry().right() - 1,
                            page->height() - page->Image1->geometry().bottom() - 1);
         std::vector<QWidget*> parts;

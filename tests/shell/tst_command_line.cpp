@@ -37,7 +37,8 @@ private slots:
                                  << "";
         QTest::newRow("version, English")
             << QStringList{"--version"} << "en_US" << false << 0
-            << QStringLiteral("ped-lekcja (Momentum. The law of conservation of momentum.) " PED_VERSION)
+            << QStringLiteral(
+                   "ped-lekcja (Momentum. The law of conservation of momentum.) " PED_VERSION)
             << "";
         QTest::newRow("help, Ukrainian")
             << QStringList{"--help"} << "uk_UA" << false << 0
@@ -50,13 +51,15 @@ private slots:
         QTest::newRow("help names the language option")
             << QStringList{"--help"} << "pl_PL" << false << 0
             << QStringLiteral("--language=pl|uk|en") << "";
-        QTest::newRow("a language asked for runs") << QStringList{"--language=en"} << "pl_PL"
-                                                   << true << 0 << "" << "";
+        QTest::newRow("a language asked for runs")
+            << QStringList{"--language=en"} << "pl_PL" << true << 0 << ""
+            << "";
         QTest::newRow("an unknown language is refused")
             << QStringList{"--language=de"} << "pl_PL" << false << 2 << ""
             << "ped-lekcja: nieznany język „de”; do wyboru są pl, uk i en.";
         QTest::newRow("a language option without its value")
-            << QStringList{"--language"} << "en_GB" << false << 2 << "" << "Try 'ped-lekcja --help'";
+            << QStringList{"--language"} << "en_GB" << false << 2 << ""
+            << "Try 'ped-lekcja --help'";
         QTest::newRow("-v") << QStringList{"-v"} << "pl_PL" << false << 0 << version << "";
         QTest::newRow("unknown, Polish")
             << QStringList{"--pelny-ekran"} << "pl_PL" << false << 2 << ""
@@ -199,9 +202,9 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, out);
-        const shell::CommandLine c = ReadCommandLine(
-            QStringList{QStringLiteral("ped-lekcja")} + args, QLocale(QStringLiteral("en_GB")),
-            tk::Language::Ukrainian);
+        const shell::CommandLine c =
+            ReadCommandLine(QStringList{QStringLiteral("ped-lekcja")} + args,
+                            QLocale(QStringLiteral("en_GB")), tk::Language::Ukrainian);
         QVERIFY2(c.out.startsWith(out), qPrintable(c.out));
     }
 };

@@ -33,12 +33,24 @@ struct Shown {
     const char* unit;
     const char* grade; // all right but one, of twelve
 };
-const Shown kPolish{"Pęd. Zasada zachowania pędu.", "Zderzenia wózków", "Twoje odpowiedzi", "Odp.",
-                    "kgm/s", "11 pkt / 12; dobry"};
-const Shown kUkrainian{"Імпульс. Закон збереження імпульсу.", "Зіткнення візків", "Ваші відповіді",
-                       "Відп.", "кг·м/с", "11 бал. / 12; добрий (4)"};
-const Shown kEnglish{"Momentum. The law of conservation of momentum.", "Cart collisions",
-                     "Your answers", "Ans.", "kg·m/s", "11 pts / 12; good (4)"};
+const Shown kPolish{"Pęd. Zasada zachowania pędu.",
+                    "Zderzenia wózków",
+                    "Twoje odpowiedzi",
+                    "Odp.",
+                    "kgm/s",
+                    "11 pkt / 12; dobry"};
+const Shown kUkrainian{"Імпульс. Закон збереження імпульсу.",
+                       "Зіткнення візків",
+                       "Ваші відповіді",
+                       "Відп.",
+                       "кг·м/с",
+                       "11 бал. / 12; добрий (4)"};
+const Shown kEnglish{"Momentum. The law of conservation of momentum.",
+                     "Cart collisions",
+                     "Your answers",
+                     "Ans.",
+                     "kg·m/s",
+                     "11 pts / 12; good (4)"};
 
 const Shown& ShownIn(tk::Language language)
 {
@@ -166,8 +178,8 @@ private slots:
         QCOMPARE(f.Answers[f.Current - 1].Typed, QStringLiteral("6"));
         // The language control shows the one in force.
         for (const LanguageName& name : kLanguageNames) {
-            const QString id = QStringLiteral("language-") +
-                               QLatin1String(tk::LanguageCode(name.language).data());
+            const QString id =
+                QStringLiteral("language-") + QLatin1String(tk::LanguageCode(name.language).data());
             const int k = modul1->Controls->IndexOf(id);
             QVERIFY(k >= 0);
             QCOMPARE(modul1->Controls->Name(k), U(name.name));
@@ -204,8 +216,8 @@ private slots:
         QFETCH(tk::Language, language);
         tk::FakePlatform fake;
         tk::ScopedPlatform seam(fake);
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::applicationName(),
-                  QCoreApplication::applicationName())
+        QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                  QCoreApplication::applicationName(), QCoreApplication::applicationName())
             .clear();
         QCOMPARE(tk::RememberedLanguage(), std::nullopt);
         QCOMPARE(tk::StartLanguage(), tk::DesktopLanguage());

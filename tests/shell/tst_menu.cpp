@@ -441,9 +441,9 @@ private slots:
                                                                      << "000"
                                                                      << "" << true;
         QTest::newRow("after the topics, the address") << "Tab Tab Tab Tab"
-                                                               << "address"
-                                                               << "000"
-                                                               << "" << true;
+                                                       << "address"
+                                                       << "000"
+                                                       << "" << true;
         QTest::newRow("down from nothing, first topic") << "Down"
                                                         << "topic1"
                                                         << "100"

@@ -150,8 +150,9 @@ private slots:
         QStringList faults;
         for (int k = 0; k < 3; ++k) {
             modul1->LeaveTopics();
-            (k == 0 ? modul1->Image5MouseMove() : k == 1 ? modul1->Image6MouseMove()
-                                                         : modul1->Image7MouseMove());
+            (k == 0   ? modul1->Image5MouseMove()
+             : k == 1 ? modul1->Image6MouseMove()
+                      : modul1->Image7MouseMove());
             faults << fits::Faults(modul1);
         }
         for (int p = 1; p <= TesterekForm1->QuestionCount; ++p) {
