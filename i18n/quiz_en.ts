@@ -256,11 +256,11 @@ Check the GRAFIKA folder.</translation>
     </message>
     <message>
         <source>Kosmonauta znajdujący sie w stanie nieważkości w przestrzeni kosmicznej wyrzucił przed siebie piłkę. Zanacz zdanie prawdziwe:</source>
-        <translation>An astronaut, weightless in space, throws a ball away in front of him. Mark the true statement:</translation>
+        <translation>An astronaut floating weightless in space throws a ball forwards. Mark the true statement:</translation>
     </message>
     <message>
         <source>kosmonauta nie zmieni swojego położenia</source>
-        <translation>the astronaut will not change his position</translation>
+        <translation>the astronaut will not change position</translation>
     </message>
     <message>
         <source>kosmonauta zacznie się poruszać w przeciwną stronę</source>

@@ -216,7 +216,7 @@ Sprawdź folder GRAFIKA.</source>
     </message>
     <message>
         <source>dwa razy mniejszy od pędu kuli niebieskiej</source>
-        <translation>удвічі менший від імпульсу синьої кулі</translation>
+        <translation>удвічі менший за імпульс синьої кулі</translation>
     </message>
     <message>
         <source>dwa razy większy od pędu kuli niebieskiej</source>

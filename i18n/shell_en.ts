@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DYNAMICZNE SKUTKI ODDZIAŁYWANIA CIAŁ. Symulacja doświadczenia z możliwością opracowania wyników</source>
-        <translation>DYNAMIC EFFECTS OF THE INTERACTION OF BODIES. A simulated experiment whose results you can work out yourself</translation>
+        <translation>DYNAMIC EFFECTS OF THE INTERACTION OF BODIES. A simulation of the experiment, with the results to analyse</translation>
     </message>
     <message>
         <source>SYMULACJA zderzeń wózków o różnych ciężarach.</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DYNAMICZNE SKUTKI ODDZIAŁYWANIA CIAŁ. Symulacja doświadczenia z możliwością opracowania wyników</source>
-        <translation>ДИНАМІЧНІ НАСЛІДКИ ВЗАЄМОДІЇ ТІЛ. Моделювання досліду з можливістю опрацювати результати</translation>
+        <translation>ДИНАМІЧНІ НАСЛІДКИ ВЗАЄМОДІЇ ТІЛ. Моделювання досліду з можливістю опрацювання результатів</translation>
     </message>
     <message>
         <source>SYMULACJA zderzeń wózków o różnych ciężarach.</source>
