@@ -256,6 +256,7 @@ void Tmodul1::LightTopic(int topic)
         SetLabelColour(TitleLabel(k), k == topic ? kLitBlue : kNavy);
     ramka1->Memo1->clear();
     ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[topic]));
+    described_ = topic;
 }
 
 void Tmodul1::FormRetext()
@@ -279,11 +280,11 @@ void Tmodul1::FormRetext()
                     QSize(width, kLanguageHeight)),
               kLanguageFontPx);
     }
-    for (int k = 0; k < 3; ++k)
-        if (Lit[k]) {
-            ramka1->Memo1->clear();
-            ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[k]));
-        }
+    // The description stays after its topic is left: it changes language too.
+    if (described_ >= 0) {
+        ramka1->Memo1->clear();
+        ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[described_]));
+    }
     if (Controls)
         Controls->Refresh();
 }

@@ -65,6 +65,7 @@ private:
     void LightTopic(int topic);
     void LoadHoverPictures();
     bool hoverPictures_ = false;
+    int described_ = -1; // the topic whose description the page shows
     // The outer size (frame included) at the window's scale, and placing by it.
     QSize OuterSize() const;
     void PlaceOuter(QPoint topLeft);

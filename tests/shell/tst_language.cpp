@@ -162,6 +162,7 @@ private slots:
         f.Edit1->setText(QStringLiteral("6"));
         modul1->LeaveTopics();
         modul1->Image6MouseMove(); // the second topic lit, its description shown
+        modul1->LeaveTopics();     // and left: the description stays
 
         tk::SwitchLanguage(language);
         const Shown& shown = ShownIn(language);
