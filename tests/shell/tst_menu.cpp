@@ -603,8 +603,10 @@ private slots:
                                  {533, 400},   {400, 300},  {1093, 614}, {960, 540}};
         for (const char* window : {"recoil", "collision"})
             for (QSize s : screens)
-                QTest::addRow("%s %dx%d", window, s.width(), s.height())
-                    << QString::fromLatin1(window) << s << 0.0 << tk::Language::Polish;
+                for (tk::Language language : tk::kLanguages)
+                    QTest::addRow("%s %dx%d, %s", window, s.width(), s.height(),
+                                  tk::LanguageCode(language).data())
+                        << QString::fromLatin1(window) << s << 0.0 << language;
         for (const QString& window : {QStringLiteral("menu"), QStringLiteral("test")})
             for (double k : {1.0, 0.8533333333333334, 0.6666666666666666, 0.5, 0.9, 0.7501})
                 for (tk::Language language : tk::kLanguages)
