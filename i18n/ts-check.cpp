@@ -1,8 +1,10 @@
 // Checks the translation files: ts-check --lupdate PATH --i18n DIR --sources DIR
-//   --areas "shell quiz ..." --languages "uk en"
+//   --areas "shell quiz ..." --languages "uk en" [--pending "band ..."]
 // Fails (exit status 1, each fault on standard error) when a file has an unfinished or obsolete
 // entry, when an area's sources mark a text its file lacks or its file keeps a text the
-// sources no longer have, or when an area marks texts and has no file for a language.
+// sources no longer have, or when an area marks texts and has no file for a language (unless
+// the area is pending: its files are on their way from elsewhere, and only noted as missing;
+// once there, they are checked like any other).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -74,7 +76,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString lupdate, i18n, sources;
-    QStringList areas, languages;
+    QStringList areas, languages, pending;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
             sources = value;
         else if (option == QLatin1String("--areas"))
             areas = value.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
+        else if (option == QLatin1String("--pending"))
+            pending = value.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
         else if (option == QLatin1String("--languages"))
             languages = value.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
     }
@@ -152,7 +156,10 @@ int main(int argc, char** argv)
         for (const QString& lang : languages) {
             const QString name = area + QLatin1Char('_') + lang + QStringLiteral(".ts");
             if (!files.contains(name)) {
-                if (!marked.isEmpty())
+                if (!marked.isEmpty() && pending.contains(area))
+                    QTextStream(stdout) << name << ": not here yet (pending), while " << area
+                                        << "/ marks " << marked.size() << " texts\n";
+                else if (!marked.isEmpty())
                     fault(QStringLiteral("%1: missing, while %2/ marks %3 texts")
                               .arg(name, area)
                               .arg(marked.size()));

@@ -47,43 +47,51 @@ private slots:
         QTest::addColumn<QByteArray>("source");  // the area's one source file
         QTest::addColumn<QByteArray>("file");    // i18n/demo_uk.ts; empty: none
         QTest::addColumn<QByteArray>("another"); // i18n/pictures_uk.ts; empty: none
+        QTest::addColumn<bool>("pending");       // the area's files are still to come
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("reason"); // what standard error says
         const QByteArray both = Message("Tekst", "Текст") + Message("Drugi", "Другий");
-        QTest::newRow("complete") << QByteArray(kSource) << Ts(both) << QByteArray() << 0 << "";
+        QTest::newRow("complete") << QByteArray(kSource) << Ts(both) << QByteArray() << false << 0
+                                  << "";
         QTest::newRow("an unfinished entry")
             << QByteArray(kSource)
             << Ts(Message("Tekst", "Текст") + Message("Drugi", "", "unfinished")) << QByteArray()
-            << 1 << "unfinished: Demo: \"Drugi\"";
+            << false << 1 << "unfinished: Demo: \"Drugi\"";
         QTest::newRow("a translation left empty")
             << QByteArray(kSource) << Ts(Message("Tekst", "Текст") + Message("Drugi", ""))
-            << QByteArray() << 1 << "unfinished: Demo: \"Drugi\"";
+            << QByteArray() << false << 1 << "unfinished: Demo: \"Drugi\"";
         QTest::newRow("a vanished entry")
             << QByteArray(kSource) << Ts(both + Message("Stary", "Старий", "vanished"))
-            << QByteArray() << 1 << "obsolete (no longer in the sources): Demo: \"Stary\"";
+            << QByteArray() << false << 1 << "obsolete (no longer in the sources): Demo: \"Stary\"";
         QTest::newRow("an obsolete entry")
             << QByteArray(kSource) << Ts(both + Message("Stary", "Старий", "obsolete"))
-            << QByteArray() << 1 << "obsolete";
+            << QByteArray() << false << 1 << "obsolete";
         QTest::newRow("a text gone from the sources, still translated")
-            << QByteArray(kSource) << Ts(both + Message("Stary", "Старий")) << QByteArray() << 1
-            << "no longer in the sources: Demo: \"Stary\"";
+            << QByteArray(kSource) << Ts(both + Message("Stary", "Старий")) << QByteArray() << false
+            << 1 << "no longer in the sources: Demo: \"Stary\"";
         QTest::newRow("a marked text missing from the file")
-            << QByteArray(kSource) << Ts(Message("Tekst", "Текст")) << QByteArray() << 1
+            << QByteArray(kSource) << Ts(Message("Tekst", "Текст")) << QByteArray() << false << 1
             << "missing a marked text: Demo: \"Drugi\"";
         QTest::newRow("an area with texts and no file")
-            << QByteArray(kSource) << QByteArray() << QByteArray() << 1
+            << QByteArray(kSource) << QByteArray() << QByteArray() << false << 1
             << "demo_uk.ts: missing, while demo/ marks 2 texts";
+        QTest::newRow("a pending area without its file is noted, not failed")
+            << QByteArray(kSource) << QByteArray() << QByteArray() << true << 0 << "";
+        QTest::newRow("a pending area's file, once there, is checked")
+            << QByteArray(kSource) << Ts(Message("Tekst", "Текст")) << QByteArray() << true << 1
+            << "missing a marked text: Demo: \"Drugi\"";
         QTest::newRow("an area without texts needs no file")
-            << QByteArray(kUnmarked) << QByteArray() << QByteArray() << 0 << "";
+            << QByteArray(kUnmarked) << QByteArray() << QByteArray() << false << 0 << "";
         QTest::newRow("a file of no source area is checked too")
-            << QByteArray(kSource) << Ts(both) << Ts(Message("Kliknij", "", "unfinished")) << 1
-            << "pictures_uk.ts: unfinished: Demo: \"Kliknij\"";
+            << QByteArray(kSource) << Ts(both) << Ts(Message("Kliknij", "", "unfinished")) << false
+            << 1 << "pictures_uk.ts: unfinished: Demo: \"Kliknij\"";
     }
     void check()
     {
         QFETCH(QByteArray, source);
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, another);
+        QFETCH(bool, pending);
         QFETCH(int, status);
         QFETCH(QString, reason);
         QTemporaryDir dir;
@@ -100,7 +108,8 @@ private slots:
                    QStringLiteral("--i18n"), dir.filePath(QStringLiteral("i18n")),
                    QStringLiteral("--sources"), dir.filePath(QStringLiteral("src")),
                    QStringLiteral("--areas"), QStringLiteral("demo"), QStringLiteral("--languages"),
-                   QStringLiteral("uk")});
+                   QStringLiteral("uk"), QStringLiteral("--pending"),
+                   pending ? QStringLiteral("demo") : QString()});
         QVERIFY(run.waitForFinished(60000));
         const QString err = QString::fromUtf8(run.readAllStandardError());
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
