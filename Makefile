@@ -7,7 +7,7 @@ PROGRAM := ped-lekcja
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test test-sanitize test-screen-reader soak screenshots bench \
-        install package package-check clean
+        install package package-check clean translations-update
 
 all: build
 
@@ -58,6 +58,11 @@ soak: build
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots $(BUILD)/screenshots
 	@echo "Screenshots in $(BUILD)/screenshots"
+
+# The translation files brought up to date with the texts marked in each area's sources
+# (translations kept, vanished texts dropped); new texts come in unfinished.
+translations-update: configure
+	@cmake --build $(BUILD) --target translations-update -- --no-print-directory
 
 # Headless rows, then rows on a real X server (Xvfb of its own unless DISPLAY is set).
 bench: build

@@ -1,6 +1,10 @@
 #include "TestModel.h"
 
+#include "Language.h"
 #include "Random.h"
+
+#include <QCoreApplication>
+#include <iterator>
 
 const std::array<int, kSlotDraws> SlotTable2 = {1, 2, 1, 2, 1, 2, 1, 2, 1, 2,
                                                 1, 2, 1, 2, 1, 2, 1, 2, 1};
@@ -73,7 +77,7 @@ std::array<QString, kSlots> ArrangeChoices(const TPytanie& q, const TPozycja& po
             continue;
         for (int s = 0; s < kSlots; ++s) {
             if (position.CorrectSlot[s] == 1) {
-                t[s] = q.Choices[i].Text;
+                t[s] = BankText(q.Choices[i].Text);
                 taken[s] = placed[i] = true;
                 break;
             }
@@ -84,7 +88,7 @@ std::array<QString, kSlots> ArrangeChoices(const TPytanie& q, const TPozycja& po
             continue;
         for (int s = 0; s < count; ++s) {
             if (!taken[s]) {
-                t[s] = q.Choices[i].Text;
+                t[s] = BankText(q.Choices[i].Text);
                 taken[s] = placed[i] = true;
                 break;
             }
@@ -146,41 +150,87 @@ int CountPoints(const TBank& bank, const TOrder& order, const TAnswers& answers,
         for (int s = 0; s < kSlots; ++s)
             if (pos.CorrectSlot[s] == 1 && answers[p].Chosen[s] == 1)
                 ++points;
-        // The expected text decides, not the field's flag; equality is exact.
-        if (!q.Typed.Expected.isEmpty() && q.Typed.Expected == answers[p].Typed)
+        // The expected text decides, not the field's flag.
+        if (!q.Typed.Expected.isEmpty() && SameAnswer(q.Typed.Expected, answers[p].Typed))
             ++points;
-        if (!q.Framed.Expected.isEmpty() && q.Framed.Expected == answers[p].Typed)
+        if (!q.Framed.Expected.isEmpty() && SameAnswer(q.Framed.Expected, answers[p].Typed))
             ++points;
     }
     return points;
 }
 
+bool SameAnswer(const QString& expected, const QString& typed)
+{
+    // Equal letter for letter, but for the decimal separator: a comma or a point in any language.
+    QString a = expected, b = typed;
+    a.replace(QLatin1Char(','), QLatin1Char('.'));
+    b.replace(QLatin1Char(','), QLatin1Char('.'));
+    return a == b;
+}
+
+namespace {
+
+// The Polish school scale by the ratio of points to questions: the least ratio of each grade.
+struct Grade {
+    double from;
+    int number;
+    const char* name;
+};
+constexpr Grade kGrades[] = {
+    {0.95, 5, QT_TRANSLATE_NOOP("TestModel", "bardzo dobry")},
+    {0.8, 4, QT_TRANSLATE_NOOP("TestModel", "dobry")},
+    {0.6, 3, QT_TRANSLATE_NOOP("TestModel", "dostateczny")},
+    {0.4, 2, QT_TRANSLATE_NOOP("TestModel", "dopuszczający")},
+    {0.0, 1, QT_TRANSLATE_NOOP("TestModel", "niedostateczny")},
+};
+
+const Grade& GradeOf(double ratio)
+{
+    for (const Grade& g : kGrades)
+        if (ratio >= g.from)
+            return g;
+    return kGrades[std::size(kGrades) - 1];
+}
+
+double Ratio(int points, int count)
+{
+    return count > 0 ? double(points) / count : 0.0;
+}
+
+} // namespace
+
+int GradeNumber(double ratio)
+{
+    return GradeOf(ratio).number;
+}
+
+QString GradeName(double ratio)
+{
+    const Grade& g = GradeOf(ratio);
+    const QString name = QCoreApplication::translate("TestModel", g.name);
+    // The grade stays on the Polish scale: elsewhere its number tells what the name means.
+    if (tk::CurrentLanguage() == tk::Language::Polish)
+        return name;
+    return QStringLiteral("%1 (%2)").arg(name).arg(g.number);
+}
+
 QString GradeText(double ratio)
 {
-    if (ratio < 0.4)
-        return QStringLiteral("; niedostateczny");
-    if (ratio < 0.6)
-        return QStringLiteral("; dopuszczający");
-    if (ratio < 0.8)
-        return QStringLiteral("; dostateczny");
-    if (ratio < 0.95)
-        return QStringLiteral("; dobry");
-    return QStringLiteral("; bardzo dobry");
+    return QStringLiteral("; ") + GradeName(ratio);
 }
 
 QString GradeCaption(int points, int count)
 {
-    const double ratio = count > 0 ? double(points) / count : 0.0;
-    return QString::number(points) + QStringLiteral(" pkt / ") + QString::number(count) +
-           GradeText(ratio);
+    return QCoreApplication::translate("TestModel", "%1 pkt / %2").arg(points).arg(count) +
+           GradeText(Ratio(points, count));
 }
 
 QString GradeSentence(int points, int count)
 {
-    const double ratio = count > 0 ? double(points) / count : 0.0;
-    QString grade = GradeText(ratio);
-    grade.remove(0, 2); // "; dobry"
-    return QStringLiteral("Ocena: %1. %2 pkt z %3.").arg(grade).arg(points).arg(count);
+    return QCoreApplication::translate("TestModel", "Ocena: %1. %2 pkt z %3.")
+        .arg(GradeName(Ratio(points, count)))
+        .arg(points)
+        .arg(count);
 }
 
 void ClearAnswers(TAnswers& answers)

@@ -63,9 +63,16 @@ QString KeyLine(int position, const TPozycja& pos, const TPytanie& q);
 // The hidden order caption: "ile pytan:12;kolejność :0,5,...,".
 QString OrderCaption(int count, const TOrder& order);
 
+// Whether a typed answer is the expected one: letter for letter, a decimal comma or point alike.
+bool SameAnswer(const QString& expected, const QString& typed);
+
 // Points earned: a right slot chosen, or a typed text equal to the expected one.
 int CountPoints(const TBank& bank, const TOrder& order, const TAnswers& answers, int count);
 
+// The grade on the Polish school scale by the ratio of points to questions: 1..5, and its
+// name in the language in force ("dobry"; elsewhere with its number, "good (4)").
+int GradeNumber(double ratio);
+QString GradeName(double ratio);
 // "; niedostateczny" .. "; bardzo dobry" by the ratio of points to questions.
 QString GradeText(double ratio);
 

@@ -113,13 +113,17 @@ const char* const kChoicePrefix[kSlots] = {"a) ", "b) ", "c) ", "d) "};
 
 const QString kPictureFolder = QStringLiteral("Testerek");
 const QString kPictureSubfolder = QStringLiteral("grafika");
-const QString kErrorCaption = QStringLiteral("Błąd");
-const QString kErrorText = QStringLiteral("Nie mogę załadować rysunku do pytania.\n"
-                                          "Prawdopodobnie został usunięty.\n"
-                                          "Sprawdź folder GRAFIKA.");
-const QString kGradeCaption = QStringLiteral("Informacja");
-const QString kGradeQuestion = QStringLiteral("Ocena wiąże się z zakończeniem testu!");
-const QString kTypedLabel = QStringLiteral("Odp.");
+// Marked for translation in the window's context, translated where shown.
+const char* const kErrorCaption = QT_TRANSLATE_NOOP("TTesterekForm1", "Błąd");
+const char* const kErrorText =
+    QT_TRANSLATE_NOOP("TTesterekForm1", "Nie mogę załadować rysunku do pytania.\n"
+                                        "Prawdopodobnie został usunięty.\n"
+                                        "Sprawdź folder GRAFIKA.");
+const char* const kGradeCaption = QT_TRANSLATE_NOOP("TTesterekForm1", "Informacja");
+const char* const kGradeQuestion =
+    QT_TRANSLATE_NOOP("TTesterekForm1", "Ocena wiąże się z zakończeniem testu!");
+const char* const kTypedLabel = QT_TRANSLATE_NOOP("TTesterekForm1", "Odp.");
+const char* const kAnswersCaption = QT_TRANSLATE_NOOP("TTesterekForm1", "Twoje odpowiedzi");
 
 void SetColours(QWidget* w, const QColor& text, const QColor& back)
 {
@@ -233,10 +237,7 @@ TTesterekForm1::TTesterekForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
     Image7->SetPicture(tk::Picture(QString::fromLatin1(kTitle)));
 
     Label2 = label(kLabel2, 11, tk::Plain, Qt::white);
-    SetCaption(Label2, QStringLiteral("Twoje odpowiedzi"));
-    // The window draws its buttons over the caption; keep the caption off ball D's place.
-    Label2->setMask(QRegion(0, 0, Label2->width(), Label2->height()) -
-                    QRegion(kBallD.translated(-kLabel2.topLeft())));
+    CaptionAnswers();
     Label3 = label(kLabel3, 16, tk::Bold, kPositionText);
     Label5 = label(kLabel5, 19, tk::Bold, kFieldText);
 
@@ -264,6 +265,7 @@ TTesterekForm1::TTesterekForm1(QWidget* parent) : tk::Form(kDesignSize, parent)
     Timer1->setInterval(kTimer1Ms);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     DescribeControls();
+    RetextControls();
 
     FormCreate();
 }
@@ -517,12 +519,12 @@ void TTesterekForm1::NextQuestion()
     ShowQuestion();
 }
 
-void TTesterekForm1::ShowQuestion()
+void TTesterekForm1::FillQuestion()
 {
     // Plain text throughout: question texts carry no markup ("<H>" is three characters).
     RichEdit1->clear();
     QTextCursor cursor(RichEdit1->document());
-    cursor.insertText(Question().Text);
+    cursor.insertText(BankText(Question().Text));
     ShowChoices();
     ShowPictures();
     ShowTypedField();
@@ -535,26 +537,56 @@ void TTesterekForm1::ShowQuestion()
     RefreshAnswerList();
     RestoreAnswer();
     SetCaption(Label3, QString::number(Current) + QLatin1Char('/') + QString::number(kShownTotal));
+}
+
+void TTesterekForm1::ShowQuestion()
+{
+    FillQuestion();
     SayQuestion();
+}
+
+void TTesterekForm1::CaptionAnswers()
+{
+    SetCaption(Label2, tr(kAnswersCaption));
+    // The window draws its buttons over the caption; keep the caption off ball D's place.
+    Label2->setMask(QRegion(0, 0, Label2->width(), Label2->height()) -
+                    QRegion(kBallD.translated(-kLabel2.topLeft())));
+}
+
+void TTesterekForm1::FormRetext()
+{
+    RetextControls();
+    CaptionAnswers();
+    if (Current >= 1 && Current <= QuestionCount) {
+        // The question again in the new language; the answer typed so far stays.
+        const QString typed = Answers[Current - 1].Typed;
+        FillQuestion();
+        Edit1->setText(typed);
+        Answers[Current - 1].Typed = typed;
+        RefreshAnswerList();
+    }
+    if (gradePoints_ >= 0 && !Label5->text().isEmpty())
+        SetCaption(Label5, GradeCaption(gradePoints_, QuestionCount));
+    Controls->Refresh();
 }
 
 void TTesterekForm1::SayQuestion()
 {
     // "2 z 12", the question with its choices, and the answer field with its caption and unit.
-    QStringList parts{QStringLiteral("%1 z %2.").arg(Current).arg(kShownTotal),
+    QStringList parts{tr("%1 z %2.").arg(Current).arg(kShownTotal),
                       RichEdit1->toPlainText().simplified()};
     if (Edit1->isVisibleTo(this)) {
-        QString field = QStringLiteral("Pole odpowiedzi");
+        QString field = tr("Pole odpowiedzi");
         if (Label10->isVisibleTo(this) && !Label10->text().isEmpty())
             field += QLatin1Char(' ') + Label10->text();
         if (Label11->isVisibleTo(this) && !Label11->text().isEmpty())
-            field += QStringLiteral(", w ") + Label11->text();
+            field += tr(", w %1", "the unit the answer is given in").arg(Label11->text());
         parts << field + QLatin1Char('.');
     }
     const TOdpowiedz& answer = Answers[Current - 1];
     for (int s = 1; s <= kSlots; ++s)
         if (answer.Chosen[s - 1] == 1)
-            parts << QStringLiteral("Wybrana odpowiedź: %1.").arg(ChoiceText(s));
+            parts << tr("Wybrana odpowiedź: %1.").arg(ChoiceText(s));
     // Said as it shows; a window not yet on the screen says it once it is active.
     Controls->SayOnOpen(parts.join(QLatin1Char(' ')), false);
 }
@@ -626,7 +658,7 @@ bool TTesterekForm1::LoadPicture(int picture, int slot, const QString& folder)
     QImageReader reader(folder + Question().Pictures[picture - 1].FileName);
     const QImage image = reader.read();
     if (image.isNull()) {
-        tk::platform().MessageBox(this, kErrorCaption, kErrorText, tk::MsgButtons::Ok,
+        tk::platform().MessageBox(this, tr(kErrorCaption), tr(kErrorText), tk::MsgButtons::Ok,
                                   tk::MsgIcon::Information);
         return false;
     }
@@ -684,7 +716,7 @@ void TTesterekForm1::ShowTypedField()
 {
     const TPytanie& q = Question();
     Edit1->clear();
-    SetCaption(Label10, kTypedLabel);
+    SetCaption(Label10, tr(kTypedLabel));
     Edit1->setVisible(q.Typed.Present == 1);
     Label10->setVisible(q.Typed.Present == 1);
 }
@@ -696,7 +728,7 @@ void TTesterekForm1::ShowFramedField()
     if (q.Framed.Present == 1 && q.Typed.Present != 1) {
         Edit1->show();
         if (q.Framed.LabelPresent == 1) {
-            SetCaption(Label10, q.Framed.LabelText);
+            SetCaption(Label10, BankText(q.Framed.LabelText));
             Label10->show();
             const QRect l = DesignRect(Label10);
             MoveLeft(Edit1, l.left() + l.width() + kFieldGap);
@@ -704,7 +736,7 @@ void TTesterekForm1::ShowFramedField()
         if (q.Framed.UnitPresent == 1) {
             const QRect e = DesignRect(Edit1);
             MoveLeft(Label11, e.left() + e.width() + kFieldGap);
-            SetCaption(Label11, q.Framed.UnitText);
+            SetCaption(Label11, BankText(q.Framed.UnitText));
             Label11->show();
         }
     }
@@ -757,7 +789,7 @@ void TTesterekForm1::ChooseAnswer(int slot)
     answer.Chosen.fill(0);
     answer.Chosen[slot - 1] = 1;
     RefreshAnswerList();
-    Controls->Say(QStringLiteral("Wybrana odpowiedź: %1.").arg(ChoiceText(slot)));
+    Controls->Say(tr("Wybrana odpowiedź: %1.").arg(ChoiceText(slot)));
 }
 
 void TTesterekForm1::Edit1Change()
@@ -771,10 +803,11 @@ void TTesterekForm1::Edit1Change()
 
 void TTesterekForm1::GradeTest()
 {
-    if (tk::platform().MessageBox(this, kGradeCaption, kGradeQuestion, tk::MsgButtons::OkCancel,
-                                  tk::MsgIcon::None) != tk::MsgResult::Ok)
+    if (tk::platform().MessageBox(this, tr(kGradeCaption), tr(kGradeQuestion),
+                                  tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
         return;
     const int points = CountPoints(Bank(), Order, Answers, QuestionCount);
+    gradePoints_ = points;
     SetCaption(Label5, GradeCaption(points, QuestionCount));
     Controls->Say(GradeSentence(points, QuestionCount));
     ClearAnswers(Answers);

@@ -93,7 +93,8 @@ public:
     void ShuffleTest(int n);
     void PreviousQuestion();
     void NextQuestion();
-    void ShowQuestion();
+    void ShowQuestion(); // shown and said
+    void FillQuestion(); // shown only
     void SayQuestion();
     void BackToMenu();
     QString ChoiceText(int slot) const;
@@ -124,20 +125,24 @@ public:
 
     void FormPaint() override;
     void FormRescaled() override;
+    void FormRetext() override;
     void FormMouseMove(Qt::MouseButtons buttons, int x, int y) override;
     void FormMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, int x, int y) override;
 
 private:
     void DescribeControls();
+    void RetextControls();
     void ClickAt(const TPrzycisk& button);
     void DrawButton(const TPrzycisk& button);
     void DrawImageAt(int x, int y, const QImage& image);
     void SetCaption(QLabel* label, const QString& text);
+    void CaptionAnswers();
     void MoveLeft(QWidget* w, int left);
     bool LoadPicture(int picture, int slot, const QString& folder);
     const TPytanie& Question() const;
 
     const TBank* bank_ = &QuestionBank;
+    int gradePoints_ = -1; // the points of the grade shown, for a re-text
 };
 
 extern QPointer<TTesterekForm1> TesterekForm1;

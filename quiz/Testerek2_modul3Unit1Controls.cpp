@@ -16,9 +16,17 @@ namespace {
 const QString kBallNames[kSlots] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                     QStringLiteral("d")};
 const int kLetterKeys[kSlots] = {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D};
-const QString kPictureNames[kSlots] = {QStringLiteral("Rysunek A"), QStringLiteral("Rysunek B"),
-                                       QStringLiteral("Rysunek C"), QStringLiteral("Rysunek D")};
-const QString kFieldName = QStringLiteral("Odpowiedź");
+// Marked for translation in the window's context; the names are asked for when read.
+const char* const kPictureNames[kSlots] = {QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek A"),
+                                           QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek B"),
+                                           QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek C"),
+                                           QT_TRANSLATE_NOOP("TTesterekForm1", "Rysunek D")};
+const char* const kFieldName = QT_TRANSLATE_NOOP("TTesterekForm1", "Odpowiedź");
+const char* const kWindowName = QT_TRANSLATE_NOOP("TTesterekForm1", "Test");
+const char* const kPreviousName = QT_TRANSLATE_NOOP("TTesterekForm1", "Poprzednie pytanie");
+const char* const kNextName = QT_TRANSLATE_NOOP("TTesterekForm1", "Następne pytanie");
+const char* const kStartName = QT_TRANSLATE_NOOP("TTesterekForm1", "start");
+const char* const kGradeName = QT_TRANSLATE_NOOP("TTesterekForm1", "oceń");
 
 QRect RectOf(const TPrzycisk& b)
 {
@@ -50,10 +58,15 @@ void TTesterekForm1::BackToMenu()
         }
 }
 
+void TTesterekForm1::RetextControls()
+{
+    setAccessibleName(tr(kWindowName)); // the window shows no title
+    Edit1->setAccessibleName(tr(kFieldName));
+}
+
 void TTesterekForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
-    setAccessibleName(QStringLiteral("Test")); // the window shows no title
     // The answer list keeps no keyboard focus and the field takes it only when asked, so
     // the window's keys reach the window.
     ListBox2->setFocusPolicy(Qt::NoFocus);
@@ -74,7 +87,7 @@ void TTesterekForm1::DescribeControls()
         picture.id = QStringLiteral("picture%1").arg(s);
         picture.role = tk::ControlRole::Graphic;
         picture.focusable = false;
-        picture.name = kPictureNames[s - 1];
+        picture.nameOf = [s] { return TTesterekForm1::tr(kPictureNames[s - 1]); };
         picture.rectOf = [this, s] { return DesignRect(PictureSlot(s)); };
         picture.visible = [this, s] { return !PictureSlot(s)->isHidden(); };
         Controls->Add(picture);
@@ -105,23 +118,22 @@ void TTesterekForm1::DescribeControls()
             lines << ListBox2->item(k)->text();
         return lines.join(QLatin1Char('\n'));
     });
-    auto button = [this](const QString& id, const QString& name, TPrzycisk& b) {
+    auto button = [this](const QString& id, const char* name, TPrzycisk& b) {
         tk::ControlDesc d;
         d.id = id;
-        d.name = name;
+        d.nameOf = [name] { return TTesterekForm1::tr(name); };
         d.rectOf = [&b] { return RectOf(b); };
         d.activate = [this, &b] { ClickAt(b); };
         Controls->Add(d);
     };
-    button(QStringLiteral("previous"), QStringLiteral("Poprzednie pytanie"), BtnPrevLit);
+    button(QStringLiteral("previous"), kPreviousName, BtnPrevLit);
     text(QStringLiteral("position"), Label3, [this] { return Label3->text(); });
-    button(QStringLiteral("next"), QStringLiteral("Następne pytanie"), BtnNextLit);
+    button(QStringLiteral("next"), kNextName, BtnNextLit);
     // "Odp." before the field and its unit after it, as the question shows them.
     text(QStringLiteral("fieldCaption"), Label10, [this] { return Label10->text(); });
     tk::ControlDesc field;
     field.id = QStringLiteral("field");
     field.widget = Edit1;
-    Edit1->setAccessibleName(kFieldName);
     field.keys = [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Escape)
             return false;
@@ -130,8 +142,8 @@ void TTesterekForm1::DescribeControls()
     };
     Controls->Add(field);
     text(QStringLiteral("fieldUnit"), Label11, [this] { return Label11->text(); });
-    button(QStringLiteral("start"), QStringLiteral("start"), BtnStartLit);
-    button(QStringLiteral("grade"), QStringLiteral("oceń"), BtnGradeLit);
+    button(QStringLiteral("start"), kStartName, BtnStartLit);
+    button(QStringLiteral("grade"), kGradeName, BtnGradeLit);
     text(QStringLiteral("mark"), Label5, [this] { return Label5->text(); });
 
     // Esc goes back to the menu, as it leaves the experiments.

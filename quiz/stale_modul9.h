@@ -57,5 +57,9 @@ using TBank = std::array<TPytanie, kBankSize>;
 // The twelve questions of the lesson, indexed by Id.
 extern const TBank QuestionBank;
 
+// A text of the bank (a question, a choice, a field's caption or unit) in the language in force:
+// the bank holds the Polish texts, marked for translation.
+QString BankText(const QString& text);
+
 // How many records of `bank` belong to `module`.
 int CountModule(const TBank& bank, std::int16_t module);

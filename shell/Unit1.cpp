@@ -6,9 +6,12 @@
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,16 +21,17 @@ QPointer<Tmodul1> modul1;
 
 namespace {
 
-struct Topic {
-    QString text;
-};
-
-const std::array<QString, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
+const std::array<const char*, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
 
 constexpr QRect kPlaque{16, 128, 70, 40};
 constexpr QRect kButton1{16, 176, 73, 39};
 constexpr QRect kButton2{16, 224, 73, 39};
 constexpr QRect kButton3{16, 272, 73, 39};
+// The language control: the three names one under another below the topic buttons, clear of
+// the test window, which opens over the menu's page.
+constexpr QPoint kLanguageColumn{16, 332};
+constexpr int kLanguageStep = 17;
+constexpr int kLanguageHeight = 16;
 
 tk::TImage* Holder(QWidget* parent, const QString& path)
 {
@@ -59,11 +63,17 @@ void CloseExperiments()
         PedForm1->close();
 }
 
+void SetLabelColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
 } // namespace
 
 Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
 {
-    setWindowTitle(kLessonTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -82,9 +92,6 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     Image5 = Shown(this, kButton1, Image9->GetPicture());
     Image6 = Shown(this, kButton2, Image9->GetPicture());
     Image7 = Shown(this, kButton3, Image9->GetPicture());
-    Image5->setToolTip(kTopic1Title);
-    Image6->setToolTip(kTopic2Title);
-    Image7->setToolTip(kTopic3Title);
     ramka1 = new TFrame2(this);
     Place(ramka1, QRect(kFramePos, kFrameSize));
 
@@ -101,7 +108,21 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     tk::OnClick(ramka1->Label2, [this] { Image6Click(); });
     tk::OnClick(ramka1->Label5, [this] { Image7Click(); });
     ramka1->OnBackgroundMove = [this] { LeaveTopics(); };
+    for (std::size_t k = 0; k < std::size(kLanguageNames); ++k) {
+        auto* l = new QLabel(QString::fromUtf8(kLanguageNames[k].name), this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        l->setAttribute(Qt::WA_NoMousePropagation);
+        const tk::Language language = kLanguageNames[k].language;
+        tk::OnClick(l, [language] { tk::ChooseLanguage(language); });
+        tk::OnMouseMove(l, [this] { LeaveTopics(); });
+        Languages.push_back(l);
+    }
     DescribeControls();
+    FormRetext();
 
     FormCreate();
 }
@@ -111,8 +132,8 @@ void Tmodul1::FormCreate()
     // The screen's device pixels decide, whatever the desktop's scale.
     const QSize screen = tk::platform().ScreenSize();
     if (screen.width() < kMinScreenWidth || screen.height() < kMinScreenHeight) {
-        tk::platform().MessageBox(nullptr, kResolutionCaption, kResolutionText, tk::MsgButtons::Ok,
-                                  tk::MsgIcon::None);
+        tk::platform().MessageBox(nullptr, MenuText(kResolutionCaption), MenuText(kResolutionText),
+                                  tk::MsgButtons::Ok, tk::MsgIcon::None);
         terminated_ = true;
     }
     texture_ = Image8->GetPicture();
@@ -222,13 +243,6 @@ tk::TImage* Tmodul1::TopicButton(int topic) const
     }
 }
 
-static void SetLabelColour(QLabel* label, const QColor& colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
 void Tmodul1::LightTopic(int topic)
 {
     if (Lit[topic])
@@ -241,7 +255,38 @@ void Tmodul1::LightTopic(int topic)
     for (int k = 0; k < 3; ++k)
         SetLabelColour(TitleLabel(k), k == topic ? kLitBlue : kNavy);
     ramka1->Memo1->clear();
-    ramka1->Memo1->appendPlainText(kTopicTexts[topic]);
+    ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[topic]));
+    described_ = topic;
+}
+
+void Tmodul1::FormRetext()
+{
+    setWindowTitle(MenuText(kLessonTitle));
+    Image5->setToolTip(MenuText(kTopic1Title));
+    Image6->setToolTip(MenuText(kTopic2Title));
+    Image7->setToolTip(MenuText(kTopic3Title));
+    ramka1->Retext();
+    // The language in force stands out in the title's maroon; the others read as links.
+    for (std::size_t k = 0; k < Languages.size(); ++k) {
+        QLabel* l = Languages[k];
+        const bool current = kLanguageNames[k].language == tk::CurrentLanguage();
+        const QFont font =
+            tk::PixelFont(tk::kSansFace, kLanguageFontPx, current ? tk::Bold : tk::Underline);
+        l->setFont(font);
+        SetLabelColour(l, current ? kMaroon : kNavy);
+        const int width = QFontMetrics(font).horizontalAdvance(l->text()) + 2;
+        Place(l,
+              QRect(kLanguageColumn + QPoint(0, int(k) * kLanguageStep),
+                    QSize(width, kLanguageHeight)),
+              kLanguageFontPx);
+    }
+    // The description stays after its topic is left: it changes language too.
+    if (described_ >= 0) {
+        ramka1->Memo1->clear();
+        ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[described_]));
+    }
+    if (Controls)
+        Controls->Refresh();
 }
 
 void Tmodul1::LeaveTopics()

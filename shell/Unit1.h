@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class Tmodul1 : public tk::Form {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     tk::TImage* Image6;
     tk::TImage* Image7;
     TFrame2* ramka1;
+    // The language control: Polski, Українська, English, each by its own name.
+    std::vector<QLabel*> Languages;
     // The controls for the keyboard and screen readers.
     tk::ControlTable* Controls = nullptr;
 
@@ -52,6 +55,7 @@ public:
 
 protected:
     void FormPaint() override;
+    void FormRetext() override;
     void FormMouseMove(Qt::MouseButtons, int, int) override { LeaveTopics(); }
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* e) override;
@@ -61,6 +65,7 @@ private:
     void LightTopic(int topic);
     void LoadHoverPictures();
     bool hoverPictures_ = false;
+    int described_ = -1; // the topic whose description the page shows
     // The outer size (frame included) at the window's scale, and placing by it.
     QSize OuterSize() const;
     void PlaceOuter(QPoint topLeft);

@@ -1,6 +1,7 @@
 // The menu's controls for the keyboard and for screen readers.
 #include "ControlTable.h"
 #include "MenuTexts.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <algorithm>
@@ -24,13 +25,13 @@ void Tmodul1::DescribeControls()
     // The menu's controls are widgets, found where the window has laid them out (its scale
     // and rounding included): their rectangles are the window's pixels already.
     Controls = new tk::ControlTable(this, [](const QRectF& r) { return r; });
-    const QString titles[3] = {kTopic1Title, kTopic2Title, kTopic3Title};
+    const char* const titles[3] = {kTopic1Title, kTopic2Title, kTopic3Title};
     const std::function<void()> opens[3] = {[this] { Image5Click(); }, [this] { Image6Click(); },
                                             [this] { Image7Click(); }};
     for (int k = 0; k < 3; ++k) {
         tk::ControlDesc topic;
         topic.id = kTopicIds[k];
-        topic.name = titles[k];
+        topic.nameOf = [title = titles[k]] { return MenuText(title); };
         topic.rectOf = [this, k] { return Within(this, TopicButton(k)); };
         topic.activate = opens[k];
         Controls->Add(topic);
@@ -42,6 +43,18 @@ void Tmodul1::DescribeControls()
     address.visible = [this] { return !ramka1->Label7->isHidden(); };
     address.activate = [this] { ramka1->Label7Click(); };
     Controls->Add(address);
+    // The languages, by their own names; the one in force is checked.
+    for (std::size_t k = 0; k < std::size(kLanguageNames); ++k) {
+        tk::ControlDesc language;
+        language.id = QStringLiteral("language-") +
+                      QLatin1String(tk::LanguageCode(kLanguageNames[k].language).data());
+        language.role = tk::ControlRole::RadioButton;
+        language.name = QString::fromUtf8(kLanguageNames[k].name);
+        language.rectOf = [this, k] { return Within(this, Languages[k]); };
+        language.checked = [k] { return tk::CurrentLanguage() == kLanguageNames[k].language; };
+        language.activate = [k] { tk::ChooseLanguage(kLanguageNames[k].language); };
+        Controls->Add(language);
+    }
 
     auto text = [this](const QString& id, const QWidget* w, std::function<QString()> name) {
         tk::ControlDesc d;
@@ -53,10 +66,10 @@ void Tmodul1::DescribeControls()
         d.visible = [w] { return !w->isHidden(); };
         Controls->Add(d);
     };
-    text(QStringLiteral("title"), ramka1->Label6, [] { return kLessonTitle; });
+    text(QStringLiteral("title"), ramka1->Label6, [] { return MenuText(kLessonTitle); });
     text(QStringLiteral("description"), ramka1->Memo1,
          [this] { return ramka1->Memo1->toPlainText(); });
-    text(QStringLiteral("others"), ramka1->Label4, [] { return kOtherPrograms; });
+    text(QStringLiteral("others"), ramka1->Label4, [] { return MenuText(kOtherPrograms); });
     text(QStringLiteral("credits"), ramka1->Label8, [this] { return ramka1->Label8->text(); });
 
     // A focused topic is lit as the pointer lights it.

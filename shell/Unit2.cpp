@@ -5,6 +5,7 @@
 #include "MenuTexts.h"
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
@@ -36,6 +37,18 @@ constexpr Geometry kLabel4{504, 84, 139, 14};
 constexpr Geometry kLabel8{504, 520, 160, 13};
 constexpr Geometry kMemo1{48, 384, 233, 113};
 
+// How far a longer translation may reach (frame x), in how many lines, at how small a type;
+// and how far to the left it may move.
+struct Room {
+    int right;
+    int lines;
+    int minPx;
+    int left = 0; // 0: it stays where it starts
+};
+constexpr Room kTitleRoom{490, 2, kTitleMinFontPx};
+constexpr Room kTopicRoom{650, 1, kTopicMinFontPx};
+constexpr Room kSmallRoom{658, 1, kSmallFontPx, 300};
+
 void Put(QWidget* w, const Geometry& g)
 {
     tk::PlaceInForm(w, QRect(g.x, g.y, g.w, g.h));
@@ -53,6 +66,72 @@ void Quiet(QWidget* w)
 Geometry Grown(const Geometry& g, const QFontMetrics& fm, const QString& text)
 {
     return {g.x, g.y, std::max(g.w, fm.horizontalAdvance(text) + 2), std::max(g.h, fm.height())};
+}
+
+// The text broken into at most `lines` lines no wider than `width`: at a sentence's end when
+// both halves fit (or, unless `sentences`, between words); empty when it cannot be done.
+QString Broken(const QString& text, const QFontMetrics& fm, int width, int lines, bool sentences)
+{
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    if (lines < 2)
+        return {};
+    for (qsizetype at = text.indexOf(QLatin1String(". ")); at >= 0;
+         at = text.indexOf(QLatin1String(". "), at + 1)) {
+        const QString first = text.left(at + 1), second = text.mid(at + 2);
+        if (fm.horizontalAdvance(first) <= width && fm.horizontalAdvance(second) <= width &&
+            lines == 2)
+            return first + QLatin1Char('\n') + second;
+    }
+    if (sentences)
+        return {};
+    QStringList out{QString()};
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = out.last().isEmpty() ? word : out.last() + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(longer) <= width || out.last().isEmpty())
+            out.last() = longer;
+        else
+            out.append(word);
+    }
+    if (out.size() > lines)
+        return {};
+    for (const QString& line : out)
+        if (fm.horizontalAdvance(line) > width)
+            return {};
+    return out.join(QLatin1Char('\n'));
+}
+
+// Sets a label's text in its box: the box grows to the text as Grown does; a text too long
+// for its room is broken into lines, or set in smaller type, within the room's limits.
+void Fit(QLabel* l, const Geometry& g, int designPx, const Room& room, const QString& text)
+{
+    QFont font = l->font();
+    QString shown;
+    int px = designPx;
+    const int width = room.right - (room.left > 0 ? room.left : g.x);
+    // Whole sentences on their lines first, in type as large as will do; then between words.
+    for (bool sentences : {true, false}) {
+        for (px = designPx;; --px) {
+            font.setPixelSize(px);
+            shown = Broken(text, QFontMetrics(font), width, room.lines, sentences);
+            if (!shown.isEmpty() || px <= room.minPx)
+                break;
+        }
+        if (!shown.isEmpty())
+            break;
+    }
+    if (shown.isEmpty())
+        shown = text;
+    const QFontMetrics fm(font);
+    const qsizetype lines = shown.count(QLatin1Char('\n')) + 1;
+    Geometry r = lines == 1 ? Grown(g, fm, shown)
+                            : Geometry{g.x, g.y, std::max(g.w, tk::WidestLine(fm, shown) + 2),
+                                       std::max(g.h, int(lines) * (fm.lineSpacing() + 2))};
+    if (room.left > 0 && r.x + r.w > room.right)
+        r.x = std::max(room.left, room.right - r.w);
+    l->setFont(font);
+    l->setText(shown);
+    tk::PlaceInForm(l, QRect(r.x, r.y, r.w, r.h), px);
 }
 
 tk::TImage* MakeImage(QWidget* parent, const Geometry& g, const QString& path, bool stretch)
@@ -114,19 +193,17 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
         strip->SetUnderlay(texture, -(kFramePos + QPoint(g.x, g.y)));
     Image5 = MakeImage(this, kImage5, QStringLiteral(":/shell/logo.svg"), true);
     Image7 = MakeImage(this, kImage7, QStringLiteral(":/shell/experiment.svg"), true);
-    Label3 = Label(this, kLabel3, kTopic1Title, topic, kNavy, false);
-    Label5 = Label(this, kLabel5, kTopic3Title, topic, kNavy, false);
-    Label1 = Label(this, kLabel1, kLessonTitle, title, kShadowGrey, true);
-    Label6 = Label(this, kLabel6, kLessonTitle, title, kMaroon, true);
+    Label3 = Label(this, kLabel3, QString(), topic, kNavy, false);
+    Label5 = Label(this, kLabel5, QString(), topic, kNavy, false);
+    Label1 = Label(this, kLabel1, QString(), title, kShadowGrey, true);
+    Label6 = Label(this, kLabel6, QString(), title, kMaroon, true);
     Image6 = MakeImage(this, kImage6, QString(), true);
-    Label2 = Label(this, kLabel2, kTopic2Title, topic, kNavy, false);
+    Label2 = Label(this, kLabel2, QString(), topic, kNavy, false);
     Label7 = Label(this, kLabel7, QString(), PixelFont(kSansFace, kWebFontPx, Bold | Underline),
                    kNavy, false);
     Label7->setCursor(Qt::PointingHandCursor);
-    Label4 =
-        Label(this, kLabel4, kOtherPrograms, PixelFont(kSansFace, kSmallFontPx), kPurple, false);
-    Label8 = Label(this, kLabel8, QStringLiteral(PED_CREDITS), PixelFont(kSansFace, kSmallFontPx),
-                   kSilver, false);
+    Label4 = Label(this, kLabel4, QString(), PixelFont(kSansFace, kSmallFontPx), kPurple, false);
+    Label8 = Label(this, kLabel8, QString(), PixelFont(kSansFace, kSmallFontPx), kSilver, false);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setFont(PixelFont(kSansFace, kMemoFontPx, Italic));
@@ -149,14 +226,35 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
 
     tk::OnClick(Label7, [this] { Label7Click(); });
     tk::OnClick(Image5, [this] { Image5Click(); });
-    SetWebAddress(QStringLiteral(PED_WEB_ADDRESS), QStringLiteral(PED_WEB_CAPTION));
+    webAddress_ = QStringLiteral(PED_WEB_ADDRESS);
+    webCaption_ = QStringLiteral(PED_WEB_CAPTION);
+    Retext();
+}
+
+void TFrame2::Retext()
+{
+    using namespace tk;
+    Fit(Label3, kLabel3, kTopicFontPx, kTopicRoom, MenuText(kTopic1Title));
+    Fit(Label2, kLabel2, kTopicFontPx, kTopicRoom, MenuText(kTopic2Title));
+    Fit(Label5, kLabel5, kTopicFontPx, kTopicRoom, MenuText(kTopic3Title));
+    // The title's shadow lies under it, a little to the right and down, line for line.
+    Fit(Label6, kLabel6, kTitleFontPx, kTitleRoom, MenuText(kLessonTitle));
+    Fit(Label1, kLabel1, kTitleFontPx,
+        {kTitleRoom.right + kLabel1.x - kLabel6.x, 2, kTitleMinFontPx}, MenuText(kLessonTitle));
+    Fit(Label4, kLabel4, kSmallFontPx, kSmallRoom, MenuText(kOtherPrograms));
+    Fit(Label8, kLabel8, kSmallFontPx, kSmallRoom, MenuText(PED_CREDITS));
+    SetWebAddress(webAddress_, webCaption_);
 }
 
 void TFrame2::SetWebAddress(const QString& address, const QString& caption)
 {
     webAddress_ = address.trimmed();
+    webCaption_ = caption;
     const bool any = !webAddress_.isEmpty();
-    Label7->setText(caption.isEmpty() ? webAddress_ : caption);
+    // A publisher's caption is translated when the translations hold it.
+    Label7->setText(caption.isEmpty()
+                        ? webAddress_
+                        : QCoreApplication::translate(kMenuContext, caption.toUtf8().constData()));
     QFont designFont = Label7->font();
     designFont.setPixelSize(kWebFontPx);
     Put(Label7, Grown(kLabel7, QFontMetrics(designFont), Label7->text()));

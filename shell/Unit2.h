@@ -35,6 +35,9 @@ public:
     // Moves over the frame's own background (the main window unlights the topics).
     std::function<void()> OnBackgroundMove;
 
+    // Sets every text in the language in force, each fitted to its room.
+    void Retext();
+
     void Label7Click();
     void Image5Click();
 
@@ -48,4 +51,5 @@ protected:
 
 private:
     QString webAddress_;
+    QString webCaption_;
 };

@@ -7,6 +7,7 @@
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -18,25 +19,32 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    for (const shell::CommandLine& line :
-         {shell::ReadCommandLine(arguments),
-          shell::CheckDisplay(arguments, QProcessEnvironment::systemEnvironment())}) {
-        if (!line.run) {
-            std::fputs(line.out.toLocal8Bit().constData(), stdout);
-            std::fputs(line.err.toLocal8Bit().constData(), stderr);
-            return line.status;
+    // Named before the application exists: the settings (the remembered language) go by them.
+    QCoreApplication::setOrganizationName(QStringLiteral(PED_PROGRAM));
+    QCoreApplication::setApplicationName(QStringLiteral(PED_PROGRAM));
+    const std::optional<tk::Language> remembered = tk::RememberedLanguage();
+    const shell::CommandLine line =
+        shell::ReadCommandLine(arguments, QLocale::system(), remembered);
+    for (const shell::CommandLine& answer :
+         {line, shell::CheckDisplay(arguments, QProcessEnvironment::systemEnvironment(),
+                                    QLocale::system(), remembered)}) {
+        if (!answer.run) {
+            std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+            std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+            return answer.status;
         }
     }
+    // The language asked for on the command line, else the remembered one, else the desktop's.
+    tk::SetCurrentLanguage(tk::StartLanguage(line.language));
 
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral(PED_PROGRAM));
     app.setApplicationVersion(QStringLiteral(PED_VERSION));
     // Ties the windows to the desktop entry, for the task bar's icon and name.
     app.setDesktopFileName(QStringLiteral(PED_APP_ID));
     // The fonts and Qt's Polish texts come from other packages; without them, say so and stop.
     if (const QString missing = tk::MissingRunTimeFiles(); !missing.isEmpty()) {
         std::fputs((missing + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        tk::platform().MessageBox(nullptr, kLessonTitle, missing, tk::MsgButtons::Ok,
+        tk::platform().MessageBox(nullptr, MenuText(kLessonTitle), missing, tk::MsgButtons::Ok,
                                   tk::MsgIcon::None);
         return 1;
     }

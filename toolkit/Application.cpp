@@ -1,13 +1,13 @@
 #include "Application.h"
 
 #include "Random.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <iterator>
 
 namespace tk {
@@ -108,9 +108,7 @@ void InitApplication(QApplication& app)
     done = true;
     app.setFont(PixelFont(kSansFace, 11));
 
-    auto* qt = new QTranslator(&app);
-    if (qt->load(kQtPolish, QtTranslationsFolder()))
-        app.installTranslator(qt);
+    SwitchLanguage(CurrentLanguage()); // the lesson's and Qt's texts in the language chosen
     Random::Randomize();
 }
 

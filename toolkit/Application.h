@@ -28,7 +28,8 @@ QString QtTranslationsFolder();
 QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
                             const QString& translationsFolder = QtTranslationsFolder());
 
-// Sets the program's font, loads Qt's Polish translations and seeds the random generator.
+// Sets the program's font, installs the translations of the current language (the lesson's and
+// Qt's) and seeds the random generator.
 // Safe to call more than once.
 void InitApplication(QApplication& app);
 

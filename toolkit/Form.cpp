@@ -31,14 +31,16 @@ Form::~Form()
     layerCanvas_.Release();
 }
 
-void Form::Place(QWidget* child, const QRect& designRect)
+void Form::Place(QWidget* child, const QRect& designRect, int designFontPx)
 {
-    const int px = child->font().pixelSize();
+    const int px = designFontPx > 0 ? designFontPx : child->font().pixelSize();
     auto it = std::find_if(placements_.begin(), placements_.end(),
                            [child](const Placement& p) { return p.child == child; });
     if (it != placements_.end()) {
         // The font the form set last is the scaled one; any other is a new design font.
-        const int design = px > 0 && px != it->shownPx ? px : it->fontPx;
+        const int design = designFontPx > 0              ? designFontPx
+                           : px > 0 && px != it->shownPx ? px
+                                                         : it->fontPx;
         *it = {child, designRect, design, it->shownPx};
     } else {
         placements_.push_back({child, designRect, px, 0});
@@ -172,6 +174,14 @@ void Form::SetPixelSize(QWidget* w, int px)
     w->setFont(f);
 }
 
+int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 namespace {
 // How wide a control's one line of text and what goes with it (a radio mark, a frame) must be;
 // 0 for controls whose text wraps or that have none.
@@ -182,7 +192,7 @@ int TextWidthOf(const QWidget* w)
             (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
             return 0;
         const QMargins m = label->contentsMargins();
-        return QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * label->margin() +
+        return WidestLine(QFontMetrics(label->font()), label->text()) + 2 * label->margin() +
                m.left() + m.right();
     }
     if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
@@ -366,6 +376,8 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         FormRetext();
+        // Fonts stepped down for the old texts start again from their design sizes.
+        Relayout();
         Invalidate();
     }
 }
@@ -407,10 +419,10 @@ Form* FormOf(QWidget* w)
     return nullptr;
 }
 
-void PlaceInForm(QWidget* w, const QRect& designRect)
+void PlaceInForm(QWidget* w, const QRect& designRect, int designFontPx)
 {
     if (Form* f = FormOf(w->parentWidget()))
-        f->Place(w, designRect);
+        f->Place(w, designRect, designFontPx);
     else
         w->setGeometry(designRect);
 }

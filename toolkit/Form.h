@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -23,9 +24,10 @@ public:
     ~Form() override;
 
     QSize DesignSize() const { return design_; }
-    // Places a child at its design rectangle; a pixel-sized font set before is scaled with it.
+    // Places a child at its design rectangle; a pixel-sized font set before is scaled with it
+    // (or the one named: a text that changes its design size as it changes).
     // A child of a placed child gives its rectangle in its parent's design pixels.
-    void Place(QWidget* child, const QRect& designRect);
+    void Place(QWidget* child, const QRect& designRect, int designFontPx = 0);
     // Design pixels of a child's placement (as given to Place).
     QRect DesignRect(const QWidget* child) const;
     // The black bars of a full-screen form belong to the placed child nearest them among
@@ -118,6 +120,9 @@ private:
     bool layerDirty_ = true;
 };
 
+// The width of a text's widest line (lines broken at '\n').
+int WidestLine(const QFontMetrics& metrics, const QString& text);
+
 // Small event hooks for child controls that forward to a form's handlers.
 void OnMouseMove(QWidget* w, std::function<void()> handler);
 void OnClick(QWidget* w, std::function<void()> handler);
@@ -125,7 +130,7 @@ void OnClick(QWidget* w, std::function<void()> handler);
 // The form a widget lies in (itself included), or nullptr.
 Form* FormOf(QWidget* w);
 // Places w through its form when there is one, else at the design rectangle as it stands.
-void PlaceInForm(QWidget* w, const QRect& designRect);
+void PlaceInForm(QWidget* w, const QRect& designRect, int designFontPx = 0);
 
 // How the desktop's scale fits a window of `designOuter` pixels (frame included) on the
 // screen: window pixels per design pixel, the desktop's scale as far as the screen's device

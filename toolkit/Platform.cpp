@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -76,6 +77,10 @@ double Platform::ScreenScale()
 
 QString Platform::ProgramFolder()
 {
+    // The command line is answered before the application exists: ask the system then.
+    if (!QCoreApplication::instance())
+        return QDir::toNativeSeparators(
+            QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/'));
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 

@@ -2,6 +2,7 @@
 #include "band/Screenshots.h"
 #include "Application.h"
 #include "FrameTimer.h"
+#include "Translations.h"
 #include "collision/Screenshots.h"
 #include "quiz/Screenshots.h"
 #include "shell/Screenshots.h"
@@ -23,10 +24,19 @@ int main(int argc, char** argv)
         collision::DesktopScaleScreenshots(folder);
         return 0;
     }
-    shell::Screenshots(folder);
-    band::Screenshots(folder);
-    collision::Screenshots(folder);
-    quiz::Screenshots(folder);
+    // Polish where it always was, the other languages in their own subfolders (uk/, en/).
+    tk::SetLessonTranslationsFolder(QStringLiteral(PED_TRANSLATIONS_DIR));
+    for (tk::Language language : tk::kLanguages) {
+        tk::SwitchLanguage(language);
+        const QString code = QString::fromLatin1(tk::LanguageCode(language).data());
+        const QString into = language == tk::kSourceLanguage ? folder : QDir(folder).filePath(code);
+        QDir().mkpath(into);
+        shell::Screenshots(into);
+        band::Screenshots(into);
+        collision::Screenshots(into);
+        quiz::Screenshots(into);
+    }
+    tk::SwitchLanguage(tk::kSourceLanguage);
     // The desktop's scale is fixed when a program starts: a second run at 200 %.
     QProcess scaled;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

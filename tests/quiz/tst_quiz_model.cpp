@@ -1,4 +1,5 @@
 // The test without its window: the bank, the order, the slots, the lists and grading.
+#include "Language.h"
 #include "Random.h"
 #include "TestModel.h"
 #include "stale_modul9.h"
@@ -59,6 +60,10 @@ private slots:
     void gradeBands_data();
     void gradeBands();
     void typedAnswerIsExact_data();
+    void typedAnswerEitherSeparator_data();
+    void typedAnswerEitherSeparator();
+    void gradeNumbers_data();
+    void gradeNumbers();
     void typedAnswerIsExact();
 };
 
@@ -374,6 +379,75 @@ void QuizModel::typedAnswerIsExact()
     for (TOdpowiedz& a : typedEverywhere)
         a.Typed = QStringLiteral("6");
     QCOMPARE(CountPoints(QuestionBank, order, typedEverywhere, kBankSize), 1);
+}
+
+// A typed number is right with a decimal comma or a point, in every language; nothing else
+// about it is forgiven.
+void QuizModel::typedAnswerEitherSeparator_data()
+{
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("right");
+    const struct {
+        const char *expected, *typed;
+        bool right;
+    } rows[] = {{"0,8", "0,8", true},  {"0,8", "0.8", true},   {"0.8", "0,8", true},
+                {"0.8", "0.8", true},  {"0,8", "0,80", false}, {"0,8", ",8", false},
+                {"0,8", "0;8", false}, {"0,8", "0 8", false},  {"6", "6", true},
+                {"6", "6,", false}};
+    for (tk::Language language : tk::kLanguages)
+        for (const auto& r : rows)
+            QTest::addRow("%s typed %s, %s", r.expected, r.typed, tk::LanguageCode(language).data())
+                << QString::fromLatin1(r.expected) << QString::fromLatin1(r.typed) << int(language)
+                << r.right;
+}
+
+void QuizModel::typedAnswerEitherSeparator()
+{
+    QFETCH(QString, expected);
+    QFETCH(QString, typed);
+    QFETCH(int, language);
+    QFETCH(bool, right);
+    tk::SetCurrentLanguage(tk::Language(language));
+    TBank bank = QuestionBank;
+    bank[4].Framed.Expected = expected;
+    tk::Random::SetSeed(5);
+    const TOrder order = BuildOrder();
+    TAnswers answers{};
+    for (int p = 0; p < kBankSize; ++p)
+        if (order[p].QuestionId == 4)
+            answers[p].Typed = typed;
+    QCOMPARE(SameAnswer(expected, typed), right);
+    QCOMPARE(CountPoints(bank, order, answers, kBankSize), right ? 1 : 0);
+    tk::SetCurrentLanguage(tk::Language::Polish);
+}
+
+// The grade's number on the Polish scale; the name carries it outside Polish (translated by
+// the window's translations, here without them).
+void QuizModel::gradeNumbers_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("number");
+    const int numbers[] = {1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5};
+    for (int p = 0; p <= 12; ++p)
+        QTest::addRow("%d", p) << p << numbers[p];
+}
+
+void QuizModel::gradeNumbers()
+{
+    QFETCH(int, points);
+    QFETCH(int, number);
+    const double ratio = points / 12.0;
+    QCOMPARE(GradeNumber(ratio), number);
+    const QString polish = GradeName(ratio);
+    QVERIFY(!polish.contains(QLatin1Char('(')));
+    for (tk::Language language : {tk::Language::Ukrainian, tk::Language::English}) {
+        tk::SetCurrentLanguage(language);
+        QCOMPARE(GradeName(ratio), QStringLiteral("%1 (%2)").arg(polish).arg(number));
+        QVERIFY(GradeCaption(points, 12).endsWith(QStringLiteral("(%1)").arg(number)));
+    }
+    tk::SetCurrentLanguage(tk::Language::Polish);
 }
 
 QTEST_APPLESS_MAIN(QuizModel)

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "Random.h"
 #include "Testerek2_modul3Unit1.h"
+#include "Translations.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -188,6 +189,7 @@ private slots:
 
 void QuizWindow::initTestCase()
 {
+    tk::SetLessonTranslationsFolder(QStringLiteral(PED_TRANSLATIONS_DIR));
     tk::InitApplication(*qApp);
     tk::FrameTimer::SetFrozen(true);
 }
@@ -300,13 +302,16 @@ void QuizWindow::everyQuestionFitsTheBox_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("slot");
     QTest::addColumn<double>("scale"); // the window's, on a scaled desktop that it does not fit
-    for (double scale : {1.0, 0.9, 2.0 / 3, 0.5})
-        for (int id = 0; id < kBankSize; ++id) {
-            const int c = ChoiceCount(QuestionBank[id]);
-            for (int slot = c > 0 ? 1 : 0; slot <= c; ++slot)
-                QTest::addRow("question %d, right in %d, at %.2f", id, slot, scale)
-                    << id << slot << scale;
-        }
+    QTest::addColumn<int>("language");
+    for (tk::Language language : tk::kLanguages)
+        for (double scale : {1.0, 0.9, 2.0 / 3, 0.5})
+            for (int id = 0; id < kBankSize; ++id) {
+                const int c = ChoiceCount(QuestionBank[id]);
+                for (int slot = c > 0 ? 1 : 0; slot <= c; ++slot)
+                    QTest::addRow("question %d, right in %d, at %.2f, %s", id, slot, scale,
+                                  tk::LanguageCode(language).data())
+                        << id << slot << scale << int(language);
+            }
 }
 
 // The box has no room to scroll in: the whole question and its choices must show at once.
@@ -315,6 +320,8 @@ void QuizWindow::everyQuestionFitsTheBox()
     QFETCH(int, id);
     QFETCH(int, slot);
     QFETCH(double, scale);
+    QFETCH(int, language);
+    tk::SwitchLanguage(tk::Language(language));
     Fixture t;
     TTesterekForm1& f = t.f();
     f.SetWindowScale(scale);
@@ -329,6 +336,7 @@ void QuizWindow::everyQuestionFitsTheBox()
     QTextDocument* doc = box->document();
     doc->setTextWidth(box->viewport()->width());
     const double needed = doc->documentLayout()->documentSize().height();
+    tk::SwitchLanguage(tk::Language::Polish);
     QVERIFY2(
         needed <= box->viewport()->height(),
         qPrintable(QStringLiteral("needs %1 px of %2").arg(needed).arg(box->viewport()->height())));

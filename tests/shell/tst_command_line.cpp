@@ -1,5 +1,6 @@
 // The command line: help and version in the user's language, refusals with status 2.
 #include "CommandLine.h"
+#include "Translations.h"
 
 #include <QtTest>
 
@@ -8,6 +9,8 @@ using shell::ReadCommandLine;
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { tk::SetLessonTranslationsFolder(QStringLiteral(PED_TRANSLATIONS_DIR)); }
+
     void arguments_data()
     {
         QTest::addColumn<QStringList>("args"); // after the program's name
@@ -30,8 +33,33 @@ private slots:
             << QStringList{"--help"} << "en_GB" << false << 0 << usageEn << "";
         QTest::newRow("help, German falls back to English")
             << QStringList{"--help"} << "de_DE" << false << 0 << usageEn << "";
-        QTest::newRow("version") << QStringList{"--version"} << "en_US" << false << 0 << version
+        QTest::newRow("version") << QStringList{"--version"} << "pl_PL" << false << 0 << version
                                  << "";
+        QTest::newRow("version, English")
+            << QStringList{"--version"} << "en_US" << false << 0
+            << QStringLiteral(
+                   "ped-lekcja (Momentum. The law of conservation of momentum.) " PED_VERSION)
+            << "";
+        QTest::newRow("help, Ukrainian")
+            << QStringList{"--help"} << "uk_UA" << false << 0
+            << QStringLiteral("Використання: ped-lekcja [параметри]") << "";
+        QTest::newRow("help, the language asked for beats the desktop's")
+            << QStringList{"--language=uk", "--help"} << "pl_PL" << false << 0
+            << QStringLiteral("Використання: ped-lekcja [параметри]") << "";
+        QTest::newRow("help, English asked for on a Ukrainian desktop")
+            << QStringList{"--help", "--language", "en"} << "uk_UA" << false << 0 << usageEn << "";
+        QTest::newRow("help names the language option")
+            << QStringList{"--help"} << "pl_PL" << false << 0
+            << QStringLiteral("--language=pl|uk|en") << "";
+        QTest::newRow("a language asked for runs")
+            << QStringList{"--language=en"} << "pl_PL" << true << 0 << ""
+            << "";
+        QTest::newRow("an unknown language is refused")
+            << QStringList{"--language=de"} << "pl_PL" << false << 2 << ""
+            << "ped-lekcja: nieznany język „de”; do wyboru są pl, uk i en.";
+        QTest::newRow("a language option without its value")
+            << QStringList{"--language"} << "en_GB" << false << 2 << ""
+            << "Try 'ped-lekcja --help'";
         QTest::newRow("-v") << QStringList{"-v"} << "pl_PL" << false << 0 << version << "";
         QTest::newRow("unknown, Polish")
             << QStringList{"--pelny-ekran"} << "pl_PL" << false << 2 << ""
@@ -134,24 +162,50 @@ private slots:
             QCOMPARE(c.err.count(QLatin1Char('\n')), 1);
     }
 
-    // Both languages describe the same options, and the help ends in a newline for the shell.
-    void helpListsBothOptions_data()
+    // Every language describes the same options under the lesson's title in that language, and
+    // the help ends in a newline for the shell.
+    void helpListsTheOptions_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("pl") << "pl_PL";
-        QTest::newRow("en") << "en_US";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("pl") << "pl_PL" << QStringLiteral("Pęd. Zasada zachowania pędu.");
+        QTest::newRow("uk") << "uk_UA" << QStringLiteral("Імпульс. Закон збереження імпульсу.");
+        QTest::newRow("en") << "en_US"
+                            << QStringLiteral("Momentum. The law of conservation of momentum.");
     }
-    void helpListsBothOptions()
+    void helpListsTheOptions()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, title);
         const QString help =
             ReadCommandLine({QStringLiteral("ped-lekcja"), QStringLiteral("--help")},
                             QLocale(locale))
                 .out;
         QVERIFY(help.contains(QLatin1String("-h, --help")));
         QVERIFY(help.contains(QLatin1String("-v, --version")));
-        QVERIFY(help.contains(QStringLiteral("Pęd. Zasada zachowania pędu.")));
+        QVERIFY(help.contains(QLatin1String("--language=pl|uk|en")));
+        QVERIFY2(help.contains(title), qPrintable(help));
         QVERIFY(help.endsWith(QLatin1Char('\n')));
+    }
+
+    // The remembered choice answers when nothing is asked for, and gives way to what is.
+    void rememberedLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("remembered beats the desktop")
+            << QStringList{"--help"} << QStringLiteral("Використання:");
+        QTest::newRow("asked for beats the remembered")
+            << QStringList{"--help", "--language=pl"} << QStringLiteral("Użycie:");
+    }
+    void rememberedLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        const shell::CommandLine c =
+            ReadCommandLine(QStringList{QStringLiteral("ped-lekcja")} + args,
+                            QLocale(QStringLiteral("en_GB")), tk::Language::Ukrainian);
+        QVERIFY2(c.out.startsWith(out), qPrintable(c.out));
     }
 };
 

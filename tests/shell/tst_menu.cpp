@@ -6,6 +6,8 @@
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
+#include "TextFits.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QAccessible>
@@ -15,6 +17,8 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(tk::Language)
 
 namespace {
 
@@ -98,6 +102,7 @@ class TestMenu : public QObject {
 private slots:
     void initTestCase()
     {
+        tk::SetLessonTranslationsFolder(QStringLiteral(PED_TRANSLATIONS_DIR));
         tk::InitApplication(*qApp);
         tk::FrameTimer::SetFrozen(true);
     }
@@ -422,18 +427,23 @@ private slots:
                                                << "address"
                                                << "000"
                                                << "" << true;
-        QTest::newRow("no address: tab wraps to the first topic") << "Tab Tab Tab Tab"
+        // The topics, the address, then the languages (Polski, Українська, English).
+        QTest::newRow("no address: tab wraps to the first topic") << "Tab Tab Tab Tab Tab Tab Tab"
                                                                   << "topic1"
                                                                   << "100"
                                                                   << "" << false;
-        QTest::newRow("tab wraps") << "Tab Tab Tab Tab Tab"
+        QTest::newRow("tab wraps") << "Tab Tab Tab Tab Tab Tab Tab Tab"
                                    << "topic1"
                                    << "100"
                                    << "" << true;
-        QTest::newRow("shift tab from the start, the address") << "Shift+Tab"
-                                                               << "address"
-                                                               << "000"
-                                                               << "" << true;
+        QTest::newRow("shift tab from the start, the last language") << "Shift+Tab"
+                                                                     << "language-en"
+                                                                     << "000"
+                                                                     << "" << true;
+        QTest::newRow("after the topics, the address") << "Tab Tab Tab Tab"
+                                                       << "address"
+                                                       << "000"
+                                                       << "" << true;
         QTest::newRow("down from nothing, first topic") << "Down"
                                                         << "topic1"
                                                         << "100"
@@ -462,7 +472,11 @@ private slots:
                                               << "topic3"
                                               << "001"
                                               << "test" << true;
-        QTest::newRow("the address goes to the browser") << "Shift+Tab Return"
+        QTest::newRow("no address: after the topics, the languages") << "Tab Tab Tab Tab"
+                                                                     << "language-pl"
+                                                                     << "000"
+                                                                     << "" << false;
+        QTest::newRow("the address goes to the browser") << "Tab Tab Tab Tab Return"
                                                          << "address"
                                                          << "000"
                                                          << "browser" << true;
@@ -583,24 +597,32 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("size");   // full screen: the screen in the desktop's pixels
         QTest::addColumn<double>("scale"); // the menu and the test: their window scale
+        QTest::addColumn<tk::Language>("language");
         const QSize screens[] = {{800, 600},   {1024, 768}, {1366, 768}, {1600, 900},
                                  {1920, 1080}, {640, 480},  {683, 512},  {911, 512},
                                  {533, 400},   {400, 300},  {1093, 614}, {960, 540}};
         for (const char* window : {"recoil", "collision"})
             for (QSize s : screens)
-                QTest::addRow("%s %dx%d", window, s.width(), s.height())
-                    << QString::fromLatin1(window) << s << 0.0;
+                for (tk::Language language : tk::kLanguages)
+                    QTest::addRow("%s %dx%d, %s", window, s.width(), s.height(),
+                                  tk::LanguageCode(language).data())
+                        << QString::fromLatin1(window) << s << 0.0 << language;
         for (const QString& window : {QStringLiteral("menu"), QStringLiteral("test")})
             for (double k : {1.0, 0.8533333333333334, 0.6666666666666666, 0.5, 0.9, 0.7501})
-                QTest::addRow("%s at %g", qPrintable(window), k) << window << QSize() << k;
+                for (tk::Language language : tk::kLanguages)
+                    QTest::addRow("%s at %g, %s", qPrintable(window), k,
+                                  tk::LanguageCode(language).data())
+                        << window << QSize() << k << language;
     }
     void noTextWiderThanItsBox()
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
         QFETCH(double, scale);
+        QFETCH(tk::Language, language);
         tk::FakePlatform fake;
         tk::ScopedPlatform seam(fake);
+        tk::SwitchLanguage(language);
         std::unique_ptr<tk::Form> form;
         if (window == QLatin1String("recoil"))
             form.reset(new TPedDosForm1);
@@ -612,40 +634,45 @@ private slots:
             form.reset(new Tmodul1);
         else
             form.reset(new TTesterekForm1);
+        QStringList faults;
+        int checked = 0;
         if (size.isValid()) {
             form->LayoutFor(size);
+            faults = fits::Faults(form.get(), &checked);
         } else {
             form->SetWindowScale(scale);
-            if (auto* menu = qobject_cast<Tmodul1*>(form.get()))
-                for (int k = 0; k < 3; ++k) { // every topic's text in the box once
+            if (auto* menu = qobject_cast<Tmodul1*>(form.get())) {
+                for (int k = 0; k < 3; ++k) { // every topic lit once, its description shown
                     menu->LeaveTopics();
-                    menu->TitleLabel(k)->setText(menu->TitleLabel(k)->text());
+                    if (k == 0)
+                        menu->Image5MouseMove();
+                    else if (k == 1)
+                        menu->Image6MouseMove();
+                    else
+                        menu->Image7MouseMove();
+                    int n = 0;
+                    faults << fits::Faults(menu, &n);
+                    checked += n;
                 }
-        }
-        int checked = 0;
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            QString text;
-            int need = 0;
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
-                text = l->text();
-                need = QFontMetrics(l->font()).horizontalAdvance(text) + 2 * l->margin();
-            } else if (auto* b = qobject_cast<QRadioButton*>(w)) {
-                text = b->text();
-                need = b->sizeHint().width();
-            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                text = g->title();
-                need = g->minimumSizeHint().width();
+                // And with the publisher's address, which takes the page's top right.
+                menu->ramka1->SetWebAddress(kAddress, kCaption);
+                faults << fits::Faults(menu);
+            } else if (auto* test = qobject_cast<TTesterekForm1*>(form.get())) {
+                // Every question once, and a grade.
+                for (int p = 1; p <= test->QuestionCount; ++p) {
+                    while (test->Current < p)
+                        test->NextQuestion();
+                    int n = 0;
+                    faults << fits::Faults(test, &n);
+                    checked += n;
+                }
+                test->GradeTest();
+                faults << fits::Faults(test);
             }
-            if (text.isEmpty() || w->isHidden())
-                continue;
-            ++checked;
-            QVERIFY2(need <= w->width(),
-                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 (%4 px font)")
-                                    .arg(text)
-                                    .arg(need)
-                                    .arg(w->width())
-                                    .arg(w->font().pixelSize())));
         }
+        tk::SwitchLanguage(tk::Language::Polish);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(checked > 0);
     }
 

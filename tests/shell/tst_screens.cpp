@@ -8,6 +8,8 @@
 #include "PedUnit1.h"
 #include "Platform.h"
 #include "Testerek2_modul3Unit1.h"
+#include "TextFits.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QGroupBox>
@@ -15,6 +17,8 @@
 #include <QScreen>
 #include <QtTest>
 #include <cmath>
+
+Q_DECLARE_METATYPE(tk::Language)
 
 namespace {
 
@@ -73,6 +77,7 @@ class TestScreens : public QObject {
 private slots:
     void initTestCase()
     {
+        tk::SetLessonTranslationsFolder(QStringLiteral(PED_TRANSLATIONS_DIR));
         tk::InitApplication(*qApp);
         tk::FrameTimer::SetFrozen(true);
         QVERIFY2(Device().isValid(), "PED_EXPECT_DEVICE=WxH names the screen");
@@ -118,6 +123,46 @@ private slots:
         QVERIFY(modul1->frameGeometry().contains(TesterekForm1->frameGeometry()));
         TesterekForm1->RepaintLayerNow();
         QCOMPARE(TesterekForm1->LayerImage().size(), Times(QSize(610, 440), MenuScale()));
+    }
+
+    // Every text of the menu and the test fits its box on this screen, in every language, the
+    // language switched with both windows open.
+    void textsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<tk::Language>("language");
+        for (tk::Language language : tk::kLanguages)
+            QTest::newRow(tk::LanguageCode(language).data()) << language;
+    }
+    void textsFitInEveryLanguage()
+    {
+        if (Refused())
+            QSKIP("the lesson does not start on this screen");
+        QFETCH(tk::Language, language);
+        RealScreen real;
+        tk::ScopedPlatform seam(real);
+        modul1 = new Tmodul1;
+        modul1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(modul1));
+        TesterekForm1 = new TTesterekForm1;
+        modul1->Image7Click();
+        QTRY_COMPARE(TesterekForm1->height(), qRound(440 * modul1->WindowScale()));
+        tk::SwitchLanguage(language);
+        QStringList faults;
+        for (int k = 0; k < 3; ++k) {
+            modul1->LeaveTopics();
+            (k == 0   ? modul1->Image5MouseMove()
+             : k == 1 ? modul1->Image6MouseMove()
+                      : modul1->Image7MouseMove());
+            faults << fits::Faults(modul1);
+        }
+        for (int p = 1; p <= TesterekForm1->QuestionCount; ++p) {
+            while (TesterekForm1->Current < p)
+                TesterekForm1->NextQuestion();
+            faults << fits::Faults(TesterekForm1);
+        }
+        tk::SwitchLanguage(tk::Language::Polish);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void experimentsFillTheScreen_data()
