@@ -248,6 +248,11 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     LabPanel->OnStep = [this] { LabStep(); };
     LabPanel->OnSave = [this] { SaveRuns(); };
     LabPanel->OnRestart = [this] { Restart(); };
+    Instruments = std::make_unique<TLabInstruments>(*this);
+    Instruments->OnChange = [this] {
+        UpdateReadouts();
+        DXTimer1->Wake();
+    };
     PedForm1 = this;
     DescribeControls();
     FormCreate();
@@ -830,6 +835,12 @@ void TPedForm1::UpdateReadouts()
     if (LabOpen) {
         // A run keeps its readouts, whatever is moved after it, until the next start.
         LabReadouts();
+        Instruments->Follow(Pair, Restitution);
+        if (Instruments->BarsShown()) // the energy bars take the impact's lines' place
+            for (const QString& id : {kMomentumLeft, kMomentumRight, kMomentumBefore,
+                                      kMomentumLeftAfter, kMomentumRightAfter, kMomentumAfter,
+                                      kEnergyBefore, kEnergyAfter, kEnergyLoss})
+                Readouts.Hide(id);
     } else if (Collided == 1) {
         // Masses as they are now, velocities as the prediction recorded them at the start.
         constexpr double kWeightKg = 0.2;
@@ -1001,6 +1012,7 @@ void TPedForm1::DescribeControls()
             d.activate = [b] { b->click(); };
         Controls->Add(d);
     };
+    Instruments->DescribeSwitches(*Controls); // left of "Od nowa"
     real("labRestart", LabPanel->Restart, true); // beside the switch
     real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
     {
@@ -1058,6 +1070,7 @@ void TPedForm1::DescribeControls()
     Controls->Add(slider(true));
     Controls->Add(add("start", R::Button, QStringLiteral("Start"), kStartArea));
     Controls->Add(slider(false));
+    Instruments->DescribeChoices(*Controls); // under the graphs' titles, before Koniec
     Controls->Add(add("koniec", R::Button, QStringLiteral("Koniec"), kKoniecArea));
 
     DefineReadouts();
@@ -1093,6 +1106,12 @@ void TPedForm1::DescribeControls()
     legend.rect = kLegendAfterRow;
     legend.visible = [this] { return RestitutionTenths() > 0; };
     Controls->Add(legend);
+    Instruments->DescribeValues(*Controls);
+    // W says what the laboratory's instruments show now.
+    Controls->BindKey(Qt::Key_W, [this] {
+        if (LabOpen)
+            Controls->Say(Instruments->ValuesSentence(), QStringLiteral("values"));
+    });
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
     Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
     Controls->SayOnOpen(kInstruction);
@@ -1118,6 +1137,7 @@ void TPedForm1::ToggleLab()
     LabClock1 = lab::LabClock();
     LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
     LabPanel->SetVisible(LabOpen);
+    Instruments->SetVisible(LabOpen);
     if (!LabOpen)
         setFocus();
     UpdateReadouts();
@@ -1179,30 +1199,12 @@ namespace {
 
 // The laboratory's axes: the time axis in tenths of a round span that holds the whole run,
 // the velocity axis in quarters of a round span that holds the largest speed.
-constexpr double kRoundSteps[] = {1, 2, 2.5, 5};
 constexpr double kLeastTimeStep = 0.1;     // s: a time axis of at least a second
 constexpr double kLeastVelocityStep = 0.5; // m/s: a velocity axis of at least 2 m/s
-
-double RoundUp(double value, double least)
-{
-    value = std::max(value, least);
-    for (double decade = 0.01; decade < 1e6; decade *= 10)
-        for (double step : kRoundSteps)
-            if (step * decade >= value - 1e-12)
-                return step * decade;
-    return value;
-}
-
-constexpr double kLabPositionTop = 6.0; // m: the track, 5.73 m, and a little over
-constexpr int kLabPositionTicks = 6;
-constexpr double kLeftOrigin = carts::kLeftStartX;                      // px
-constexpr double kRightOrigin = carts::kLeftStartX + carts::kCartWidth; // px
-
-// Where a cart stands on the laboratory's track: its facing end, from that end at home.
-double TrackMetres(double x, bool left)
-{
-    return (x - (left ? kLeftOrigin : kRightOrigin)) / carts::kPxPerMetre;
-}
+using lab::RoundUp;
+using lab::TrackMetres;
+constexpr double kLabPositionTop = lab::kPositionTop;
+constexpr int kLabPositionTicks = lab::kPositionTicks;
 
 } // namespace
 
@@ -1269,20 +1271,32 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
             }
         }
     };
-    c.PenWidth = kThinPen;
-    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, QStringLiteral("x(m)"), c,
-             false, kLabPositionTicks);
-    // The track's far end.
-    const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
-    c.PenColor = Qt::black;
-    for (int x = kPosX0 + 4; x < kPosX0 + kPosW - kTimeAxisMargin; x += 8)
-        Line(c, x, end, x + 3, end);
-    lines(true);
-    c.PenWidth = kThinPen;
-    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, QStringLiteral("v(m/s)"), c, true);
-    lines(false);
+    // Each area shows its own graph unless another quantity is chosen for it.
+    if (!Instruments->DrawsGraph(1)) {
+        c.PenWidth = kThinPen;
+        DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, QStringLiteral("x(m)"),
+                 c, false, kLabPositionTicks);
+        // The track's far end.
+        const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
+        c.PenColor = Qt::black;
+        for (int x = kPosX0 + 4; x < kPosX0 + kPosW - kTimeAxisMargin; x += 8)
+            Line(c, x, end, x + 3, end);
+        lines(true);
+    }
+    if (!Instruments->DrawsGraph(0)) {
+        c.PenWidth = kThinPen;
+        DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, QStringLiteral("v(m/s)"), c, true);
+        lines(false);
+    }
+    Instruments->DrawGraphs(c, Pair, axisSpan_,
+                            [&](int x0, int y0, int w, int h, double tMax, double yMax,
+                                const QString& label, bool symmetric, int ticks) {
+                                DrawAxes(x0, y0, w, h, tMax, yMax, t, label, c, symmetric, ticks);
+                                return QPointF(Run.ScaleT, Run.ScaleY);
+                            });
     if (parted)
         DrawLabLegend();
+    Instruments->Draw(c);
 }
 
 void TPedForm1::SaveRuns()
@@ -1320,6 +1334,8 @@ void TPedForm1::FormRescaled()
 {
     if (LabPanel)
         LabPanel->Rescale(Scale());
+    if (Instruments)
+        Instruments->Rescale(Scale());
 }
 
 void TPedForm1::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include "ImageList.h"
 #include "Input.h"
 #include "LabModel.h"
+#include "LabInstrumentsView.h"
 #include "LabPanel.h"
 #include "Prediction.h"
 #include "ReadoutTable.h"
@@ -65,6 +66,8 @@ public:
     lab::LabClock LabClock1;
     lab::RunTable LabRuns;
     std::unique_ptr<TLabPanel> LabPanel;
+    // Vectors, centre of mass, energy bars and each graph's quantity (LabInstrumentsView.h).
+    std::unique_ptr<TLabInstruments> Instruments;
     void ToggleLab();
     void SetRestitution(int tenths);
     void ToggleLabPause();

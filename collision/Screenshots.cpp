@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <functional>
 
 namespace collision {
 
@@ -179,6 +180,39 @@ void Screenshots(const QString& folder)
         Click(w, 600, 450);
         w.DXTimer1Timer(kFrameMs);
         Shoot(w, folder, QStringLiteral("lab-met-again"));
+    }
+    {
+        // The instruments, each on its own and then all together: 0.4 kg at 2.00 m/s against
+        // 0.2 kg at 2.00 m/s with e = 0.5, a few frames after the impact.
+        const auto instrument = [&](const char* name, int frames,
+                                    const std::function<void(TLabInstruments&)>& on) {
+            TPedForm1 w;
+            Click(w, 700, 125);
+            w.SetRestitution(5);
+            Click(w, 390, 40);
+            on(*w.Instruments);
+            Click(w, 400, 300);
+            w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+            for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+                w.DXTimer1Timer(kFrameMs);
+            for (int i = 0; i < frames; ++i)
+                w.DXTimer1Timer(kFrameMs);
+            Shoot(w, folder, QStringLiteral("lab-") + QString::fromLatin1(name));
+        };
+        instrument("vectors", 12, [](TLabInstruments& i) { i.SetVectors(true); });
+        instrument("centre", 12, [](TLabInstruments& i) { i.SetCentre(true); });
+        instrument("energy", 12, [](TLabInstruments& i) { i.SetEnergy(true); });
+        instrument("graphs", 60, [](TLabInstruments& i) {
+            i.Choose(0, lab::Quantity::Momentum);
+            i.Choose(1, lab::Quantity::Energy);
+        });
+        instrument("all", 12, [](TLabInstruments& i) {
+            i.SetVectors(true);
+            i.SetCentre(true);
+            i.SetEnergy(true);
+            i.Choose(0, lab::Quantity::Position);
+            i.Choose(1, lab::Quantity::Velocity);
+        });
     }
 }
 
