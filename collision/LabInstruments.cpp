@@ -48,9 +48,9 @@ Moment MomentOf(const carts::Sample& s, int massLeftUnits, int massRightUnits)
 
 Moment MomentNow(const carts::CartPair& pair)
 {
-    return MomentOf({pair.Time(), pair.left.X, pair.right.X, pair.left.Velocity,
-                     pair.right.Velocity},
-                    pair.left.MassUnits(), pair.right.MassUnits());
+    return MomentOf(
+        {pair.Time(), pair.left.X, pair.right.X, pair.left.Velocity, pair.right.Velocity},
+        pair.left.MassUnits(), pair.right.MassUnits());
 }
 
 Values ValuesOf(const Moment& m, Quantity q)
@@ -83,8 +83,7 @@ double TrackMetres(double x, bool left)
     return (x - (left ? kLeftOrigin : kRightOrigin)) / carts::kPxPerMetre;
 }
 
-RunScales ScalesOf(const std::vector<carts::Sample>& course, int massLeftUnits,
-                   int massRightUnits)
+RunScales ScalesOf(const std::vector<carts::Sample>& course, int massLeftUnits, int massRightUnits)
 {
     double v = 0, p = 0, e = 0;
     for (const carts::Sample& s : course) {
@@ -117,7 +116,8 @@ Series SeriesOf(const std::vector<carts::Sample>& seen, int massLeftUnits, int m
         const Values v = ValuesOf(MomentOf(sample, massLeftUnits, massRightUnits), q);
         values.push_back(v);
         tMax = std::max(tMax, sample.time);
-        top = std::max({top, std::abs(v.left), std::abs(v.right), v.hasTotal ? std::abs(v.total) : 0});
+        top = std::max(
+            {top, std::abs(v.left), std::abs(v.right), v.hasTotal ? std::abs(v.total) : 0});
     }
     s.tTop = seen.empty() ? leastSpan : kTimeTicks * RoundUp(tMax / kTimeTicks, kLeastTimeStep);
     switch (q) {
@@ -157,8 +157,8 @@ Series SeriesOf(const std::vector<carts::Sample>& seen, int massLeftUnits, int m
 
 void Instruments::Follow(const carts::CartPair& pair, int tenths)
 {
-    running_ = pair.Moving == 1 && pair.RunRules() == carts::Rules::Laboratory &&
-               !pair.Trace().empty();
+    running_ =
+        pair.Moving == 1 && pair.RunRules() == carts::Rules::Laboratory && !pair.Trace().empty();
     carts::Sample start;
     int runTenths = tenths;
     carts::CartPair ahead;
@@ -189,8 +189,8 @@ void Instruments::Follow(const carts::CartPair& pair, int tenths)
     massLeft_ = mL;
     massRight_ = mR;
     tenths_ = runTenths;
-    scales_ = ScalesOf(running_ ? pair.Course(kCourseSeconds) : ahead.Course(kCourseSeconds), mL,
-                       mR);
+    scales_ =
+        ScalesOf(running_ ? pair.Course(kCourseSeconds) : ahead.Course(kCourseSeconds), mL, mR);
 }
 
 } // namespace lab

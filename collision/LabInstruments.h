@@ -56,8 +56,7 @@ struct RunScales {
     double energy = 0;   // J
     friend bool operator==(const RunScales&, const RunScales&) = default;
 };
-RunScales ScalesOf(const std::vector<carts::Sample>& course, int massLeftUnits,
-                   int massRightUnits);
+RunScales ScalesOf(const std::vector<carts::Sample>& course, int massLeftUnits, int massRightUnits);
 
 // One straight piece of a graph's line, from (t0, v0) to (t1, v1). Velocities, momenta and
 // energies hold between impacts, so their pieces are level and step at each impact.

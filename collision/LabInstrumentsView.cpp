@@ -46,7 +46,8 @@ struct QuantityText {
     const char* axis;   // the value axis's label
 };
 const QuantityText kQuantityTexts[lab::kQuantities] = {
-    {QT_TRANSLATE_NOOP("TLabInstruments", "x(t)"), QT_TRANSLATE_NOOP("TLabInstruments", "położenie"),
+    {QT_TRANSLATE_NOOP("TLabInstruments", "x(t)"),
+     QT_TRANSLATE_NOOP("TLabInstruments", "położenie"),
      QT_TRANSLATE_NOOP("TLabInstruments", "Zależność położenia od czasu"), "x(m)"},
     {QT_TRANSLATE_NOOP("TLabInstruments", "v(t)"), QT_TRANSLATE_NOOP("TLabInstruments", "prędkość"),
      QT_TRANSLATE_NOOP("TLabInstruments", "Zależność prędkości od czasu"), "v(m/s)"},
@@ -182,8 +183,9 @@ TLabInstruments::TLabInstruments(tk::Form& form)
         const int left = kTitleCentre[a] - rowWidth / 2;
         for (int q = 0; q < lab::kQuantities; ++q) {
             auto* b = new QPushButton(&form);
-            put(b, QRect(left + q * (kChoiceWidth + kChoiceGap), kChoiceTop, kChoiceWidth,
-                         kChoiceHeight),
+            put(b,
+                QRect(left + q * (kChoiceWidth + kChoiceGap), kChoiceTop, kChoiceWidth,
+                      kChoiceHeight),
                 kChoiceFontPx);
             groups_[std::size_t(a)]->addButton(b, q);
             Choices[std::size_t(a)][std::size_t(q)] = b;
@@ -274,9 +276,9 @@ void TLabInstruments::Choose(int area, lab::Quantity q)
 
 void TLabInstruments::DescribeSwitches(tk::ControlTable& controls)
 {
-    for (const auto& [id, b] : {std::pair{"labVectors", VectorsSwitch},
-                                std::pair{"labCentre", CentreSwitch},
-                                std::pair{"labEnergy", EnergySwitch}}) {
+    for (const auto& [id, b] :
+         {std::pair{"labVectors", VectorsSwitch}, std::pair{"labCentre", CentreSwitch},
+          std::pair{"labEnergy", EnergySwitch}}) {
         tk::ControlDesc d;
         d.id = QString::fromLatin1(id);
         d.widget = b;
@@ -313,15 +315,18 @@ void TLabInstruments::DescribeValues(tk::ControlTable& controls)
         controls.Add(d);
     };
     const auto ready = [this] { return visible_ && gauges_.Shown(); };
-    text("labVectorValues", [this] { return VectorsText(); },
-         QRect(0, kVelocityRowY - kHeadHalf, 800, kSumRowY + kHeadHalf - kVelocityRowY),
-         [this, ready] { return ready() && vectors_; });
-    text("labCentreValues", [this] { return CentreText(); },
-         QRect(0, kTrackY - kMarkerHalf, 800, kCentreRowY + kHeadHalf - kTrackY),
-         [this, ready] { return ready() && centre_; });
-    text("labEnergyValues", [this] { return EnergyText(); },
-         QRect(kBarLabelX, kBarsTop, kBarValueX + 60 - kBarLabelX, 4 * kBarsStep),
-         [this, ready] { return ready() && energy_; });
+    text(
+        "labVectorValues", [this] { return VectorsText(); },
+        QRect(0, kVelocityRowY - kHeadHalf, 800, kSumRowY + kHeadHalf - kVelocityRowY),
+        [this, ready] { return ready() && vectors_; });
+    text(
+        "labCentreValues", [this] { return CentreText(); },
+        QRect(0, kTrackY - kMarkerHalf, 800, kCentreRowY + kHeadHalf - kTrackY),
+        [this, ready] { return ready() && centre_; });
+    text(
+        "labEnergyValues", [this] { return EnergyText(); },
+        QRect(kBarLabelX, kBarsTop, kBarValueX + 60 - kBarLabelX, 4 * kBarsStep),
+        [this, ready] { return ready() && energy_; });
 }
 
 void TLabInstruments::Follow(const carts::CartPair& pair, int tenths)
@@ -366,9 +371,9 @@ void TLabInstruments::DrawGraphs(tk::Canvas& c, const carts::CartPair& pair, dou
         const int y0 = s.symmetric ? room.symmetricY0 : room.baseY0;
         const int h = s.symmetric ? room.symmetricHeight : room.baseHeight;
         c.PenWidth = kThinPen;
-        const QPointF scale = axes(room.x0, y0, room.width, h, s.tTop, s.valueTop,
-                                   QString::fromLatin1(kQuantityTexts[int(s.quantity)].axis),
-                                   s.symmetric, s.ticks);
+        const QPointF scale =
+            axes(room.x0, y0, room.width, h, s.tTop, s.valueTop,
+                 QString::fromLatin1(kQuantityTexts[int(s.quantity)].axis), s.symmetric, s.ticks);
         const auto px = [&](double t, double v) {
             return QPoint(room.x0 + Trunc(t * scale.x()), y0 - Trunc(v * scale.y()));
         };
@@ -441,12 +446,12 @@ void TLabInstruments::DrawCentre(tk::Canvas& c) const
     c.FillRect(QRect(x - kMarkerHalf - 1, kTrackY - kMarkerHalf - 1, 2 * kMarkerHalf + 3,
                      2 * kMarkerHalf + 3),
                kHalo);
-    c.FillRect(QRect(x - kMarkerHalf, kTrackY - kMarkerHalf, 2 * kMarkerHalf + 1,
-                     2 * kMarkerHalf + 1),
-               kTotalColour);
-    c.FillRect(QRect(x - kMarkerCore, kTrackY - kMarkerCore, 2 * kMarkerCore + 1,
-                     2 * kMarkerCore + 1),
-               kHalo);
+    c.FillRect(
+        QRect(x - kMarkerHalf, kTrackY - kMarkerHalf, 2 * kMarkerHalf + 1, 2 * kMarkerHalf + 1),
+        kTotalColour);
+    c.FillRect(
+        QRect(x - kMarkerCore, kTrackY - kMarkerCore, 2 * kMarkerCore + 1, 2 * kMarkerCore + 1),
+        kHalo);
     const double v = m.CentreVelocity();
     Arrow(c, x, kCentreRowY, ArrowPx(v, gauges_.Scales().velocity), kTotalColour,
           Tr("v środka masy=") + Screen(v, 2) + Tr(" m/s"));
@@ -473,8 +478,8 @@ void TLabInstruments::DrawBars(tk::Canvas& c) const
         c.TextOut(kBarLabelX, y - 1, b.label);
         c.FillRect(QRect(kBarX - 1, y - 1, kBarFullPx + 2, kBarHeight + 2), kBarFrameColour);
         c.FillRect(QRect(kBarX, y, kBarFullPx, kBarHeight), kBarBackColour);
-        const int w = full > 0 ? int(std::lround(std::clamp(b.value / full, 0.0, 1.0) * kBarFullPx))
-                               : 0;
+        const int w =
+            full > 0 ? int(std::lround(std::clamp(b.value / full, 0.0, 1.0) * kBarFullPx)) : 0;
         if (w > 0)
             c.FillRect(QRect(kBarX, y, w, kBarHeight), b.colour);
         c.TextOut(kBarValueX, y - 1, Screen(b.value, 2) + Tr(" J"));
@@ -504,8 +509,8 @@ QString TLabInstruments::VectorsText() const
 {
     const lab::Moment& m = gauges_.Now();
     return Tr("Prędkości: lewy %1, prawy %2 m/s. Pędy: lewy %3, prawy %4, razem %5 kg·m/s.")
-        .arg(Spoken(m.vLeft, 2), Spoken(m.vRight, 2), Spoken(m.PLeft(), 2),
-             Spoken(m.PRight(), 2), Spoken(m.PTotal(), 2));
+        .arg(Spoken(m.vLeft, 2), Spoken(m.vRight, 2), Spoken(m.PLeft(), 2), Spoken(m.PRight(), 2),
+             Spoken(m.PTotal(), 2));
 }
 
 QString TLabInstruments::CentreText() const

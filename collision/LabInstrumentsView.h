@@ -60,9 +60,9 @@ public:
     bool BarsShown() const { return visible_ && energy_; }
 
     // Draws the axes of a graph and answers its scales (px per s, px per unit).
-    using Axes = std::function<QPointF(int x0, int y0, int width, int height, double tMax,
-                                       double yMax, const QString& label, bool symmetric,
-                                       int ticks)>;
+    using Axes =
+        std::function<QPointF(int x0, int y0, int width, int height, double tMax, double yMax,
+                              const QString& label, bool symmetric, int ticks)>;
     // The graphs of the areas that show another quantity, measured from the pair's motion;
     // `leastSpan`: the time axis before a run has a length.
     void DrawGraphs(tk::Canvas& c, const carts::CartPair& pair, double leastSpan,

@@ -837,9 +837,9 @@ void TPedForm1::UpdateReadouts()
         LabReadouts();
         Instruments->Follow(Pair, Restitution);
         if (Instruments->BarsShown()) // the energy bars take the impact's lines' place
-            for (const QString& id : {kMomentumLeft, kMomentumRight, kMomentumBefore,
-                                      kMomentumLeftAfter, kMomentumRightAfter, kMomentumAfter,
-                                      kEnergyBefore, kEnergyAfter, kEnergyLoss})
+            for (const QString& id :
+                 {kMomentumLeft, kMomentumRight, kMomentumBefore, kMomentumLeftAfter,
+                  kMomentumRightAfter, kMomentumAfter, kEnergyBefore, kEnergyAfter, kEnergyLoss})
                 Readouts.Hide(id);
     } else if (Collided == 1) {
         // Masses as they are now, velocities as the prediction recorded them at the start.
@@ -1012,7 +1012,7 @@ void TPedForm1::DescribeControls()
             d.activate = [b] { b->click(); };
         Controls->Add(d);
     };
-    Instruments->DescribeSwitches(*Controls); // left of "Od nowa"
+    Instruments->DescribeSwitches(*Controls);    // left of "Od nowa"
     real("labRestart", LabPanel->Restart, true); // beside the switch
     real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
     {
@@ -1274,8 +1274,8 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
     // Each area shows its own graph unless another quantity is chosen for it.
     if (!Instruments->DrawsGraph(1)) {
         c.PenWidth = kThinPen;
-        DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, QStringLiteral("x(m)"),
-                 c, false, kLabPositionTicks);
+        DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, QStringLiteral("x(m)"), c,
+                 false, kLabPositionTicks);
         // The track's far end.
         const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
         c.PenColor = Qt::black;

@@ -1,0 +1,287 @@
+// The laboratory's instruments in the collision window: each switch and choice shows its
+// instrument where it stands and changes nothing else; all off, the laboratory is as it was;
+// keys, the Tab order and the screen reader reach them.
+#include "Application.h"
+#include "ControlTable.h"
+#include "FrameTimer.h"
+#include "PedUnit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int kFrame = 17;
+const QPoint kSwitch(740, 127);
+const QPoint kStart(400, 300);
+
+QStringList& Said()
+{
+    static QStringList said;
+    return said;
+}
+void Listen(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        Said() << i->text(QAccessible::Name);
+}
+
+// The design pixels where two frames differ, as a bounding box, and whether any lies outside
+// `allowed`.
+struct Difference {
+    QRect box;
+    bool outside = false;
+    int pixels = 0;
+};
+Difference Compare(const QImage& a, const QImage& b, double scale, const QRect& allowed)
+{
+    Difference d;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const QPoint p(int((x + 0.5) * scale), int((y + 0.5) * scale));
+            if (a.pixel(p) == b.pixel(p))
+                continue;
+            ++d.pixels;
+            d.box |= QRect(x, y, 1, 1);
+            if (!allowed.contains(x, y))
+                d.outside = true;
+        }
+    return d;
+}
+
+} // namespace
+
+class TestLabInstrumentsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachInstrumentShowsWhereItStands_data();
+    void eachInstrumentShowsWhereItStands();
+    void closedLaboratoryIsAsBefore();
+    void choiceIsKeptWhileTheWindowIsOpen();
+    void switchesAreInTheTabOrderAndTheTree();
+    void keyWSaysTheValues();
+    void valuesAreReviewableAsText();
+
+private:
+    void Click(QPoint at)
+    {
+        w->DXDraw1MouseDown(Qt::LeftButton, Qt::LeftButton, at.x(), at.y());
+        w->DXDraw1MouseUp(Qt::LeftButton, Qt::NoButton, at.x(), at.y());
+        w->DXDraw1MouseMove(Qt::NoButton, 300, 200);
+    }
+    // A lab run of 0.4 kg onto 0.2 kg at e = 0.5, paused a few frames after the impact.
+    void PausedAfterImpact()
+    {
+        Click(kSwitch);
+        w->SetRestitution(5);
+        Click({390, 40});
+        Click(kStart);
+        for (int i = 0; i < 1000 && w->Collided == 0; ++i)
+            w->DXTimer1Timer(kFrame);
+        for (int i = 0; i < 12; ++i)
+            w->DXTimer1Timer(kFrame);
+        w->ToggleLabPause();
+        w->DXTimer1Timer(kFrame);
+        w->DXTimer1Timer(kFrame);
+    }
+    QImage Frame()
+    {
+        w->DXTimer1Timer(kFrame);
+        w->DXTimer1Timer(kFrame);
+        return w->DXDraw1->FrontBuffer().copy();
+    }
+    QPointer<TPedForm1> w;
+};
+
+void TestLabInstrumentsWindow::initTestCase()
+{
+    tk::InitApplication(*qApp);
+    tk::FrameTimer::SetFrozen(true);
+}
+
+void TestLabInstrumentsWindow::init()
+{
+    w = new TPedForm1;
+    w->DXDraw1MouseMove(Qt::NoButton, 300, 200);
+    w->DXTimer1Timer(kFrame);
+}
+
+void TestLabInstrumentsWindow::cleanup()
+{
+    delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLabInstrumentsWindow::eachInstrumentShowsWhereItStands_data()
+{
+    QTest::addColumn<int>("which"); // 0 vectors, 1 centre, 2 energy, 3 left graph, 4 right graph
+    QTest::addColumn<QRect>("where");
+    QTest::newRow("vectors") << 0 << QRect(0, 250, 800, 50);        // over the carts, the track
+    QTest::newRow("centre of mass") << 1 << QRect(0, 268, 800, 32); // on and under the track
+    QTest::newRow("energy bars") << 2 << QRect(0, 120, 300, 130);   // the readouts' place
+    QTest::newRow("left graph: momentum") << 3 << QRect(0, 330, 400, 225);
+    QTest::newRow("right graph: energy") << 4 << QRect(400, 300, 400, 255);
+}
+
+void TestLabInstrumentsWindow::eachInstrumentShowsWhereItStands()
+{
+    QFETCH(int, which);
+    QFETCH(QRect, where);
+    PausedAfterImpact();
+    const QImage before = Frame();
+    const double scale = w->DXDraw1->BufferScale();
+    TLabInstruments& i = *w->Instruments;
+    const auto set = [&](bool on) {
+        switch (which) {
+        case 0:
+            i.VectorsSwitch->click();
+            break;
+        case 1:
+            i.CentreSwitch->click();
+            break;
+        case 2:
+            i.EnergySwitch->click();
+            break;
+        case 3:
+            i.Choices[0][on ? 2 : 1]->click();
+            break;
+        case 4:
+            i.Choices[1][on ? 3 : 0]->click();
+            break;
+        }
+    };
+    set(true);
+    const QImage on = Frame();
+    const Difference d = Compare(before, on, scale, where);
+    QVERIFY2(d.pixels > 100, qPrintable(QString::number(d.pixels)));
+    QVERIFY2(!d.outside, qPrintable(QStringLiteral("changed %1,%2 %3x%4")
+                                        .arg(d.box.x())
+                                        .arg(d.box.y())
+                                        .arg(d.box.width())
+                                        .arg(d.box.height())));
+    // Off again, the laboratory is as it was, pixel for pixel.
+    set(false);
+    QCOMPARE(Frame(), before);
+    QVERIFY(!i.Vectors() && !i.Centre() && !i.Energy());
+}
+
+void TestLabInstrumentsWindow::closedLaboratoryIsAsBefore()
+{
+    const QImage closed = Frame();
+    Click(kSwitch);
+    TLabInstruments& i = *w->Instruments;
+    i.SetVectors(true);
+    i.SetCentre(true);
+    i.SetEnergy(true);
+    i.Choose(0, lab::Quantity::Energy);
+    QVERIFY(i.VectorsSwitch->isVisibleTo(w));
+    Click(kSwitch);
+    QVERIFY(!i.VectorsSwitch->isVisibleTo(w));
+    QVERIFY(!i.Choices[0][0]->isVisibleTo(w));
+    QCOMPARE(Frame(), closed);
+    // And a coupling run draws no instrument.
+    Click(kStart);
+    for (int n = 0; n < 1000 && w->Collided == 0; ++n)
+        w->DXTimer1Timer(kFrame);
+    QVERIFY(!i.BarsShown());
+    QVERIFY(!w->Readouts.Shown(QStringLiteral("momentumLeft")).isEmpty());
+}
+
+void TestLabInstrumentsWindow::choiceIsKeptWhileTheWindowIsOpen()
+{
+    Click(kSwitch);
+    TLabInstruments& i = *w->Instruments;
+    i.Choices[0][2]->click(); // momentum on the left
+    i.Choices[1][3]->click(); // energy on the right
+    QCOMPARE(i.Chosen(0), lab::Quantity::Momentum);
+    Click(kSwitch);
+    Click(kSwitch);
+    Click(kStart);
+    for (int n = 0; n < 200; ++n)
+        w->DXTimer1Timer(kFrame);
+    QCOMPARE(i.Chosen(0), lab::Quantity::Momentum);
+    QCOMPARE(i.Chosen(1), lab::Quantity::Energy);
+    QVERIFY(i.Choices[0][2]->isChecked());
+    QVERIFY(!i.Choices[0][1]->isChecked());
+}
+
+void TestLabInstrumentsWindow::switchesAreInTheTabOrderAndTheTree()
+{
+    tk::ControlTable& c = *w->Controls;
+    const int vectors = c.IndexOf(QStringLiteral("labVectors"));
+    QVERIFY(vectors > c.IndexOf(QStringLiteral("lab")));
+    QVERIFY(vectors < c.IndexOf(QStringLiteral("labRestart")));
+    QVERIFY(c.IndexOf(QStringLiteral("labGraph0_p")) > c.IndexOf(QStringLiteral("rightSlider")));
+    QVERIFY(c.IndexOf(QStringLiteral("labGraph1_ek")) < c.IndexOf(QStringLiteral("koniec")));
+    w->show();
+    Click(kSwitch);
+    // Tab from the laboratory switch reaches the instruments' switches, each a toggle.
+    c.SetFocus(c.IndexOf(QStringLiteral("lab")));
+    QTest::keyClick(w.data(), Qt::Key_Tab);
+    QCOMPARE(c.FocusedId(), QStringLiteral("labVectors"));
+    QCOMPARE(w->focusWidget(), w->Instruments->VectorsSwitch);
+    QTest::keyClick(w->Instruments->VectorsSwitch, Qt::Key_Space);
+    QVERIFY(w->Instruments->Vectors());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Instruments->CentreSwitch);
+    QVERIFY(a && a->actionInterface());
+    QVERIFY(a->state().checkable);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Środek masy"));
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(w->Instruments->Centre());
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(w->Instruments->Choices[1][2]);
+    QCOMPARE(p->text(QAccessible::Name), QStringLiteral("Prawy wykres: pęd"));
+    p->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w->Instruments->Chosen(1), lab::Quantity::Momentum);
+}
+
+void TestLabInstrumentsWindow::keyWSaysTheValues()
+{
+    tk::ControlTable::SetAnnouncer(Listen);
+    Said().clear();
+    w->show();
+    PausedAfterImpact();
+    QTest::qWait(300);
+    Said().clear();
+    QTest::keyClick(w.data(), Qt::Key_W);
+    QTest::qWait(300);
+    tk::ControlTable::SetAnnouncer(nullptr);
+    const QStringList values = Said().filter(QStringLiteral("Czas t ="));
+    QCOMPARE(values.size(), 1);
+    // 0.4 kg stopped, 0.2 kg at 2.00 m/s after e = 0.5: 1.20 J before, 0.40 J now.
+    QVERIFY2(values[0].contains(QStringLiteral(
+                 "Prędkości: lewy 0,00, prawy 2,00 m/s. Pędy: lewy 0,00, prawy 0,40, razem "
+                 "0,40 kg·m/s. Energia kinetyczna: lewy 0,00, prawy 0,40, razem 0,40 J, "
+                 "stracona 0,80 J.")),
+             qPrintable(values[0]));
+}
+
+void TestLabInstrumentsWindow::valuesAreReviewableAsText()
+{
+    PausedAfterImpact();
+    tk::ControlTable& c = *w->Controls;
+    const int k = c.IndexOf(QStringLiteral("labEnergyValues"));
+    QVERIFY(k >= 0);
+    QVERIFY(!c.Shown(k));
+    w->Instruments->SetEnergy(true);
+    QVERIFY(c.Shown(k));
+    QCOMPARE(c.Name(k), w->Instruments->EnergyText());
+    QVERIFY(c.Name(k).contains(QStringLiteral("stracona 0,80 J")));
+    // The bars take the readouts' place; the impact's lines come back with the switch off.
+    QVERIFY(w->Readouts.Shown(QStringLiteral("energyBefore")).isEmpty());
+    w->Instruments->SetEnergy(false);
+    QVERIFY(!w->Readouts.Shown(QStringLiteral("energyBefore")).isEmpty());
+    const int v = c.IndexOf(QStringLiteral("labVectorValues"));
+    w->Instruments->SetVectors(true);
+    QVERIFY(c.Shown(v));
+    QVERIFY(c.Name(v).contains(QStringLiteral("razem 0,40 kg·m/s")));
+}
+
+QTEST_MAIN(TestLabInstrumentsWindow)
+#include "tst_lab_instruments_window.moc"
