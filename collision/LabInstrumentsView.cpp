@@ -345,7 +345,9 @@ void TLabInstruments::DrawTitle(tk::Canvas& c, int area) const
         const QColor row(mix(kPaperTopColour.red(), kPaperBottomColour.red()),
                          mix(kPaperTopColour.green(), kPaperBottomColour.green()),
                          mix(kPaperTopColour.blue(), kPaperBottomColour.blue()));
-        c.FillRect(QRect(kTitleLeft[area], y, kTitleRight[area] - kTitleLeft[area], 1), row);
+        // Two rows high, so that at any scale each row covers the seam of the one above.
+        const int rows = y + 1 < kTitleBandBottom ? 2 : 1;
+        c.FillRect(QRect(kTitleLeft[area], y, kTitleRight[area] - kTitleLeft[area], rows), row);
     }
     c.Font = tk::PixelFont(tk::kSansFace, kTitleFontPx, tk::Bold);
     c.FontColor = QColor(0x20, 0x20, 0x20);
