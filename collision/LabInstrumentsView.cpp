@@ -412,7 +412,7 @@ void TLabInstruments::DrawGraphs(tk::Canvas& c, const carts::CartPair& pair, dou
         c.PenWidth = kThinPen;
     }
     for (int a = 0; a < kAreas; ++a)
-        if (DrawsGraph(a))
+        if (Chosen(a) != Default(a))
             DrawTitle(c, a);
 }
 

@@ -54,8 +54,13 @@ public:
     lab::Quantity Chosen(int area) const { return chosen_[std::size_t(area)]; }
     void Choose(int area, lab::Quantity q);
     static lab::Quantity Default(int area);
-    // Whether an area shows another quantity than the window's own graph.
-    bool DrawsGraph(int area) const { return Chosen(area) != Default(area); }
+    // Whether this draws an area's graph instead of the window: another quantity than the
+    // window's own graph, or velocities with the centre of mass's line.
+    bool DrawsGraph(int area) const
+    {
+        return Chosen(area) != Default(area) ||
+               (centre_ && Chosen(area) == lab::Quantity::Velocity);
+    }
     // The energy bars take the place of the readouts.
     bool BarsShown() const { return visible_ && energy_; }
 

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 
 namespace {
@@ -36,7 +37,7 @@ struct Difference {
     bool outside = false;
     int pixels = 0;
 };
-Difference Compare(const QImage& a, const QImage& b, double scale, const QRect& allowed)
+Difference Compare(const QImage& a, const QImage& b, double scale, const QRegion& allowed)
 {
     Difference d;
     for (int y = 0; y < 600; ++y)
@@ -46,7 +47,7 @@ Difference Compare(const QImage& a, const QImage& b, double scale, const QRect& 
                 continue;
             ++d.pixels;
             d.box |= QRect(x, y, 1, 1);
-            if (!allowed.contains(x, y))
+            if (!allowed.contains(QPoint(x, y)))
                 d.outside = true;
         }
     return d;
@@ -68,6 +69,7 @@ private slots:
     void switchesAreInTheTabOrderAndTheTree();
     void keyWSaysTheValues();
     void valuesAreReviewableAsText();
+    void newTitleHidesTheCaption();
 
 private:
     void Click(QPoint at)
@@ -122,18 +124,21 @@ void TestLabInstrumentsWindow::cleanup()
 void TestLabInstrumentsWindow::eachInstrumentShowsWhereItStands_data()
 {
     QTest::addColumn<int>("which"); // 0 vectors, 1 centre, 2 energy, 3 left graph, 4 right graph
-    QTest::addColumn<QRect>("where");
-    QTest::newRow("vectors") << 0 << QRect(0, 250, 800, 50);        // over the carts, the track
-    QTest::newRow("centre of mass") << 1 << QRect(0, 268, 800, 32); // on and under the track
-    QTest::newRow("energy bars") << 2 << QRect(0, 120, 300, 130);   // the readouts' place
-    QTest::newRow("left graph: momentum") << 3 << QRect(0, 330, 400, 225);
-    QTest::newRow("right graph: energy") << 4 << QRect(400, 300, 400, 255);
+    QTest::addColumn<QRegion>("where");
+    const QRect leftGraph(0, 330, 400, 192), leftTitle(0, 522, 296, 78);
+    const QRect rightGraph(400, 300, 400, 222), rightTitle(510, 522, 290, 78);
+    QTest::newRow("vectors") << 0 << QRegion(0, 250, 800, 50); // over the carts, the track
+    // On and under the track, and the centre of mass's line in the velocity graph.
+    QTest::newRow("centre of mass") << 1 << (QRegion(0, 268, 800, 32) + leftGraph);
+    QTest::newRow("energy bars") << 2 << QRegion(0, 120, 300, 130); // the readouts' place
+    QTest::newRow("left graph: momentum") << 3 << (QRegion(leftGraph) + leftTitle);
+    QTest::newRow("right graph: energy") << 4 << (QRegion(rightGraph) + rightTitle);
 }
 
 void TestLabInstrumentsWindow::eachInstrumentShowsWhereItStands()
 {
     QFETCH(int, which);
-    QFETCH(QRect, where);
+    QFETCH(QRegion, where);
     PausedAfterImpact();
     const QImage before = Frame();
     const double scale = w->DXDraw1->BufferScale();
@@ -281,6 +286,24 @@ void TestLabInstrumentsWindow::valuesAreReviewableAsText()
     w->Instruments->SetVectors(true);
     QVERIFY(c.Shown(v));
     QVERIFY(c.Name(v).contains(QStringLiteral("razem 0,40 kg·m/s")));
+}
+
+// At a scale where design pixels fall between device pixels, the caption under a graph's new
+// title is covered everywhere: no ink of it shows beside the shorter new title.
+void TestLabInstrumentsWindow::newTitleHidesTheCaption()
+{
+    w->DXDraw1->SetBufferScale(1.8);
+    Click(kSwitch);
+    w->Instruments->Choose(0, lab::Quantity::Momentum);
+    Frame();
+    // "Zależność prędkości od czasu" spans 95 to 285; "Zależność pędu od czasu" is narrower.
+    const QImage& f = w->DXDraw1->FrontBuffer();
+    int ink = 0;
+    for (int y = int(536 * 1.8); y < int(550 * 1.8); ++y)
+        for (int x = int(95 * 1.8); x < int(108 * 1.8); ++x)
+            if (qGray(f.pixel(x, y)) < 225)
+                ++ink;
+    QCOMPARE(ink, 0);
 }
 
 QTEST_MAIN(TestLabInstrumentsWindow)
