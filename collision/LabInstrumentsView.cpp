@@ -48,14 +48,18 @@ struct QuantityText {
 const QuantityText kQuantityTexts[lab::kQuantities] = {
     {QT_TRANSLATE_NOOP("TLabInstruments", "x(t)"),
      QT_TRANSLATE_NOOP("TLabInstruments", "położenie"),
-     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność położenia od czasu"), "x(m)"},
+     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność położenia od czasu"),
+     QT_TRANSLATE_NOOP("TLabInstruments", "x(m)")},
     {QT_TRANSLATE_NOOP("TLabInstruments", "v(t)"), QT_TRANSLATE_NOOP("TLabInstruments", "prędkość"),
-     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność prędkości od czasu"), "v(m/s)"},
+     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność prędkości od czasu"),
+     QT_TRANSLATE_NOOP("TLabInstruments", "v(m/s)")},
     {QT_TRANSLATE_NOOP("TLabInstruments", "p(t)"), QT_TRANSLATE_NOOP("TLabInstruments", "pęd"),
-     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność pędu od czasu"), "p(kgm/s)"},
+     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność pędu od czasu"),
+     QT_TRANSLATE_NOOP("TLabInstruments", "p(kgm/s)")},
     {QT_TRANSLATE_NOOP("TLabInstruments", "Ek(t)"),
      QT_TRANSLATE_NOOP("TLabInstruments", "energia kinetyczna"),
-     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność energii kinetycznej od czasu"), "Ek(J)"},
+     QT_TRANSLATE_NOOP("TLabInstruments", "Zależność energii kinetycznej od czasu"),
+     QT_TRANSLATE_NOOP("TLabInstruments", "Ek(J)")},
 };
 const char* const kAreaNames[] = {QT_TRANSLATE_NOOP("TLabInstruments", "Lewy wykres"),
                                   QT_TRANSLATE_NOOP("TLabInstruments", "Prawy wykres")};
@@ -91,8 +95,8 @@ constexpr int kValueFontPx = 9;
 constexpr int kTrackY = 276, kMarkerHalf = 3, kMarkerCore = 1;
 
 // The energy bars, in the readouts' place.
-constexpr int kBarsTop = 130, kBarsStep = 15, kBarHeight = 9;
-constexpr int kBarLabelX = 20, kBarX = 74, kBarFullPx = 150, kBarValueX = 230;
+constexpr int kBars = 4, kBarsTop = 130, kBarsStep = 15, kBarHeight = 9;
+constexpr int kBarLabelX = 20, kBarX = 74, kBarFullPx = 150, kBarValueX = 230, kBarValueWidth = 60;
 constexpr int kBarsFontPx = 9;
 
 QString Screen(double value, int decimals)
@@ -325,7 +329,8 @@ void TLabInstruments::DescribeValues(tk::ControlTable& controls)
         [this, ready] { return ready() && centre_; });
     text(
         "labEnergyValues", [this] { return EnergyText(); },
-        QRect(kBarLabelX, kBarsTop, kBarValueX + 60 - kBarLabelX, 4 * kBarsStep),
+        QRect(kBarLabelX, kBarsTop, kBarValueX + kBarValueWidth - kBarLabelX,
+              (kBars + 1) * kBarsStep),
         [this, ready] { return ready() && energy_; });
 }
 
@@ -373,9 +378,8 @@ void TLabInstruments::DrawGraphs(tk::Canvas& c, const carts::CartPair& pair, dou
         const int y0 = s.symmetric ? room.symmetricY0 : room.baseY0;
         const int h = s.symmetric ? room.symmetricHeight : room.baseHeight;
         c.PenWidth = kThinPen;
-        const QPointF scale =
-            axes(room.x0, y0, room.width, h, s.tTop, s.valueTop,
-                 QString::fromLatin1(kQuantityTexts[int(s.quantity)].axis), s.symmetric, s.ticks);
+        const QPointF scale = axes(room.x0, y0, room.width, h, s.tTop, s.valueTop,
+                                   Tr(kQuantityTexts[int(s.quantity)].axis), s.symmetric, s.ticks);
         const auto px = [&](double t, double v) {
             return QPoint(room.x0 + Trunc(t * scale.x()), y0 - Trunc(v * scale.y()));
         };
@@ -468,12 +472,12 @@ void TLabInstruments::DrawBars(tk::Canvas& c) const
         double value;
         QColor colour;
     };
-    const Bar bars[] = {{Tr("Ek lewy"), m.ELeft(), kLeftColour},
-                        {Tr("Ek prawy"), m.ERight(), kRightColour},
-                        {Tr("Ek razem"), m.ETotal(), kTotalColour},
-                        {Tr("stracona"), gauges_.LostEnergy(), kLostColour}};
+    const Bar bars[kBars] = {{Tr("Ek lewy"), m.ELeft(), kLeftColour},
+                             {Tr("Ek prawy"), m.ERight(), kRightColour},
+                             {Tr("Ek razem"), m.ETotal(), kTotalColour},
+                             {Tr("stracona"), gauges_.LostEnergy(), kLostColour}};
     c.Font = tk::PixelFont(tk::kSansFace, kBarsFontPx);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kBars; ++i) {
         const Bar& b = bars[i];
         const int y = kBarsTop + i * kBarsStep;
         c.FontColor = Qt::black;
@@ -487,7 +491,7 @@ void TLabInstruments::DrawBars(tk::Canvas& c) const
         c.TextOut(kBarValueX, y - 1, Screen(b.value, 2) + Tr(" J"));
     }
     c.FontColor = Qt::black;
-    c.TextOut(kBarX, kBarsTop + 4 * kBarsStep - 2,
+    c.TextOut(kBarX, kBarsTop + kBars * kBarsStep - 2,
               Tr("skala: %1 J na całą długość").arg(Screen(full, 2)));
 }
 
