@@ -1010,6 +1010,15 @@ void TPedForm1::DescribeControls()
         d.focusable = focusable;
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             d.activate = [b] { b->click(); };
+        // The table would take a letter to search its cells: the window's keys come first.
+        if (w == LabPanel->Table)
+            d.keys = [this](int key, Qt::KeyboardModifiers mods) {
+                if ((key < Qt::Key_A || key > Qt::Key_Z) && key != Qt::Key_Period)
+                    return false;
+                QKeyEvent e(QEvent::KeyPress, key, mods);
+                keyPressEvent(&e);
+                return e.isAccepted();
+            };
         Controls->Add(d);
     };
     Instruments->DescribeSwitches(*Controls);    // left of "Od nowa"
@@ -1107,11 +1116,6 @@ void TPedForm1::DescribeControls()
     legend.visible = [this] { return RestitutionTenths() > 0; };
     Controls->Add(legend);
     Instruments->DescribeValues(*Controls);
-    // W says what the laboratory's instruments show now.
-    Controls->BindKey(Qt::Key_W, [this] {
-        if (LabOpen)
-            Controls->Say(Instruments->ValuesSentence(), QStringLiteral("values"));
-    });
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
     Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
     Controls->SayOnOpen(kInstruction);
@@ -1355,6 +1359,11 @@ void TPedForm1::keyPressEvent(QKeyEvent* event)
     }
     if (LabOpen && key == Qt::Key_Period) {
         LabStep();
+        return;
+    }
+    if (LabOpen && key == Qt::Key_W) {
+        // What the laboratory's instruments show now.
+        Controls->Say(Instruments->ValuesSentence(), QStringLiteral("values"));
         return;
     }
     tk::Form::keyPressEvent(event);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRegion>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -254,7 +255,9 @@ void TestLabInstrumentsWindow::keyWSaysTheValues()
     PausedAfterImpact();
     QTest::qWait(300);
     Said().clear();
-    QTest::keyClick(w.data(), Qt::Key_W);
+    // Whatever has the focus: here the table of runs, which would take a letter to search.
+    w->LabPanel->Table->setFocus();
+    QTest::keyClick(w->LabPanel->Table, Qt::Key_W);
     QTest::qWait(300);
     tk::ControlTable::SetAnnouncer(nullptr);
     const QStringList values = Said().filter(QStringLiteral("Czas t ="));
@@ -265,6 +268,10 @@ void TestLabInstrumentsWindow::keyWSaysTheValues()
                  "0,40 kg·m/s. Energia kinetyczna: lewy 0,00, prawy 0,40, razem 0,40 J, "
                  "stracona 0,80 J.")),
              qPrintable(values[0]));
+    // The window's other letter keys come through the table as well: P resumes the run.
+    QVERIFY(w->LabClock1.Paused());
+    QTest::keyClick(w->LabPanel->Table, Qt::Key_P);
+    QVERIFY(!w->LabClock1.Paused());
 }
 
 void TestLabInstrumentsWindow::valuesAreReviewableAsText()
