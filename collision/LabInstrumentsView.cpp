@@ -86,7 +86,7 @@ constexpr int kLinePen = 2, kThinPen = 1;
 
 // Arrows: the full scale of a run is this long; rows over the carts and under the track.
 constexpr int kArrowFullPx = 120;
-constexpr int kVelocityRowY = 258, kMomentumRowY = 266; // over the carts' bodies
+constexpr int kVelocityRowY = 260, kMomentumRowY = 268; // over the carts' bodies
 constexpr int kSumRowY = 281, kCentreRowY = 291;        // under the track
 constexpr int kHeadLength = 5, kHeadHalf = 3;
 constexpr int kValueGap = 3;
