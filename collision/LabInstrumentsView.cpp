@@ -327,6 +327,14 @@ void TLabInstruments::DescribeValues(tk::ControlTable& controls)
         "labCentreValues", [this] { return CentreText(); },
         QRect(0, kTrackY - kMarkerHalf, 800, kCentreRowY + kHeadHalf - kTrackY),
         [this, ready] { return ready() && centre_; });
+    for (int a = 0; a < kAreas; ++a) {
+        const GraphRoom& room = kRooms[a];
+        text(
+            a == 0 ? "labGraph0Values" : "labGraph1Values", [this, a] { return GraphText(a); },
+            QRect(room.x0, room.symmetricY0 - room.symmetricHeight, room.width,
+                  room.baseY0 - room.symmetricY0 + room.symmetricHeight),
+            [this, a, ready] { return ready() && Chosen(a) != Default(a); });
+    }
     text(
         "labEnergyValues", [this] { return EnergyText(); },
         QRect(kBarLabelX, kBarsTop, kBarValueX + kBarValueWidth - kBarLabelX,
@@ -533,6 +541,22 @@ QString TLabInstruments::EnergyText() const
     return Tr("Energia kinetyczna: lewy %1, prawy %2, razem %3 J, stracona %4 J.")
         .arg(Spoken(m.ELeft(), 2), Spoken(m.ERight(), 2), Spoken(m.ETotal(), 2),
              Spoken(gauges_.LostEnergy(), 2));
+}
+
+QString TLabInstruments::GraphText(int area) const
+{
+    static const char* const kUnits[lab::kQuantities] = {
+        QT_TRANSLATE_NOOP("TLabInstruments", "m"), QT_TRANSLATE_NOOP("TLabInstruments", "m/s"),
+        QT_TRANSLATE_NOOP("TLabInstruments", "kg·m/s"), QT_TRANSLATE_NOOP("TLabInstruments", "J")};
+    const lab::Quantity q = Chosen(area);
+    const lab::Values v = lab::ValuesOf(gauges_.Now(), q);
+    const QString unit = Tr(kUnits[int(q)]);
+    QString text =
+        Tr(kQuantityTexts[int(q)].title) + Tr(": teraz wózek lewy %1 %3, prawy %2 %3")
+                                               .arg(Spoken(v.left, 2), Spoken(v.right, 2), unit);
+    if (q == lab::Quantity::Momentum || q == lab::Quantity::Energy)
+        text += Tr(", razem %1 %2").arg(Spoken(v.total, 2), unit);
+    return text + QLatin1Char('.');
 }
 
 QString TLabInstruments::ValuesSentence() const

@@ -81,6 +81,8 @@ public:
     QString VectorsText() const;
     QString CentreText() const;
     QString EnergyText() const;
+    // What an area's graph of another quantity shows now.
+    QString GraphText(int area) const;
 
     const lab::Instruments& Gauges() const { return gauges_; }
 

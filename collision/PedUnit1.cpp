@@ -1096,7 +1096,12 @@ void TPedForm1::DescribeControls()
         g.nameOf = [this, position] { return GraphSentence(position); };
         g.rect = position ? QRect(kPosX0, kPosY0 - kPosH, kPosW, kPosH)
                           : QRect(kVelX0, kVelY0 - kVelH, kVelW, 2 * kVelH);
-        g.visible = graphsShown;
+        // In the laboratory an area may show another quantity; it says so itself then.
+        const int area = position ? 1 : 0;
+        g.visible = [this, graphsShown, area] {
+            return graphsShown() &&
+                   !(LabOpen && Instruments->Chosen(area) != TLabInstruments::Default(area));
+        };
         Controls->Add(g);
     }
     // Where the carts are on the track, in metres from the left cart's start.

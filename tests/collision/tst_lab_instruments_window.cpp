@@ -289,6 +289,15 @@ void TestLabInstrumentsWindow::valuesAreReviewableAsText()
     QVERIFY(w->Readouts.Shown(QStringLiteral("energyBefore")).isEmpty());
     w->Instruments->SetEnergy(false);
     QVERIFY(!w->Readouts.Shown(QStringLiteral("energyBefore")).isEmpty());
+    // A graph of another quantity says what it shows, in place of the graph it replaced.
+    const int g = c.IndexOf(QStringLiteral("labGraph0Values"));
+    QVERIFY(!c.Shown(g));
+    QVERIFY(c.Shown(c.IndexOf(QStringLiteral("velocityGraph"))));
+    w->Instruments->Choose(0, lab::Quantity::Momentum);
+    QVERIFY(c.Shown(g));
+    QVERIFY(!c.Shown(c.IndexOf(QStringLiteral("velocityGraph"))));
+    QCOMPARE(c.Name(g), QStringLiteral("Zależność pędu od czasu: teraz wózek lewy 0,00 kg·m/s, "
+                                       "prawy 0,40 kg·m/s, razem 0,40 kg·m/s."));
     const int v = c.IndexOf(QStringLiteral("labVectorValues"));
     w->Instruments->SetVectors(true);
     QVERIFY(c.Shown(v));
