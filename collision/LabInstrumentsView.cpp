@@ -122,27 +122,54 @@ void Line(tk::Canvas& c, int x1, int y1, int x2, int y2)
     c.LineTo(x2, y2);
 }
 
-// A level arrow from (x, y), `length` px (signed), with its value written past its tip.
-void Arrow(tk::Canvas& c, int x, int y, int length, const QColor& colour, const QString& value)
+// A level arrow from x, `length` px (signed), with its value.
+struct Arrow {
+    int x = 0, length = 0;
+    QColor colour;
+    QString value;
+};
+
+// The arrows of one row: the shafts first, then each value just past its tip; a value that
+// would run across another arrow of the row is written inside its own arrow, on white.
+void ArrowRow(tk::Canvas& c, int y, const std::vector<Arrow>& arrows)
 {
-    if (length == 0)
-        return;
-    const int tip = x + length, dir = length > 0 ? 1 : -1;
-    const int back = tip - dir * std::min(kHeadLength, std::abs(length));
-    // A white halo first, so the arrow reads over the carts and the track.
-    for (const auto& [pen, col] : {std::pair{kLinePen + 2, kHalo}, std::pair{kLinePen, colour}}) {
-        c.PenWidth = pen;
-        c.PenColor = col;
-        Line(c, x, y, tip, y);
-        Line(c, tip, y, back, y - kHeadHalf);
-        Line(c, tip, y, back, y + kHeadHalf);
+    c.Font = tk::PixelFont(tk::kSansFace, kValueFontPx);
+    std::vector<QRect> spans, labels;
+    for (const Arrow& a : arrows) {
+        const int tip = a.x + a.length, dir = a.length > 0 ? 1 : -1;
+        const int back = tip - dir * std::min(kHeadLength, std::abs(a.length));
+        // A white halo first, so the arrow reads over the carts and the track.
+        for (const auto& [pen, col] :
+             {std::pair{kLinePen + 2, kHalo}, std::pair{kLinePen, a.colour}}) {
+            c.PenWidth = pen;
+            c.PenColor = col;
+            Line(c, a.x, y, tip, y);
+            Line(c, tip, y, back, y - kHeadHalf);
+            Line(c, tip, y, back, y + kHeadHalf);
+        }
+        const int w = c.TextWidth(a.value), h = c.TextHeight(a.value);
+        spans.push_back(
+            QRect(std::min(a.x, tip), y - kHeadHalf, std::abs(a.length) + 1, 2 * kHeadHalf + 1));
+        labels.push_back(QRect(dir > 0 ? tip + kValueGap : tip - kValueGap - w, y - h / 2, w, h));
     }
     c.PenWidth = kThinPen;
-    c.Font = tk::PixelFont(tk::kSansFace, kValueFontPx);
-    c.FontColor = colour;
-    const int w = c.TextWidth(value);
-    const int top = y - c.TextHeight(value) / 2;
-    c.TextOut(dir > 0 ? tip + kValueGap : tip - kValueGap - w, top, value);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const Arrow& a = arrows[i];
+        QRect label = labels[i];
+        bool clash = false;
+        for (std::size_t j = 0; j < arrows.size(); ++j)
+            clash |= j != i && label.intersects(spans[j]);
+        c.FontColor = a.colour;
+        if (clash) {
+            const int tip = a.x + a.length, dir = a.length > 0 ? 1 : -1;
+            const int back = tip - dir * (std::min(kHeadLength, std::abs(a.length)) + 1);
+            label.moveLeft(dir > 0 ? back - label.width() : back);
+            c.BrushClear = false;
+            c.BrushColor = kHalo;
+        }
+        c.TextOut(label.left(), label.top(), a.value);
+        c.BrushClear = true;
+    }
 }
 
 int ArrowPx(double value, double fullScale)
@@ -434,22 +461,28 @@ void TLabInstruments::DrawArrows(tk::Canvas& c) const
     const lab::RunScales& k = gauges_.Scales();
     constexpr double kHalf = carts::kCartWidth / 2.0;
     const QString ms = Tr(" m/s"), kgms = Tr(" kgm/s");
+    std::vector<Arrow> velocities, momenta;
     for (bool left : {true, false}) {
         const int x = Trunc((left ? m.xLeft : m.xRight) + kHalf);
         const double v = left ? m.vLeft : m.vRight;
         const double p = left ? m.PLeft() : m.PRight();
         const QColor& colour = left ? kLeftColour : kRightColour;
-        if (v == 0)
-            continue; // over each cart as it moves
-        Arrow(c, x, kVelocityRowY, ArrowPx(v, k.velocity), colour,
-              QStringLiteral("v=") + Screen(v, 2) + ms);
-        Arrow(c, x, kMomentumRowY, ArrowPx(p, k.momentum), colour,
-              QStringLiteral("p=") + Screen(p, 2) + kgms);
+        const int lv = ArrowPx(v, k.velocity), lp = ArrowPx(p, k.momentum);
+        // Over each cart as it moves.
+        if (lv != 0)
+            velocities.push_back({x, lv, colour, QStringLiteral("v=") + Screen(v, 2) + ms});
+        if (lp != 0)
+            momenta.push_back({x, lp, colour, QStringLiteral("p=") + Screen(p, 2) + kgms});
     }
+    ArrowRow(c, kVelocityRowY, velocities);
+    ArrowRow(c, kMomentumRowY, momenta);
     // The pair's momentum, from its centre of mass: through an impact it does not change.
     const double total = m.PTotal();
-    Arrow(c, Trunc(m.CentreX()), kSumRowY, ArrowPx(total, k.momentum), kTotalColour,
-          Tr("p razem=") + Screen(total, 2) + kgms);
+    const int lt = ArrowPx(total, k.momentum);
+    if (lt != 0)
+        ArrowRow(
+            c, kSumRowY,
+            {{Trunc(m.CentreX()), lt, kTotalColour, Tr("p razem=") + Screen(total, 2) + kgms}});
 }
 
 void TLabInstruments::DrawCentre(tk::Canvas& c) const
@@ -467,8 +500,10 @@ void TLabInstruments::DrawCentre(tk::Canvas& c) const
         QRect(x - kMarkerCore, kTrackY - kMarkerCore, 2 * kMarkerCore + 1, 2 * kMarkerCore + 1),
         kHalo);
     const double v = m.CentreVelocity();
-    Arrow(c, x, kCentreRowY, ArrowPx(v, gauges_.Scales().velocity), kTotalColour,
-          Tr("v środka masy=") + Screen(v, 2) + Tr(" m/s"));
+    const int length = ArrowPx(v, gauges_.Scales().velocity);
+    if (length != 0)
+        ArrowRow(c, kCentreRowY,
+                 {{x, length, kTotalColour, Tr("v środka masy=") + Screen(v, 2) + Tr(" m/s")}});
 }
 
 void TLabInstruments::DrawBars(tk::Canvas& c) const

@@ -71,10 +71,11 @@ void LabRuns(TPedForm1& w)
 
 // 0.4 kg at 2.00 m/s against 0.2 kg at 2.00 m/s with e = 0.5, the instruments chosen by `on`,
 // a few frames after the impact.
-void InstrumentRun(TPedForm1& w, int frames, const std::function<void(TLabInstruments&)>& on)
+void InstrumentRun(TPedForm1& w, int frames, const std::function<void(TLabInstruments&)>& on,
+                   int tenths = 5)
 {
     Click(w, 700, 125);
-    w.SetRestitution(5);
+    w.SetRestitution(tenths);
     Click(w, 390, 40);
     on(*w.Instruments);
     Click(w, 400, 300);
@@ -215,6 +216,18 @@ void Screenshots(const QString& folder)
             Shoot(w, folder, QStringLiteral("lab-") + QString::fromLatin1(name));
         };
         instrument("vectors", 12, [](TLabInstruments& i) { i.SetVectors(true); });
+        {
+            // Coupled (e = 0), the pair rolling on together at 0.67 m/s.
+            TPedForm1 w;
+            InstrumentRun(
+                w, 40,
+                [](TLabInstruments& i) {
+                    i.SetVectors(true);
+                    i.SetCentre(true);
+                },
+                0);
+            Shoot(w, folder, QStringLiteral("lab-vectors-coupled"));
+        }
         instrument("centre", 12, [](TLabInstruments& i) { i.SetCentre(true); });
         instrument("energy", 12, [](TLabInstruments& i) { i.SetEnergy(true); });
         instrument("graphs", 60, [](TLabInstruments& i) {
