@@ -71,6 +71,8 @@ private slots:
     void keyWSaysTheValues();
     void valuesAreReviewableAsText();
     void newTitleHidesTheCaption();
+    void sumArrowHoldsThroughTheImpact_data();
+    void sumArrowHoldsThroughTheImpact();
 
 private:
     void Click(QPoint at)
@@ -320,6 +322,49 @@ void TestLabInstrumentsWindow::newTitleHidesTheCaption()
             if (qGray(f.pixel(x, y)) < 225)
                 ++ink;
     QCOMPARE(ink, 0);
+}
+
+void TestLabInstrumentsWindow::sumArrowHoldsThroughTheImpact_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::newRow("coupled") << 0;
+    QTest::newRow("half") << 5;
+    QTest::newRow("elastic") << 10;
+}
+
+// The pair's momentum arrow under the track keeps its length through the impact, frame by
+// frame as drawn, while the carts' own arrows change.
+void TestLabInstrumentsWindow::sumArrowHoldsThroughTheImpact()
+{
+    QFETCH(int, tenths);
+    Click(kSwitch);
+    w->SetRestitution(tenths);
+    Click({390, 40}); // 0.4 kg onto 0.2 kg
+    w->Instruments->SetVectors(true);
+    Click(kStart);
+    // The longest unbroken black run along the arrow's row: its shaft and head.
+    const auto arrowLength = [&] {
+        constexpr int kRow = 281;
+        int best = 0, run = 0;
+        for (int x = 0; x < 800; ++x) {
+            run = qGray(w->DXDraw1->Pixel(x, kRow).rgb()) < 60 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best;
+    };
+    w->DXTimer1Timer(kFrame);
+    const int length = arrowLength();
+    QVERIFY(length > 20);
+    int frames = 0;
+    for (; frames < 1000 && w->Collided == 0; ++frames) {
+        w->DXTimer1Timer(kFrame);
+        QCOMPARE(arrowLength(), length);
+    }
+    QVERIFY(w->Collided == 1);
+    for (int i = 0; i < 10; ++i) {
+        w->DXTimer1Timer(kFrame);
+        QCOMPARE(arrowLength(), length);
+    }
 }
 
 QTEST_MAIN(TestLabInstrumentsWindow)
