@@ -8,6 +8,8 @@
 #include "TWozek.h"
 #include "TZapalka.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -22,9 +24,15 @@ using PedDos::kStandPX;
 
 constexpr int kBlotWidth = 16;
 
-std::string Cm(double px)
+QString Tr(const char* text)
 {
-    return tk::FixedText(px / kPxPerCm, 0) + " cm";
+    return QCoreApplication::translate("PedDosSpeech", text);
+}
+
+QString Cm(double px)
+{
+    return QCoreApplication::translate("PedDosSpeech", "%1 cm")
+        .arg(QString::fromStdString(tk::FixedText(px / kPxPerCm, 0)));
 }
 
 // How far b lies from a along one axis: apart (touching counts, the burn needs an overlap),
@@ -43,9 +51,10 @@ Gap GapOf(double aStart, double aLength, double bStart, double bLength)
     return {};
 }
 
-const char* RowName(bool left)
+QString RowName(bool left)
 {
-    return left ? "krople czerwone" : "krople czarne";
+    return left ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "krople czerwone"))
+                : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "krople czarne"));
 }
 
 } // namespace
@@ -55,23 +64,29 @@ std::string MatchSentence(const TPedDosScene& s)
     if (!s.Match)
         return {};
     if (!s.Band || s.BandPresent != 1)
-        return "Sznurka nie ma; Start przygotowuje doświadczenie.";
+        return Tr(QT_TRANSLATE_NOOP("PedDosSpeech",
+                                    "Sznurka nie ma; Start przygotowuje doświadczenie."))
+            .toStdString();
     const TZapalka& m = *s.Match;
     const TGuma& b = *s.Band;
     const Gap dx = GapOf(m.X, m.Width, b.X, b.Width);
     const Gap dy = GapOf(m.Y, m.Height, b.Y, b.Height);
     if (!dx.apart && !dy.apart)
-        return "Zapałka przy sznurku.";
+        return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Zapałka przy sznurku.")).toStdString();
     // Never "0 cm" while apart: the last step is still to go.
     const auto way = [](const Gap& g) { return Cm(std::max(kPxPerCm, g.distance)); };
-    std::string text = "Do sznurka: ";
-    if (dx.apart)
-        text += way(dx) + (dx.way > 0 ? " w prawo" : " w lewo");
+    const QString across = dx.way > 0
+                               ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w prawo")).arg(way(dx))
+                               : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w lewo")).arg(way(dx));
+    const QString down = dy.way > 0
+                             ? Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w dół")).arg(way(dy))
+                             : Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1 w górę")).arg(way(dy));
+    QString route;
     if (dx.apart && dy.apart)
-        text += ", ";
-    if (dy.apart)
-        text += way(dy) + (dy.way > 0 ? " w dół" : " w górę");
-    return text + ".";
+        route = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, %2")).arg(across, down);
+    else
+        route = dx.apart ? across : down;
+    return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Do sznurka: %1.")).arg(route).toStdString();
 }
 
 std::string SledsSentence(const TPedDosScene& s)
@@ -79,8 +94,10 @@ std::string SledsSentence(const TPedDosScene& s)
     if (!s.CartL || !s.CartP)
         return {};
     const double stopL = kStandLX + kStandGap, stopP = kStandPX - kCartWidth - kStandGap;
-    return "Sanki lewe " + Cm(s.CartL->X - stopL) + " od lewego stojaka, prawe " +
-           Cm(stopP - s.CartP->X) + " od prawego stojaka.";
+    return Tr(QT_TRANSLATE_NOOP("PedDosSpeech",
+                                "Sanki lewe %1 od lewego stojaka, prawe %2 od prawego stojaka."))
+        .arg(Cm(s.CartL->X - stopL), Cm(stopP - s.CartP->X))
+        .toStdString();
 }
 
 std::vector<Drop> Drops(const TPedDosScene& s)
@@ -116,12 +133,15 @@ std::string DropSentence(const std::vector<Drop>& drops, int index)
     if (index < 0 || index >= int(drops.size()))
         return {};
     const Drop& d = drops[std::size_t(index)];
-    std::string text = Cm(d.x - kPaperLeft);
+    const QString at = Cm(d.x - kPaperLeft);
     for (int k = index - 1; k >= 0; --k)
         if (drops[std::size_t(k)].left == d.left)
-            return text + ", odstęp " + Cm(d.x - drops[std::size_t(k)].x) + ", " + RowName(d.left) +
-                   ".";
-    return text + ", pierwsza z lewej, " + RowName(d.left) + ".";
+            return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, odstęp %2, %3."))
+                .arg(at, Cm(d.x - drops[std::size_t(k)].x), RowName(d.left))
+                .toStdString();
+    return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, pierwsza z lewej, %2."))
+        .arg(at, RowName(d.left))
+        .toStdString();
 }
 
 std::string RulerSentence(const TPedDosScene& s)
@@ -129,24 +149,35 @@ std::string RulerSentence(const TPedDosScene& s)
     if (!s.Ruler)
         return {};
     const double zero = s.Ruler->X + kRulerZero;
-    std::string text = "Zero linijki na " + Cm(zero - kPaperLeft) + " papieru";
+    const QString text = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Zero linijki na %1 papieru"))
+                             .arg(Cm(zero - kPaperLeft));
     const std::vector<Drop> drops = Drops(s);
     const int before = NextDrop(drops, zero + 0.5, false),
               after = NextDrop(drops, zero - 0.5, true);
     if (before >= 0 && std::abs(drops[std::size_t(before)].x - zero) <= 0.5)
-        return text + ", na kropli.";
-    if (before >= 0)
-        text += "; kropla " + Cm(zero - drops[std::size_t(before)].x) + " w lewo";
-    if (after >= 0)
-        text += std::string(before >= 0 ? ", " : "; ") + "kropla " +
-                Cm(drops[std::size_t(after)].x - zero) + " w prawo";
-    return text + ".";
+        return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1, na kropli.")).arg(text).toStdString();
+    const QString left =
+        Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "kropla %1 w lewo"))
+            .arg(before >= 0 ? Cm(zero - drops[std::size_t(before)].x) : QString());
+    const QString right = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "kropla %1 w prawo"))
+                              .arg(after >= 0 ? Cm(drops[std::size_t(after)].x - zero) : QString());
+    QString out;
+    if (before >= 0 && after >= 0)
+        out = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1; %2, %3.")).arg(text, left, right);
+    else if (before >= 0 || after >= 0)
+        out =
+            Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1; %2.")).arg(text, before >= 0 ? left : right);
+    else
+        out = Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "%1.")).arg(text);
+    return out.toStdString();
 }
 
 std::string DropCountSentence(const TPedDosScene& s)
 {
-    return "Krople: czerwone " + std::to_string(s.BlotCountL) + ", czarne " +
-           std::to_string(s.BlotCountP) + ".";
+    return Tr(QT_TRANSLATE_NOOP("PedDosSpeech", "Krople: czerwone %1, czarne %2."))
+        .arg(s.BlotCountL)
+        .arg(s.BlotCountP)
+        .toStdString();
 }
 
 } // namespace PedDosSpeech

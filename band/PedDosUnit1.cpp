@@ -10,6 +10,7 @@
 #include "TZapalka.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,8 +53,24 @@ constexpr int kMatchMinX = 10, kMatchMaxX = 760, kMatchMinY = 10, kMatchMaxY = 3
 constexpr int kRulerW = 210, kRulerH = 24;
 constexpr int kRulerMinY = 220, kRulerMaxY = 360;
 
-const char* const kLabel2Text = " Krople spadają co 1 sekundę.";
-const char* const kLabel1Text = "Masa pustego wózka : m=200g";
+const char* const kLabel2Text = QT_TRANSLATE_NOOP("TPedDosForm1", " Krople spadają co 1 sekundę.");
+const char* const kLabel1Text = QT_TRANSLATE_NOOP("TPedDosForm1", "Masa pustego wózka : m=200g");
+// The radio groups' captions and items; the Polish item names the item's control too.
+struct RadioTexts {
+    const char* caption;
+    const char* items[2];
+};
+const RadioTexts kExperimentTexts{QT_TRANSLATE_NOOP("TPedDosForm1", "Doświadczenie"),
+                                  {QT_TRANSLATE_NOOP("TPedDosForm1", "z jednym wózkiem"),
+                                   QT_TRANSLATE_NOOP("TPedDosForm1", "z dwoma wózkami")}};
+const RadioTexts kMassTexts{
+    QT_TRANSLATE_NOOP("TPedDosForm1", "Ustaw masę dla wózka"),
+    {QT_TRANSLATE_NOOP("TPedDosForm1", "lewego"), QT_TRANSLATE_NOOP("TPedDosForm1", "prawego")}};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TPedDosForm1", text);
+}
 
 // Point in a rectangle, all four edges included.
 bool Inside(int x, int y, int left, int top, int width, int height)
@@ -66,11 +83,12 @@ QString Path(const char* name)
     return QStringLiteral(":/band/%1.svg").arg(QLatin1String(name));
 }
 
-band::TRadioGroup MakeRadioGroup(tk::Form* form, const QRect& r, const QString& caption,
-                                 const QStringList& items, int chosen)
+band::TRadioGroup MakeRadioGroup(tk::Form* form, const QRect& r, const RadioTexts& texts,
+                                 int chosen)
 {
+    const QStringList items{Tr(texts.items[0]), Tr(texts.items[1])};
     band::TRadioGroup g;
-    g.Box = new QGroupBox(caption, form);
+    g.Box = new QGroupBox(Tr(texts.caption), form);
     g.Box->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
     form->Place(g.Box, r);
     g.Group = new QButtonGroup(form);
@@ -108,7 +126,7 @@ void TRadioGroup::SetItemIndex(int index)
 TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXTimer1(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Dynamiczne skutki oddziaływania ciał"));
+    setWindowTitle(tr("Dynamiczne skutki oddziaływania ciał"));
     setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kPanelColour);
@@ -143,22 +161,19 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXT
     };
     DXTimer1.OnTimer = [this](int lag) { return DXTimer1Timer(lag); };
 
-    Label2 = new QLabel(QString::fromUtf8(kLabel2Text), this);
+    Label2 = new QLabel(Tr(kLabel2Text), this);
     Label2->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
     QPalette maroon = Label2->palette();
     maroon.setColor(QPalette::WindowText, kMaroon);
     Label2->setPalette(maroon);
     Place(Label2, kLabel2Rect);
 
-    RadioGroup2 =
-        MakeRadioGroup(this, kRadioGroup2Rect, QStringLiteral("Doświadczenie"),
-                       {QStringLiteral("z jednym wózkiem"), QStringLiteral("z dwoma wózkami")}, 1);
+    RadioGroup2 = MakeRadioGroup(this, kRadioGroup2Rect, kExperimentTexts, 1);
     connect(RadioGroup2.Group, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
-    RadioGroup1 = MakeRadioGroup(this, kRadioGroup1Rect, QStringLiteral("Ustaw masę dla wózka"),
-                                 {QStringLiteral("lewego"), QStringLiteral("prawego")}, 0);
+    RadioGroup1 = MakeRadioGroup(this, kRadioGroup1Rect, kMassTexts, 0);
     connect(RadioGroup1.Group, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
 
-    Label1 = new QLabel(QString::fromUtf8(kLabel1Text), this);
+    Label1 = new QLabel(Tr(kLabel1Text), this);
     Label1->setFont(tk::PixelFont(tk::kSansFace, kPanelFontPx));
     Place(Label1, kLabel1Rect);
 
@@ -187,6 +202,7 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXT
     Timer1.setTimerType(Qt::PreciseTimer);
 
     FormCreate();
+    SetMassNames();
     DescribeControls();
     heard_ = {BandPresent, CartL->Moving, CartP->Moving};
 }
@@ -247,23 +263,24 @@ tk::Due TPedDosForm1::DXTimer1Timer(int lag)
     return DXSpriteEngine1.NextChange();
 }
 
-void TPedDosForm1::Say(const std::string& sentence)
+void TPedDosForm1::Say(const QString& sentence)
 {
     if (Controls)
-        Controls->Say(QString::fromStdString(sentence));
+        Controls->Say(sentence);
 }
 
 void TPedDosForm1::SayWhatChanged()
 {
     const Heard now{BandPresent, CartL->Moving, CartP->Moving};
     if (heard_.band == 1 && now.band == 0)
-        Say(TwoCarts == 1 ? "Sznurek przepalony. Sanki ruszają."
-                          : "Sznurek przepalony. Zderzak się prostuje, sanki stoją.");
+        Say(TwoCarts == 1 ? tr("Sznurek przepalony. Sanki ruszają.")
+                          : tr("Sznurek przepalony. Zderzak się prostuje, sanki stoją."));
     const bool wasMoving = heard_.movingL == 1 || heard_.movingP == 1;
     const bool moving = now.movingL == 1 || now.movingP == 1;
     if (TwoCarts == 1 && wasMoving && !moving)
-        Say("Sanki stoją. " + PedDosSpeech::DropCountSentence(*this) + " " +
-            PedDosSpeech::SledsSentence(*this));
+        Say(tr("Sanki stoją. %1 %2")
+                .arg(QString::fromStdString(PedDosSpeech::DropCountSentence(*this)),
+                     QString::fromStdString(PedDosSpeech::SledsSentence(*this))));
     heard_ = now;
 }
 
@@ -339,10 +356,9 @@ void TPedDosForm1::SpeedButtonClick(int n)
         CartP->Mass = m;
     UpdateWeightPatterns();
     if (RadioGroup1.ItemIndex() >= 0 && Controls)
-        Controls->Say(QStringLiteral("Sanki %1: %2 g")
-                          .arg(RadioGroup1.ItemIndex() == 0 ? QStringLiteral("lewe")
-                                                            : QStringLiteral("prawe"))
-                          .arg(m));
+        Controls->Say(
+            (RadioGroup1.ItemIndex() == 0 ? tr("Sanki lewe: %1 g") : tr("Sanki prawe: %1 g"))
+                .arg(m));
 }
 
 // --- Picture buttons ---------------------------------------------------------------------------
@@ -407,7 +423,7 @@ void TPedDosForm1::FormMouseDown(Qt::MouseButton, Qt::MouseButtons, int x, int y
         ResetExperiment();
         heard_ = {BandPresent, CartL->Moving, CartP->Moving};
         if (Controls)
-            Controls->Say(QStringLiteral("Sanki na miejscach, sznurek zawiązany, papier czysty."));
+            Controls->Say(tr("Sanki na miejscach, sznurek zawiązany, papier czysty."));
     }
     if (Inside(x, y, EndButtonLit.X, EndButtonLit.Y, kFaceW, kFaceH))
         close();
@@ -439,6 +455,31 @@ void TPedDosForm1::resizeEvent(QResizeEvent* event)
         for (QRadioButton* item : g->Items)
             item->setStyleSheet(sheet);
     FitTexts(); // the larger mark leaves the text less room
+}
+
+void TPedDosForm1::SetMassNames()
+{
+    for (int n = 1; n <= int(SpeedButtons.size()); ++n)
+        SpeedButtons[std::size_t(n - 1)]->setAccessibleName(
+            tr("Masa %1g").arg(kMasses[std::size_t(n - 1)]));
+}
+
+void TPedDosForm1::FormRetext()
+{
+    setWindowTitle(tr("Dynamiczne skutki oddziaływania ciał"));
+    Label2->setText(Tr(kLabel2Text));
+    Label1->setText(Tr(kLabel1Text));
+    for (const auto& [g, texts] :
+         {std::pair{&RadioGroup2, &kExperimentTexts}, std::pair{&RadioGroup1, &kMassTexts}}) {
+        g->Box->setTitle(Tr(texts->caption));
+        for (std::size_t i = 0; i < g->Items.size(); ++i)
+            g->Items[i]->setText(Tr(texts->items[i]));
+    }
+    SetMassNames();
+    // The fonts start again from the design's sizes and step down where the new words need it.
+    LayoutFor(size());
+    if (Controls)
+        Controls->Refresh();
 }
 
 void TPedDosForm1::FormLaidOut()
@@ -539,10 +580,14 @@ constexpr int kMoveStep = 1, kMoveShiftStep = 10; // design pixels a press
 constexpr int kRulerMinX = 0, kRulerMaxX = kSurfaceWidth - kRulerW;
 
 // The window's instruction (the scene's title and the note under the match, for the keyboard).
-const QString kInstruction = QStringLiteral(
-    "Dynamiczne skutki wzajemnego oddziaływania ciał. Przesuń zapałkę i przepal sznurek łączący "
-    "sanki: Tab do zapałki, strzałki ją przesuwają. Linijka: strzałki, a Page Down i Page Up "
-    "przykładają jej zero do następnej lub poprzedniej kropli.");
+QString Instruction()
+{
+    return QCoreApplication::translate(
+        "TPedDosForm1",
+        "Dynamiczne skutki wzajemnego oddziaływania ciał. Przesuń zapałkę i przepal sznurek "
+        "łączący sanki: Tab do zapałki, strzałki ją przesuwają. Linijka: strzałki, a Page Down "
+        "i Page Up przykładają jej zero do następnej lub poprzedniej kropli.");
+}
 constexpr QRect kInstructionRect(150, 20, 479, 32); // the title
 constexpr QRect kPaperRect(30, 240, 17 * 41, 60);
 
@@ -571,12 +616,12 @@ void TPedDosForm1::MoveRulerToDrop(bool forward)
     const std::vector<PedDosSpeech::Drop> drops = PedDosSpeech::Drops(*this);
     const int k = PedDosSpeech::NextDrop(drops, Ruler->X + PedDosSpeech::kRulerZero, forward);
     if (k < 0) {
-        Say(forward ? "Dalej w prawo nie ma kropli." : "Dalej w lewo nie ma kropli.");
+        Say(forward ? tr("Dalej w prawo nie ma kropli.") : tr("Dalej w lewo nie ma kropli."));
         return;
     }
     Ruler->X = std::clamp(int(std::lround(drops[std::size_t(k)].x)) - PedDosSpeech::kRulerZero,
                           kRulerMinX, kRulerMaxX);
-    Say(PedDosSpeech::DropSentence(drops, k));
+    Say(QString::fromStdString(PedDosSpeech::DropSentence(drops, k)));
 }
 
 void TPedDosForm1::DescribeControls()
@@ -584,12 +629,13 @@ void TPedDosForm1::DescribeControls()
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
     // The radio items: Up and Left choose the one before, Down and Right the one after.
     for (band::TRadioGroup* g : {&RadioGroup2, &RadioGroup1}) {
+        const RadioTexts& texts = g == &RadioGroup2 ? kExperimentTexts : kMassTexts;
         for (std::size_t i = 0; i < g->Items.size(); ++i) {
             tk::ControlDesc d;
-            d.id = g->Items[i]->text();
+            d.id = QString::fromUtf8(texts.items[i]);
             d.widget = g->Items[i];
             d.activate = [item = g->Items[i]] { item->click(); };
-            d.keys = [this, g, i](int key, Qt::KeyboardModifiers) {
+            d.keys = [this, g, i, texts = &texts](int key, Qt::KeyboardModifiers) {
                 const int by = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
                                : key == Qt::Key_Down || key == Qt::Key_Right ? 1
                                                                              : 0;
@@ -597,7 +643,7 @@ void TPedDosForm1::DescribeControls()
                 if (by == 0 || to < 0 || to >= int(g->Items.size()))
                     return by != 0;
                 g->Items[std::size_t(to)]->click();
-                Controls->SetFocus(Controls->IndexOf(g->Items[std::size_t(to)]->text()));
+                Controls->SetFocus(Controls->IndexOf(QString::fromUtf8(texts->items[to])));
                 return true;
             };
             Controls->Add(d);
@@ -605,31 +651,30 @@ void TPedDosForm1::DescribeControls()
     }
     for (int n = 1; n <= int(SpeedButtons.size()); ++n) {
         band::TSpeedButton* b = SpeedButtons[std::size_t(n - 1)];
-        b->setAccessibleName(QStringLiteral("Masa %1g").arg(kMasses[std::size_t(n - 1)]));
         tk::ControlDesc d;
         d.id = QStringLiteral("mass%1").arg(n);
         d.widget = b;
         d.activate = [b] { b->click(); };
         Controls->Add(d);
     }
-    auto picture = [this](const char* id, const QString& name, const band::TPrzycisk& face) {
+    auto picture = [this](const char* id, const char* name, const band::TPrzycisk& face) {
         tk::ControlDesc d;
         d.id = QString::fromLatin1(id);
-        d.name = name;
+        d.nameOf = [name] { return Tr(name); };
         d.rect = QRect(face.X, face.Y, kFaceW, kFaceH);
         d.activate = [this, &face] {
             FormMouseDown(Qt::LeftButton, Qt::LeftButton, face.X + kFaceW / 2, face.Y + kFaceH / 2);
         };
         Controls->Add(d);
     };
-    picture("start", QStringLiteral("Start"), StartButtonLit);
-    picture("koniec", QStringLiteral("Koniec"), EndButtonLit);
+    picture("start", QT_TRANSLATE_NOOP("TPedDosForm1", "Start"), StartButtonLit);
+    picture("koniec", QT_TRANSLATE_NOOP("TPedDosForm1", "Koniec"), EndButtonLit);
 
     // The match and the ruler move with the arrows within the limits a drag has.
     tk::ControlDesc match;
     match.id = QStringLiteral("match");
     match.role = tk::ControlRole::Graphic;
-    match.name = QStringLiteral("Zapałka");
+    match.nameOf = [] { return Tr(QT_TRANSLATE_NOOP("TPedDosForm1", "Zapałka")); };
     match.drawsOwnMark = true;
     match.rectOf = [this] { return QRect(int(Match->X), int(Match->Y), kMatchW, kMatchH); };
     match.activate = [this] {
@@ -644,14 +689,14 @@ void TPedDosForm1::DescribeControls()
         Match->X = std::clamp(int(Match->X) + d.x(), kMatchMinX, kMatchMaxX);
         Match->Y = std::clamp(int(Match->Y) + d.y(), kMatchMinY, kMatchMaxY);
         // The string burns in the next frame when the match reaches it; until then the way.
-        Say(PedDosSpeech::MatchSentence(*this));
+        Say(QString::fromStdString(PedDosSpeech::MatchSentence(*this)));
         return true;
     };
     Controls->Add(match);
     tk::ControlDesc ruler;
     ruler.id = QStringLiteral("ruler");
     ruler.role = tk::ControlRole::Graphic;
-    ruler.name = QStringLiteral("Linijka");
+    ruler.nameOf = [] { return Tr(QT_TRANSLATE_NOOP("TPedDosForm1", "Linijka")); };
     ruler.drawsOwnMark = true;
     ruler.rectOf = [this] { return QRect(int(Ruler->X), int(Ruler->Y), kRulerW, kRulerH); };
     ruler.keys = [this](int key, Qt::KeyboardModifiers mods) {
@@ -665,7 +710,7 @@ void TPedDosForm1::DescribeControls()
             return false;
         Ruler->X = std::clamp(int(Ruler->X) + d.x(), kRulerMinX, kRulerMaxX);
         Ruler->Y = std::clamp(int(Ruler->Y) + d.y(), kRulerMinY, kRulerMaxY);
-        Say(PedDosSpeech::RulerSentence(*this));
+        Say(QString::fromStdString(PedDosSpeech::RulerSentence(*this)));
         return true;
     };
     Controls->Add(ruler);
@@ -681,7 +726,7 @@ void TPedDosForm1::DescribeControls()
         Controls->Add(d);
     };
     text(
-        "instruction", [] { return kInstruction; }, [] { return kInstructionRect; });
+        "instruction", [] { return Instruction(); }, [] { return kInstructionRect; });
     text(
         "sleds", [this] { return QString::fromStdString(PedDosSpeech::SledsSentence(*this)); },
         [this] {
@@ -700,7 +745,7 @@ void TPedDosForm1::DescribeControls()
             g == &RadioGroup2 ? "experimentCaption" : "massCaption", [box] { return box->title(); },
             [this, box] { return DesignRect(box); });
     }
-    Controls->SayOnOpen(kInstruction);
+    Controls->SayOnOpen(Instruction());
     for (QLabel* label : {Label2, Label1}) {
         tk::ControlDesc d;
         d.id = label == Label2 ? QStringLiteral("period") : QStringLiteral("mass");

@@ -94,6 +94,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void FormLaidOut() override;
+    void FormRetext() override;
 
 private:
     void DescribeControls();
@@ -101,7 +102,9 @@ private:
     void KeepItemsInsideFrames();
     // A screen reader hears the run's events: the string burnt, the sleds off and stopped.
     void SayWhatChanged();
-    void Say(const std::string& sentence);
+    void Say(const QString& sentence);
+    // The mass buttons' names for screen readers.
+    void SetMassNames();
     void MoveRulerToDrop(bool forward);
     struct Heard {
         int band = 1, movingL = 0, movingP = 0;

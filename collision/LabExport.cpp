@@ -1,5 +1,6 @@
 #include "LabExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <unistd.h>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace lab {
@@ -19,8 +21,8 @@ struct Kind {
     const char* suffix;
 };
 const Kind kKinds[] = {
-    {FileFormat::Xlsx, "Arkusz kalkulacyjny (*.xlsx)", "xlsx"},
-    {FileFormat::Csv, "Tekst CSV (*.csv)", "csv"},
+    {FileFormat::Xlsx, QT_TRANSLATE_NOOP("LabExport", "Arkusz kalkulacyjny (*.xlsx)"), "xlsx"},
+    {FileFormat::Csv, QT_TRANSLATE_NOOP("LabExport", "Tekst CSV (*.csv)"), "csv"},
 };
 
 const Kind& KindOf(FileFormat format)
@@ -34,8 +36,22 @@ const Kind& KindOf(FileFormat format)
 constexpr qint64 kChunk = 4096; // each write is checked on its own
 constexpr double kHeaderRowHeight = 64;
 constexpr double kColumnWidth = 16; // characters
-const char* const kSheetName = "Przebiegi";
+const char* const kSheetName = QT_TRANSLATE_NOOP("LabExport", "Przebiegi");
 const char* const kNumberFormat = "0.000";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("LabExport", text);
+}
+
+// The saved columns' headings in the lesson's language.
+std::vector<std::string> Headings()
+{
+    std::vector<std::string> headings;
+    for (const ExportColumn& c : ExportColumns())
+        headings.push_back(QCoreApplication::translate("LabModel", c.heading).toStdString());
+    return headings;
+}
 
 // A complete zip archive ends in its end-of-central-directory record.
 bool WholeZip(const QByteArray& bytes)
@@ -53,8 +69,8 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     // to the same checked writing as the CSV text.
     QTemporaryDir dir;
     if (!dir.isValid()) {
-        *error =
-            QStringLiteral("nie można utworzyć folderu tymczasowego (%1)").arg(dir.errorString());
+        *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można utworzyć folderu tymczasowego (%1)"))
+                     .arg(dir.errorString());
         return {};
     }
     const QString path = dir.filePath(QStringLiteral("przebiegi.xlsx"));
@@ -64,10 +80,11 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     options.tmpdir = tmp.data();
     lxw_workbook* book = workbook_new_opt(nativePath.constData(), &options);
     if (!book) {
-        *error = QStringLiteral("nie można utworzyć arkusza");
+        *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można utworzyć arkusza"));
         return {};
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, kSheetName);
+    const QByteArray sheetName = Tr(kSheetName).toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.constData());
     lxw_format* heading = workbook_add_format(book);
     format_set_bold(heading);
     format_set_text_wrap(heading);
@@ -79,8 +96,9 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     worksheet_set_row(sheet, 0, kHeaderRowHeight, nullptr);
     worksheet_set_column(sheet, 0, lxw_col_t(columns.size() - 1), kColumnWidth, nullptr);
     worksheet_freeze_panes(sheet, 1, 0);
+    const std::vector<std::string> headings = Headings();
     for (std::size_t c = 0; c < columns.size(); ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].heading, heading);
+        worksheet_write_string(sheet, 0, lxw_col_t(c), headings[c].c_str(), heading);
     lxw_row_t row = 1;
     for (const RunRow& r : table.Rows()) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -94,7 +112,7 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     }
     const lxw_error closed = workbook_close(book);
     if (closed != LXW_NO_ERROR) {
-        *error = QStringLiteral("nie można zbudować arkusza (%1)")
+        *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można zbudować arkusza (%1)"))
                      .arg(QString::fromUtf8(lxw_strerror(closed)));
         return {};
     }
@@ -103,7 +121,7 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     if (built.open(QIODevice::ReadOnly))
         bytes = built.readAll();
     if (!WholeZip(bytes)) {
-        *error = QStringLiteral("arkusz w folderze tymczasowym jest niepełny");
+        *error = Tr(QT_TRANSLATE_NOOP("LabExport", "arkusz w folderze tymczasowym jest niepełny"));
         return {};
     }
     return bytes;
@@ -114,15 +132,15 @@ QString Reason(int systemError)
     switch (systemError) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("na dysku zabrakło miejsca");
+        return Tr(QT_TRANSLATE_NOOP("LabExport", "na dysku zabrakło miejsca"));
     case EFBIG:
-        return QStringLiteral("plik byłby większy, niż pozwala system");
+        return Tr(QT_TRANSLATE_NOOP("LabExport", "plik byłby większy, niż pozwala system"));
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("brak uprawnień do zapisu w tym miejscu");
+        return Tr(QT_TRANSLATE_NOOP("LabExport", "brak uprawnień do zapisu w tym miejscu"));
     default:
-        return QStringLiteral("zapis się nie powiódł");
+        return Tr(QT_TRANSLATE_NOOP("LabExport", "zapis się nie powiódł"));
     }
 }
 
@@ -132,14 +150,14 @@ QString DialogFilters()
 {
     QStringList filters;
     for (const Kind& k : kKinds)
-        filters << QString::fromUtf8(k.filter);
+        filters << Tr(k.filter);
     return filters.join(QStringLiteral(";;"));
 }
 
 FileFormat FormatOf(const QString& chosenFilter, const QString& path)
 {
     for (const Kind& k : kKinds)
-        if (chosenFilter == QString::fromUtf8(k.filter))
+        if (chosenFilter == Tr(k.filter))
             return k.format;
     const QString suffix = QFileInfo(path).suffix();
     for (const Kind& k : kKinds)
@@ -162,7 +180,7 @@ QByteArray ExportBytes(const RunTable& table, FileFormat format, const CsvConven
 {
     if (format == FileFormat::Xlsx)
         return XlsxBytes(table, error);
-    return QByteArray::fromStdString(table.Csv(convention));
+    return QByteArray::fromStdString(table.Csv(convention, Headings()));
 }
 
 SaveFileSink::SaveFileSink(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {}
@@ -223,8 +241,9 @@ QString SaveRuns(const RunTable& table, FileFormat format, const CsvConvention& 
                  FileSink& sink, const QString& shownPath)
 {
     const auto failed = [&](const QString& why) {
-        return QStringLiteral("Nie można zapisać pliku %1: %2. Żaden plik nie został zmieniony; "
-                              "przebiegi pozostają w tabeli.")
+        return Tr(QT_TRANSLATE_NOOP("LabExport",
+                                    "Nie można zapisać pliku %1: %2. Żaden plik nie został "
+                                    "zmieniony; przebiegi pozostają w tabeli."))
             .arg(QDir::toNativeSeparators(shownPath), why);
     };
     QString error;
@@ -233,7 +252,8 @@ QString SaveRuns(const RunTable& table, FileFormat format, const CsvConvention& 
         return failed(error);
     if (!sink.Open())
         return failed(
-            QStringLiteral("nie można utworzyć pliku w tym folderze (%1)").arg(sink.ErrorString()));
+            Tr(QT_TRANSLATE_NOOP("LabExport", "nie można utworzyć pliku w tym folderze (%1)"))
+                .arg(sink.ErrorString()));
     const auto cancelled = [&] {
         // The system's own words for what failed, where it said; else the file's.
         const QString detail =
@@ -250,7 +270,8 @@ QString SaveRuns(const RunTable& table, FileFormat format, const CsvConvention& 
     if (!sink.Flush())
         return cancelled();
     if (!sink.Commit())
-        return failed(QStringLiteral("nie można zastąpić pliku (%1)").arg(sink.ErrorString()));
+        return failed(Tr(QT_TRANSLATE_NOOP("LabExport", "nie można zastąpić pliku (%1)"))
+                          .arg(sink.ErrorString()));
     return {};
 }
 

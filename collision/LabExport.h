@@ -62,8 +62,8 @@ private:
 };
 
 // Writes the table through `sink`. An empty text means success; otherwise the text says why,
-// in Polish, the sink was cancelled and the old file is untouched. `shownPath` names the file
-// in the message.
+// in the lesson's language, the sink was cancelled and the old file is untouched. `shownPath` names
+// the file in the message.
 QString SaveRuns(const RunTable& table, FileFormat format, const CsvConvention& convention,
                  FileSink& sink, const QString& shownPath);
 // The same through a SaveFileSink at `path`.

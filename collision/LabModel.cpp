@@ -101,46 +101,50 @@ RunRow RowOf(const carts::Event& impact)
 const std::vector<ExportColumn>& ExportColumns()
 {
     static const std::vector<ExportColumn> columns = {
-        {"Nr przebiegu", [](const RunRow& r) { return double(r.number); }, 0},
-        {"Masa wózka lewego [kg]", [](const RunRow& r) { return r.massLeft; }, kCsvDecimals},
-        {"Masa wózka prawego [kg]", [](const RunRow& r) { return r.massRight; }, kCsvDecimals},
-        {"Prędkość wózka lewego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vLeft; },
-         kCsvDecimals},
-        {"Prędkość wózka prawego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vRight; },
-         kCsvDecimals},
-        {"Współczynnik restytucji e", [](const RunRow& r) { return r.restitution; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Nr przebiegu"),
+         [](const RunRow& r) { return double(r.number); }, 0},
+        {QT_TRANSLATE_NOOP("LabModel", "Masa wózka lewego [kg]"),
+         [](const RunRow& r) { return r.massLeft; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Masa wózka prawego [kg]"),
+         [](const RunRow& r) { return r.massRight; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Prędkość wózka lewego przed zderzeniem [m/s]"),
+         [](const RunRow& r) { return r.vLeft; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Prędkość wózka prawego przed zderzeniem [m/s]"),
+         [](const RunRow& r) { return r.vRight; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Współczynnik restytucji e"),
+         [](const RunRow& r) { return r.restitution; }, kCsvDecimals},
         {QT_TRANSLATE_NOOP("LabModel", "Współczynnik odbicia zderzaków"),
          [](const RunRow& r) { return r.stopRestitution; }, kCsvDecimals},
-        {"Pęd wózka lewego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pLeft; },
-         kCsvDecimals},
-        {"Pęd wózka prawego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pRight; },
-         kCsvDecimals},
-        {"Pęd całkowity przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.PBefore(); },
-         kCsvDecimals},
-        {"Pęd wózka lewego po zderzeniu [kg·m/s]", [](const RunRow& r) { return r.pLeftAfter; },
-         kCsvDecimals},
-        {"Pęd wózka prawego po zderzeniu [kg·m/s]", [](const RunRow& r) { return r.pRightAfter; },
-         kCsvDecimals},
-        {"Pęd całkowity po zderzeniu [kg·m/s]", [](const RunRow& r) { return r.PAfter(); },
-         kCsvDecimals},
-        {"Prędkość wózka lewego po zderzeniu [m/s]", [](const RunRow& r) { return r.vLeftAfter; },
-         kCsvDecimals},
-        {"Prędkość wózka prawego po zderzeniu [m/s]", [](const RunRow& r) { return r.vRightAfter; },
-         kCsvDecimals},
-        {"Energia kinetyczna wózka lewego przed zderzeniem [J]",
+        {QT_TRANSLATE_NOOP("LabModel", "Pęd wózka lewego przed zderzeniem [kg·m/s]"),
+         [](const RunRow& r) { return r.pLeft; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Pęd wózka prawego przed zderzeniem [kg·m/s]"),
+         [](const RunRow& r) { return r.pRight; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Pęd całkowity przed zderzeniem [kg·m/s]"),
+         [](const RunRow& r) { return r.PBefore(); }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Pęd wózka lewego po zderzeniu [kg·m/s]"),
+         [](const RunRow& r) { return r.pLeftAfter; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Pęd wózka prawego po zderzeniu [kg·m/s]"),
+         [](const RunRow& r) { return r.pRightAfter; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Pęd całkowity po zderzeniu [kg·m/s]"),
+         [](const RunRow& r) { return r.PAfter(); }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Prędkość wózka lewego po zderzeniu [m/s]"),
+         [](const RunRow& r) { return r.vLeftAfter; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Prędkość wózka prawego po zderzeniu [m/s]"),
+         [](const RunRow& r) { return r.vRightAfter; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Energia kinetyczna wózka lewego przed zderzeniem [J]"),
          [](const RunRow& r) { return r.energyLeft; }, kCsvDecimals},
-        {"Energia kinetyczna wózka prawego przed zderzeniem [J]",
+        {QT_TRANSLATE_NOOP("LabModel", "Energia kinetyczna wózka prawego przed zderzeniem [J]"),
          [](const RunRow& r) { return r.energyRight; }, kCsvDecimals},
-        {"Energia kinetyczna całkowita przed zderzeniem [J]",
+        {QT_TRANSLATE_NOOP("LabModel", "Energia kinetyczna całkowita przed zderzeniem [J]"),
          [](const RunRow& r) { return r.energyBefore; }, kCsvDecimals},
-        {"Energia kinetyczna wózka lewego po zderzeniu [J]",
+        {QT_TRANSLATE_NOOP("LabModel", "Energia kinetyczna wózka lewego po zderzeniu [J]"),
          [](const RunRow& r) { return r.energyLeftAfter; }, kCsvDecimals},
-        {"Energia kinetyczna wózka prawego po zderzeniu [J]",
+        {QT_TRANSLATE_NOOP("LabModel", "Energia kinetyczna wózka prawego po zderzeniu [J]"),
          [](const RunRow& r) { return r.energyRightAfter; }, kCsvDecimals},
-        {"Energia kinetyczna całkowita po zderzeniu [J]",
+        {QT_TRANSLATE_NOOP("LabModel", "Energia kinetyczna całkowita po zderzeniu [J]"),
          [](const RunRow& r) { return r.energyAfter; }, kCsvDecimals},
-        {"Energia stracona w zderzeniu [J]", [](const RunRow& r) { return r.EnergyLoss(); },
-         kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Energia stracona w zderzeniu [J]"),
+         [](const RunRow& r) { return r.EnergyLoss(); }, kCsvDecimals},
         {QT_TRANSLATE_NOOP("LabModel", "Liczba zderzeń wózków"),
          [](const RunRow& r) { return double(r.impacts); }, 0},
     };
@@ -208,14 +212,15 @@ void AddField(std::string& out, const std::string& text)
 
 } // namespace
 
-std::string RunTable::Csv(const CsvConvention& convention) const
+std::string RunTable::Csv(const CsvConvention& convention,
+                          const std::vector<std::string>& headings) const
 {
     std::string out = "\xEF\xBB\xBF";
     const auto& columns = ExportColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0)
             out += convention.field;
-        AddField(out, columns[c].heading);
+        AddField(out, c < headings.size() ? headings[c] : columns[c].heading);
     }
     out += "\r\n";
     for (const RunRow& r : rows_) {

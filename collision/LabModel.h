@@ -117,7 +117,9 @@ public:
     bool Empty() const { return rows_.empty(); }
     // UTF-8 text (with its byte order mark, so spreadsheets take it as UTF-8): a header row,
     // then one line per run, in the given convention; a field holding a comma is quoted.
-    std::string Csv(const CsvConvention& convention) const;
+    // `headings`: the columns' headings in the file's language (none: the Polish ones).
+    std::string Csv(const CsvConvention& convention,
+                    const std::vector<std::string>& headings = {}) const;
 
 private:
     std::deque<RunRow> rows_;

@@ -4,11 +4,14 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Language.h"
+#include "NumberText.h"
 #include "ScaledStyle.h"
 
 #include <cmath>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,30 +55,58 @@ struct Column {
     const char* meaning;
 };
 const Column kColumns[] = {
-    {"m1", "masa wózka lewego [kg]"},
-    {"m2", "masa wózka prawego [kg]"},
-    {"v1", "prędkość wózka lewego przed zderzeniem [m/s]"},
-    {"v2", "prędkość wózka prawego przed zderzeniem [m/s]"},
-    {"e", "współczynnik restytucji"},
-    {"p", "pęd wózków przed zderzeniem [kgm/s]"},
-    {"p'", "pęd wózków po zderzeniu [kgm/s]"},
-    {"v1'", "prędkość wózka lewego po zderzeniu [m/s]"},
-    {"v2'", "prędkość wózka prawego po zderzeniu [m/s]"},
-    {"Ek", "energia kinetyczna przed zderzeniem [J]"},
-    {"Ek'", "energia kinetyczna po zderzeniu [J]"},
+    {"m1", QT_TRANSLATE_NOOP("TLabPanel", "masa wózka lewego [kg]")},
+    {"m2", QT_TRANSLATE_NOOP("TLabPanel", "masa wózka prawego [kg]")},
+    {"v1", QT_TRANSLATE_NOOP("TLabPanel", "prędkość wózka lewego przed zderzeniem [m/s]")},
+    {"v2", QT_TRANSLATE_NOOP("TLabPanel", "prędkość wózka prawego przed zderzeniem [m/s]")},
+    {"e", QT_TRANSLATE_NOOP("TLabPanel", "współczynnik restytucji")},
+    {"p", QT_TRANSLATE_NOOP("TLabPanel", "pęd wózków przed zderzeniem [kgm/s]")},
+    {"p'", QT_TRANSLATE_NOOP("TLabPanel", "pęd wózków po zderzeniu [kgm/s]")},
+    {"v1'", QT_TRANSLATE_NOOP("TLabPanel", "prędkość wózka lewego po zderzeniu [m/s]")},
+    {"v2'", QT_TRANSLATE_NOOP("TLabPanel", "prędkość wózka prawego po zderzeniu [m/s]")},
+    {QT_TRANSLATE_NOOP("TLabPanel", "Ek"),
+     QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna przed zderzeniem [J]")},
+    {QT_TRANSLATE_NOOP("TLabPanel", "Ek'"),
+     QT_TRANSLATE_NOOP("TLabPanel", "energia kinetyczna po zderzeniu [J]")},
     {"ez", QT_TRANSLATE_NOOP("TLabPanel", "współczynnik odbicia zderzaków")},
     {"n", QT_TRANSLATE_NOOP("TLabPanel", "liczba zderzeń wózków")},
 };
 
-QString Tenths(int tenths)
+QString Tr(const char* text)
 {
-    return QString::number(tenths / double(lab::kRestitutionSteps), 'f', 1);
+    return QCoreApplication::translate("TLabPanel", text);
 }
 
+// Numbers in the panel, with the screen's decimal separator.
 QString N2(double v)
 {
-    return QString::fromStdString(prediction::Fixed2(v));
+    return QString::fromStdString(tk::FixedText(v, 2, tk::ScreenSeparator()));
 }
+QString N1(double v)
+{
+    return QString::fromStdString(tk::FixedText(v, 1, tk::ScreenSeparator()));
+}
+QString Tenths(int tenths)
+{
+    return N1(tenths / double(lab::kRestitutionSteps));
+}
+
+struct ButtonTexts {
+    const char* text;
+    const char* name;
+};
+const ButtonTexts kPauseTexts{QT_TRANSLATE_NOOP("TLabPanel", "Pauza"),
+                              QT_TRANSLATE_NOOP("TLabPanel", "Pauza (P)")};
+const ButtonTexts kStepBackTexts{QT_TRANSLATE_NOOP("TLabPanel", "Krok wstecz"),
+                                 QT_TRANSLATE_NOOP("TLabPanel", "Krok wstecz o 20 ms (przecinek)")};
+const ButtonTexts kStepTexts{QT_TRANSLATE_NOOP("TLabPanel", "Krok"),
+                             QT_TRANSLATE_NOOP("TLabPanel", "Krok o 20 ms (kropka)")};
+const ButtonTexts kSlowTexts{"×¼", QT_TRANSLATE_NOOP("TLabPanel", "Zwolnienie ×¼ (Z)")};
+const ButtonTexts kSaveTexts{QT_TRANSLATE_NOOP("TLabPanel", "Zapisz"),
+                             QT_TRANSLATE_NOOP("TLabPanel", "Zapisz tabelę przebiegów")};
+const ButtonTexts kRestartTexts{
+    QT_TRANSLATE_NOOP("TLabPanel", "Od nowa"),
+    QT_TRANSLATE_NOOP("TLabPanel", "Od nowa: wózki na wybrane miejsca i prędkości")};
 
 } // namespace
 
@@ -92,75 +123,63 @@ TLabPanel::TLabPanel(tk::Form& form)
     Backdrop->setObjectName(QStringLiteral("labBackdrop"));
     put(Backdrop, kBackdropRect);
 
-    RestitutionLabel = new QLabel(QStringLiteral("Współczynnik restytucji e:"), &form);
+    RestitutionLabel = new QLabel(&form);
     put(RestitutionLabel, kRestitutionLabelRect);
     Restitution = new QSlider(Qt::Horizontal, &form);
     Restitution->setRange(0, lab::kRestitutionSteps);
     Restitution->setPageStep(1);
     Restitution->setTickPosition(QSlider::TicksBelow);
     Restitution->setFocusPolicy(Qt::TabFocus);
-    Restitution->setAccessibleName(QStringLiteral("Współczynnik restytucji"));
     put(Restitution, kRestitutionRect);
     RestitutionLabel->setBuddy(Restitution);
     RestitutionValue = new QLabel(&form);
     put(RestitutionValue, kRestitutionValueRect);
 
-    SpringyStops = new QCheckBox(tr("Zderzaki sprężynowe:"), &form);
+    SpringyStops = new QCheckBox(&form);
     SpringyStops->setFocusPolicy(Qt::TabFocus);
-    SpringyStops->setAccessibleName(tr("Zderzaki sprężynowe"));
     put(SpringyStops, kSpringyRect);
     StopRestitution = new QSlider(Qt::Horizontal, &form);
     StopRestitution->setRange(0, lab::kRestitutionSteps);
     StopRestitution->setPageStep(1);
     StopRestitution->setTickPosition(QSlider::TicksBelow);
     StopRestitution->setFocusPolicy(Qt::TabFocus);
-    StopRestitution->setAccessibleName(tr("Współczynnik odbicia zderzaków"));
     put(StopRestitution, kStopRestitutionRect);
     StopRestitutionValue = new QLabel(&form);
     put(StopRestitutionValue, kStopRestitutionValueRect);
 
-    const auto button = [&](const QString& text, const QString& name, const QRect& r) {
-        auto* b = new QPushButton(text, &form);
+    const auto button = [&](const QRect& r) {
+        auto* b = new QPushButton(&form);
         // Clicking leaves the keyboard where it was: Space still starts a run.
         b->setFocusPolicy(Qt::TabFocus);
-        b->setAccessibleName(name);
         put(b, r);
         return b;
     };
-    Pause = button(QStringLiteral("Pauza"), QStringLiteral("Pauza (P)"), kPauseRect);
+    Pause = button(kPauseRect);
     Pause->setCheckable(true);
-    StepBack = button(tr("Krok wstecz"), tr("Krok wstecz o 20 ms (przecinek)"), kStepBackRect);
-    Step = button(QStringLiteral("Krok"), QStringLiteral("Krok o 20 ms (kropka)"), kStepRect);
-    Slow = button(QStringLiteral("×¼"), QStringLiteral("Zwolnienie ×¼ (Z)"), kSlowRect);
+    StepBack = button(kStepBackRect);
+    Step = button(kStepRect);
+    Slow = button(kSlowRect);
     Slow->setCheckable(true);
     State = new QLabel(&form);
     State->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     put(State, kStateRect);
-    Save = button(QStringLiteral("Zapisz"), QStringLiteral("Zapisz tabelę przebiegów"), kSaveRect);
-    Restart = button(QStringLiteral("Od nowa"),
-                     QStringLiteral("Od nowa: wózki na wybrane miejsca i prędkości"), kRestartRect);
+    Save = button(kSaveRect);
+    Restart = button(kRestartRect);
 
     Table = new QTableWidget(0, int(std::size(kColumns)), &form);
-    for (int c = 0; c < int(std::size(kColumns)); ++c) {
-        auto* heading = new QTableWidgetItem(QString::fromUtf8(kColumns[c].heading));
-        const QString meaning = tr(kColumns[c].meaning);
-        heading->setToolTip(meaning);
-        heading->setData(Qt::AccessibleTextRole, meaning);
-        Table->setHorizontalHeaderItem(c, heading);
-    }
-    Table->setAccessibleName(QStringLiteral("Tabela przebiegów"));
-    Table->setAccessibleDescription(
-        tr("Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie"));
+    for (int c = 0; c < int(std::size(kColumns)); ++c)
+        Table->setHorizontalHeaderItem(c, new QTableWidgetItem);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setFocusPolicy(Qt::TabFocus);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     put(Table, kTableRect, kTableFontPx);
+    Retext();
     Rescale(1);
 
     QObject::connect(Restitution, &QSlider::valueChanged, [this](int v) {
-        RestitutionValue->setText(QString::number(v / double(lab::kRestitutionSteps), 'f', 1));
+        RestitutionValue->setText(Tenths(v));
         if (!showing_ && OnRestitution)
             OnRestitution(v);
     });
@@ -196,6 +215,34 @@ TLabPanel::TLabPanel(tk::Form& form)
     ShowStops(false, 0);
 }
 
+void TLabPanel::Retext()
+{
+    RestitutionLabel->setText(tr("Współczynnik restytucji e:"));
+    Restitution->setAccessibleName(tr("Współczynnik restytucji"));
+    RestitutionValue->setText(Tenths(Restitution->value()));
+    SpringyStops->setText(tr("Zderzaki sprężynowe:"));
+    SpringyStops->setAccessibleName(tr("Zderzaki sprężynowe"));
+    StopRestitution->setAccessibleName(tr("Współczynnik odbicia zderzaków"));
+    StopRestitutionValue->setText(Tenths(StopRestitution->value()));
+    for (const auto& [b, texts] :
+         {std::pair{Pause, &kPauseTexts}, std::pair{StepBack, &kStepBackTexts},
+          std::pair{Step, &kStepTexts}, std::pair{Slow, &kSlowTexts}, std::pair{Save, &kSaveTexts},
+          std::pair{Restart, &kRestartTexts}}) {
+        b->setText(b == Slow ? QString::fromUtf8(texts->text) : Tr(texts->text));
+        b->setAccessibleName(Tr(texts->name));
+    }
+    State->setText(StateText(Pause->isChecked(), Slow->isChecked()));
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+        QTableWidgetItem* heading = Table->horizontalHeaderItem(c);
+        heading->setText(Tr(kColumns[c].heading));
+        heading->setToolTip(Tr(kColumns[c].meaning));
+        heading->setData(Qt::AccessibleTextRole, Tr(kColumns[c].meaning));
+    }
+    Table->setAccessibleName(tr("Tabela przebiegów"));
+    Table->setAccessibleDescription(
+        tr("Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie"));
+}
+
 void TLabPanel::Rescale(double scale)
 {
     // What the style measures (slider, scroll bar, frames, margins) follows the scale, and so
@@ -225,7 +272,7 @@ QString TLabPanel::StateText(bool paused, bool slow)
 {
     QStringList words;
     if (paused)
-        words << QStringLiteral("Pauza");
+        words << tr("Pauza");
     if (slow)
         words << QStringLiteral("×¼");
     return words.join(QLatin1Char(' '));
@@ -235,8 +282,7 @@ void TLabPanel::ShowState(int restitutionTenths, bool paused, bool slow)
 {
     showing_ = true;
     Restitution->setValue(restitutionTenths);
-    RestitutionValue->setText(
-        QString::number(restitutionTenths / double(lab::kRestitutionSteps), 'f', 1));
+    RestitutionValue->setText(Tenths(restitutionTenths));
     Pause->setChecked(paused);
     Slow->setChecked(slow);
     Step->setEnabled(paused);
@@ -262,14 +308,14 @@ QStringList TLabPanel::RowTexts(const lab::RunRow& r)
             N2(r.massRight),
             N2(r.vLeft),
             N2(r.vRight),
-            QString::number(r.restitution, 'f', 1),
+            N1(r.restitution),
             N2(r.PBefore()),
             N2(r.PAfter()),
             N2(r.vLeftAfter),
             N2(r.vRightAfter),
             N2(r.energyBefore),
             N2(r.energyAfter),
-            QString::number(r.stopRestitution, 'f', 1),
+            N1(r.stopRestitution),
             QString::number(r.impacts)};
 }
 

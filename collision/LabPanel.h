@@ -36,6 +36,8 @@ public:
     std::function<void(int row)> OnChooseRun;
 
     void SetVisible(bool visible);
+    // Sets every text again in the current language (the numbers with its separator).
+    void Retext();
     // Follows the form's scale (window pixels per design pixel).
     void Rescale(double scale);
     bool Visible() const { return visible_; }

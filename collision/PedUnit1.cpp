@@ -2,12 +2,14 @@
 
 #include "Application.h"
 #include "LabExport.h"
+#include "Language.h"
 #include "NumberText.h"
 #include "Platform.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -44,8 +46,11 @@ constexpr Area kWeightArea{380, 30, 402, 58};
 constexpr Area kLeftSlider{6, 295, 86, 309};
 constexpr Area kRightSlider{710, 295, 790, 309};
 constexpr Area kLabSwitchArea{694, 118, 789, 137};
-// Saved CSV files follow the lesson's language, Polish.
-const lab::CsvConvention kLessonCsv = lab::CsvConventionFor("pl");
+// Saved CSV files follow the lesson's language.
+lab::CsvConvention LessonCsv()
+{
+    return lab::CsvConventionFor(std::string(tk::LanguageCode(tk::CurrentLanguage())));
+}
 
 // The image list, in index order.
 struct ImageSpec {
@@ -135,9 +140,10 @@ QFont SmallFont()
     return tk::PixelFont(tk::kSansFace, 9);
 }
 
+// Numbers on the scene, with the screen's decimal separator.
 QString Num2(double v)
 {
-    return QString::fromStdString(prediction::Fixed2(v));
+    return QString::fromStdString(tk::FixedText(v, 2, tk::ScreenSeparator()));
 }
 
 // A time tick's label: two decimals where they state it exactly, otherwise three.
@@ -146,7 +152,7 @@ QString TickText(double v)
     constexpr double kHundredths = 100;
     constexpr double kExact = 1e-9;
     const bool two = std::abs(v * kHundredths - std::round(v * kHundredths)) < kExact;
-    return QString::fromStdString(tk::FixedText(v, two ? 2 : 3));
+    return QString::fromStdString(tk::FixedText(v, two ? 2 : 3, tk::ScreenSeparator()));
 }
 
 // The sum of numbers as they are written with two decimals, so that the parts shown add up
@@ -658,9 +664,9 @@ void TPedForm1::DrawGraphs()
         return;
     }
     const bool lines = Running == 1 && std::isfinite(TimeSpan) && TimeSpan > 0;
-    const QString t = QStringLiteral("t(s)");
+    const QString t = tr("t(s)");
     c.PenWidth = kThinPen;
-    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, axisSpan_, kPosMax, t, QStringLiteral("x(m)"), c, false);
+    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, axisSpan_, kPosMax, t, tr("x(m)"), c, false);
     const int impactX = Trunc(Run.ImpactTime * Run.ScaleT);
     if (lines) {
         c.PenWidth = kLinePen;
@@ -682,8 +688,7 @@ void TPedForm1::DrawGraphs()
     }
 
     c.PenWidth = kThinPen;
-    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, axisSpan_, kVelMax, t, QStringLiteral("v(m/s)"), c,
-             true);
+    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, axisSpan_, kVelMax, t, tr("v(m/s)"), c, true);
     if (lines) {
         c.PenWidth = kLinePen;
         const int impact = Trunc(Run.ImpactTime * Run.ScaleT);
@@ -707,50 +712,44 @@ void TPedForm1::DrawLabLegend()
     c.FillRect(QRect(kLegendRightSample, QSize(kLegendSampleW, kLinePen)), kRightAfterColour);
     c.Font = ArialFont();
     c.FontColor = Qt::black;
-    c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), QStringLiteral("Po zderzeniu (jaśniej)"));
+    c.TextOut(kLegendAfterText.x(), kLegendAfterText.y(), tr("Po zderzeniu (jaśniej)"));
 }
 
 void TPedForm1::LabReadouts()
 {
-    const QString ms = QStringLiteral(" s");
     PutReadout(kTrackLength, kTrackLengthAt, kSmallRed,
-               QStringLiteral("długość toru = ") + Num2(carts::kTrackMetres) +
-                   QStringLiteral(" m"));
+               tr("długość toru = %1 m").arg(Num2(carts::kTrackMetres)));
     if (!Pair.Trace().empty())
-        PutReadout(kElapsed, kElapsedAt, kSmallRed,
-                   QStringLiteral("czas t = ") +
-                       QString::fromStdString(tk::FixedText(Pair.Time(), 3)) + ms);
+        PutReadout(
+            kElapsed, kElapsedAt, kSmallRed,
+            tr("czas t = %1 s")
+                .arg(QString::fromStdString(tk::FixedText(Pair.Time(), 3, tk::ScreenSeparator()))));
     const carts::Event* impact = Pair.FirstImpact();
     if (!impact)
         return;
     // All from the impact the carts made, as the table's row; each total is the sum of the
     // parts as they are written, so the lines add up.
     const lab::RunRow r = lab::RowOf(*impact);
-    const QString kgms = QStringLiteral(" kgm/s"), joule = QStringLiteral(" J");
     const double eBefore = ShownSum({r.energyLeft, r.energyRight});
     const double eAfter = ShownSum({r.energyLeftAfter, r.energyRightAfter});
     std::vector<std::pair<QString, QString>> lines = {
-        {kMomentumLeft,
-         QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(r.pLeft) + kgms},
-        {kMomentumRight,
-         QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(r.pRight) + kgms},
-        {kMomentumBefore, QStringLiteral("pęd wózków przed zderzeniem =") +
-                              Num2(ShownSum({r.pLeft, r.pRight})) + kgms},
-        {kMomentumLeftAfter,
-         QStringLiteral("pęd wózka lewego po zderzeniu =") + Num2(r.pLeftAfter) + kgms},
+        {kMomentumLeft, tr("pęd wózka lewego przed zderzeniem =%1 kgm/s").arg(Num2(r.pLeft))},
+        {kMomentumRight, tr("pęd wózka prawego przed zderzeniem =%1 kgm/s").arg(Num2(r.pRight))},
+        {kMomentumBefore,
+         tr("pęd wózków przed zderzeniem =%1 kgm/s").arg(Num2(ShownSum({r.pLeft, r.pRight})))},
+        {kMomentumLeftAfter, tr("pęd wózka lewego po zderzeniu =%1 kgm/s").arg(Num2(r.pLeftAfter))},
         {kMomentumRightAfter,
-         QStringLiteral("pęd wózka prawego po zderzeniu =") + Num2(r.pRightAfter) + kgms},
+         tr("pęd wózka prawego po zderzeniu =%1 kgm/s").arg(Num2(r.pRightAfter))},
         {kMomentumAfter,
-         QStringLiteral("pęd wózków po zderzeniu =") +
-             Num2(ShownSum({r.pLeftAfter, r.pRightAfter})) + kgms +
-             (impact->wall ? QStringLiteral(" (resztę przejęła wyrzutnia)") : QString())},
-        {kEnergyBefore, QStringLiteral("Ek przed: lewy %1 J + prawy %2 J = %3 J")
+         (impact->wall ? tr("pęd wózków po zderzeniu =%1 kgm/s (resztę przejęła wyrzutnia)")
+                       : tr("pęd wózków po zderzeniu =%1 kgm/s"))
+             .arg(Num2(ShownSum({r.pLeftAfter, r.pRightAfter})))},
+        {kEnergyBefore, tr("Ek przed: lewy %1 J + prawy %2 J = %3 J")
                             .arg(Num2(r.energyLeft), Num2(r.energyRight), Num2(eBefore))},
-        {kEnergyAfter, QStringLiteral("Ek po: lewy %1 J + prawy %2 J = %3 J")
+        {kEnergyAfter, tr("Ek po: lewy %1 J + prawy %2 J = %3 J")
                            .arg(Num2(r.energyLeftAfter), Num2(r.energyRightAfter), Num2(eAfter))}};
-    if (Num2(eBefore - eAfter) != QStringLiteral("0.00"))
-        lines.push_back(
-            {kEnergyLoss, QStringLiteral("strata energii =") + Num2(eBefore - eAfter) + joule});
+    if (prediction::Fixed2(eBefore - eAfter) != "0.00")
+        lines.push_back({kEnergyLoss, tr("strata energii =%1 J").arg(Num2(eBefore - eAfter))});
     for (std::size_t i = 0; i < lines.size(); ++i)
         PutReadout(lines[i].first, {kReadoutX, kReadoutTop + kReadoutStep * int(i)}, kSmallRed,
                    lines[i].second);
@@ -823,20 +822,18 @@ void TPedForm1::UpdateReadouts()
     const int nP = Pair.right.WeightCount;
     constexpr int kWeightGrams = 200;
     if (nL > 0)
-        PutReadout(kWeightsLeft, kWeightsLeftAt, kArialBlack,
-                   QStringLiteral("+%1g").arg(kWeightGrams * nL));
+        PutReadout(kWeightsLeft, kWeightsLeftAt, kArialBlack, tr("+%1g").arg(kWeightGrams * nL));
     if (nP > 0)
-        PutReadout(kWeightsRight, kWeightsRightAt, kArialBlack,
-                   QStringLiteral("+%1g").arg(kWeightGrams * nP));
+        PutReadout(kWeightsRight, kWeightsRightAt, kArialBlack, tr("+%1g").arg(kWeightGrams * nP));
     PutReadout(kMassLeft, kMassLeftAt, kArialRed,
-               QStringLiteral("M1=%1g").arg(kWeightGrams * nL + kWeightGrams));
+               tr("M1=%1g").arg(kWeightGrams * nL + kWeightGrams));
     PutReadout(kMassRight, kMassRightAt, kArialRed,
-               QStringLiteral("M2=%1g").arg(kWeightGrams * nP + kWeightGrams));
+               tr("M2=%1g").arg(kWeightGrams * nP + kWeightGrams));
     const double perSetting = 1.0 / carts::kSettingsPerMetrePerSecond;
-    const QString ms = QStringLiteral(" m/s");
-    PutReadout(kSpeedLeft, kSpeedLeftAt, kSmallRed, Num2(Pair.left.SpeedSetting * perSetting) + ms);
+    PutReadout(kSpeedLeft, kSpeedLeftAt, kSmallRed,
+               tr("%1 m/s").arg(Num2(Pair.left.SpeedSetting * perSetting)));
     PutReadout(kSpeedRight, kSpeedRightAt, kSmallRed,
-               Num2(Pair.right.SpeedSetting * perSetting) + ms);
+               tr("%1 m/s").arg(Num2(Pair.right.SpeedSetting * perSetting)));
     if (LabOpen) {
         // A run keeps its readouts, whatever is moved after it, until the next start.
         LabReadouts();
@@ -851,13 +848,12 @@ void TPedForm1::UpdateReadouts()
         constexpr double kWeightKg = 0.2;
         const double pL = (kWeightKg * nL + kWeightKg) * Run.VLeft;
         const double pP = (kWeightKg * nP + kWeightKg) * Run.VRight;
-        const QString unit = QStringLiteral(" kgm/s");
         PutReadout(kMomentumLeft, kMomentumLeftAt, kSmallRed,
-                   QStringLiteral("pęd wózka lewego przed zderzeniem =") + Num2(pL) + unit);
+                   tr("pęd wózka lewego przed zderzeniem =%1 kgm/s").arg(Num2(pL)));
         PutReadout(kMomentumRight, kMomentumRightAt, kSmallRed,
-                   QStringLiteral("pęd wózka prawego przed zderzeniem =") + Num2(pP) + unit);
+                   tr("pęd wózka prawego przed zderzeniem =%1 kgm/s").arg(Num2(pP)));
         PutReadout(kMomentumAfter, kMomentumAfterAt, kSmallRed,
-                   QStringLiteral("pęd wózków po zderzeniu =") + Num2(pL + pP) + unit);
+                   tr("pęd wózków po zderzeniu =%1 kgm/s").arg(Num2(pL + pP)));
     }
 }
 
@@ -936,11 +932,17 @@ void TPedForm1::DragKnob(bool left, double speed)
 
 namespace {
 // The window's instruction, said as it opens: the instruction panel's heading and the keys.
-const QString kInstruction = QStringLiteral(
+const char* const kInstruction = QT_TRANSLATE_NOOP(
+    "TPedForm1",
     "Zderzenia wózków. Wybierz wózek, ustal jego masę i położenie, potem Start albo klawisz S. "
     "Tab przechodzi między polami, strzałki zmieniają prędkość, L otwiera laboratorium.");
-const QString kHeading = QStringLiteral("Wybierz wózek, ustal jego masę i położenie.");
-const QString kPlaceCaption = QStringLiteral("Położenie początkowe");
+const char* const kHeading =
+    QT_TRANSLATE_NOOP("TPedForm1", "Wybierz wózek, ustal jego masę i położenie.");
+const char* const kPlaceCaption = QT_TRANSLATE_NOOP("TPedForm1", "Położenie początkowe");
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TPedForm1", text);
+}
 // Where the instruction panel writes them.
 constexpr QRect kHeadingRect(264, 10, 272, 13), kPlaceCaptionRect(316, 66, 118, 11);
 constexpr QRect kTrackRow(0, carts::kCartY, 800, carts::kCartHeight);
@@ -949,12 +951,12 @@ constexpr QRect kTrackRow(0, carts::kCartY, 800, carts::kCartHeight);
 void TPedForm1::DescribeControls()
 {
     Controls = new tk::ControlTable(this, [this](const QRectF& r) { return ToWidget(r); });
-    setAccessibleName(QStringLiteral("Zderzenia wózków")); // the window shows no title
-    auto add = [this](const char* id, tk::ControlRole role, const QString& name, const Area& a) {
+    setAccessibleName(tr("Zderzenia wózków")); // the window shows no title
+    auto add = [this](const char* id, tk::ControlRole role, const char* name, const Area& a) {
         tk::ControlDesc d;
         d.id = QString::fromLatin1(id);
         d.role = role;
-        d.name = name;
+        d.nameOf = [name] { return Tr(name); };
         d.rect = RectOf(a);
         d.drawsOwnMark = true;
         d.activate = [this, &a] { ClickAt(Middle(a), Qt::LeftButton); };
@@ -968,15 +970,16 @@ void TPedForm1::DescribeControls()
         d.id = QString::fromLatin1(id);
         d.role = R::StaticText;
         d.focusable = false;
-        d.name = text;
+        d.nameOf = [text = text] { return Tr(text); };
         d.rect = rect;
         Controls->Add(d);
     }
     tk::ControlDesc leftCart =
-        add("leftCart", R::RadioButton, QStringLiteral("Wózek lewy"), kLeftCartBox);
+        add("leftCart", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "Wózek lewy"), kLeftCartBox);
     leftCart.checked = [this] { return LeftSelected == 1; };
     Controls->Add(leftCart);
-    tk::ControlDesc weight = add("weight", R::Button, QStringLiteral("Odważnik 200g"), kWeightArea);
+    tk::ControlDesc weight =
+        add("weight", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Odważnik 200g"), kWeightArea);
     weight.secondary = [this] { ClickAt(Middle(kWeightArea), Qt::RightButton); };
     weight.keys = [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Plus) {
@@ -990,21 +993,23 @@ void TPedForm1::DescribeControls()
         return false;
     };
     Controls->Add(weight);
-    tk::ControlDesc rightCart =
-        add("rightCart", R::RadioButton, QStringLiteral("Wózek prawy"), kRightCartBox);
+    tk::ControlDesc rightCart = add("rightCart", R::RadioButton,
+                                    QT_TRANSLATE_NOOP("TPedForm1", "Wózek prawy"), kRightCartBox);
     rightCart.checked = [this] { return LeftSelected == 0; };
     Controls->Add(rightCart);
     auto atMiddle = [this] {
         return (LeftSelected == 1 ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 1;
     };
-    tk::ControlDesc launcher =
-        add("launcher", R::RadioButton, QStringLiteral("przy wyrzutni"), kLauncherBox);
+    tk::ControlDesc launcher = add("launcher", R::RadioButton,
+                                   QT_TRANSLATE_NOOP("TPedForm1", "przy wyrzutni"), kLauncherBox);
     launcher.checked = [atMiddle] { return !atMiddle(); };
     Controls->Add(launcher);
-    tk::ControlDesc middle = add("middle", R::RadioButton, QStringLiteral("na środku"), kMiddleBox);
+    tk::ControlDesc middle =
+        add("middle", R::RadioButton, QT_TRANSLATE_NOOP("TPedForm1", "na środku"), kMiddleBox);
     middle.checked = atMiddle;
     Controls->Add(middle);
-    tk::ControlDesc lab = add("lab", R::CheckBox, QStringLiteral("Laboratorium"), kLabSwitchArea);
+    tk::ControlDesc lab =
+        add("lab", R::CheckBox, QT_TRANSLATE_NOOP("TPedForm1", "Laboratorium"), kLabSwitchArea);
     lab.checked = [this] { return bool(LabOpen); };
     Controls->Add(lab);
     // The laboratory's own controls, in reading order, while it is open.
@@ -1041,8 +1046,8 @@ void TPedForm1::DescribeControls()
             LabPanel->Restitution->setValue(int(std::lround(v * lab::kRestitutionSteps)));
         };
         e.valueText = [this] {
-            return QString::fromStdString(
-                tk::FixedText(Restitution / double(lab::kRestitutionSteps), 1, tk::kComma));
+            return QString::fromStdString(tk::FixedText(
+                Restitution / double(lab::kRestitutionSteps), 1, tk::NativeSeparator()));
         };
         e.minimum = 0;
         e.maximum = 1;
@@ -1067,8 +1072,8 @@ void TPedForm1::DescribeControls()
             LabPanel->StopRestitution->setValue(int(std::lround(v * lab::kRestitutionSteps)));
         };
         e.valueText = [this] {
-            return QString::fromStdString(
-                tk::FixedText(StopRestitution / double(lab::kRestitutionSteps), 1, tk::kComma));
+            return QString::fromStdString(tk::FixedText(
+                StopRestitution / double(lab::kRestitutionSteps), 1, tk::NativeSeparator()));
         };
         e.minimum = 0;
         e.maximum = 1;
@@ -1083,8 +1088,9 @@ void TPedForm1::DescribeControls()
         tk::ControlDesc d;
         d.id = left ? QStringLiteral("leftSlider") : QStringLiteral("rightSlider");
         d.role = tk::ControlRole::Slider;
-        d.name = left ? QStringLiteral("Prędkość wózka lewego")
-                      : QStringLiteral("Prędkość wózka prawego");
+        d.nameOf = [this, left] {
+            return left ? tr("Prędkość wózka lewego") : tr("Prędkość wózka prawego");
+        };
         d.rect = RectOf(left ? kLeftSlider : kRightSlider);
         d.drawsOwnMark = true;
         auto setting = [this, left] {
@@ -1092,10 +1098,9 @@ void TPedForm1::DescribeControls()
         };
         d.value = [setting] { return double(setting()) / carts::kSettingsPerMetrePerSecond; };
         d.setValue = [this, left](double v) { DragKnob(left, v); };
-        d.valueText = [setting] {
-            return QString::fromStdString(tk::FixedText(
-                       double(setting()) / carts::kSettingsPerMetrePerSecond, 2, tk::kComma)) +
-                   QStringLiteral(" m/s");
+        d.valueText = [this, setting] {
+            return tr("%1 m/s").arg(QString::fromStdString(tk::FixedText(
+                double(setting()) / carts::kSettingsPerMetrePerSecond, 2, tk::NativeSeparator())));
         };
         d.enabled = [this, left] { return (left ? Pair.left.AtMiddle : Pair.right.AtMiddle) == 0; };
         d.minimum = 0;
@@ -1105,10 +1110,10 @@ void TPedForm1::DescribeControls()
         return d;
     };
     Controls->Add(slider(true));
-    Controls->Add(add("start", R::Button, QStringLiteral("Start"), kStartArea));
+    Controls->Add(add("start", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Start"), kStartArea));
     Controls->Add(slider(false));
     Instruments->DescribeChoices(*Controls); // under the graphs' titles, before Koniec
-    Controls->Add(add("koniec", R::Button, QStringLiteral("Koniec"), kKoniecArea));
+    Controls->Add(add("koniec", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Koniec"), kKoniecArea));
 
     DefineReadouts();
     Controls->AddReadouts(Readouts, &TPedForm1::SpokenReadout);
@@ -1144,14 +1149,14 @@ void TPedForm1::DescribeControls()
     legend.id = QStringLiteral("legend");
     legend.role = tk::ControlRole::StaticText;
     legend.focusable = false;
-    legend.name = QStringLiteral("Po zderzeniu (jaśniej)");
+    legend.nameOf = [this] { return tr("Po zderzeniu (jaśniej)"); };
     legend.rect = kLegendAfterRow;
     legend.visible = [this] { return RestitutionTenths() > 0; };
     Controls->Add(legend);
     Instruments->DescribeValues(*Controls);
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
     Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
-    Controls->SayOnOpen(kInstruction);
+    Controls->SayOnOpen(Tr(kInstruction));
 }
 
 void TPedForm1::DrawFocusMark()
@@ -1340,7 +1345,7 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
     const double span = seen.empty() ? axisSpan_ : 10 * RoundUp(tMax / 10, kLeastTimeStep);
     const carts::Event* impact = Pair.FirstImpact();
     const bool parted = Pair.RunTenths() > 0;
-    const QString t = QStringLiteral("t(s)");
+    const QString t = tr("t(s)");
     const auto lines = [&](bool position) {
         c.PenWidth = kLinePen;
         const int x0 = position ? kPosX0 : kVelX0, y0 = position ? kPosY0 : kVelY0;
@@ -1368,8 +1373,8 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
     // Each area shows its own graph unless another quantity is chosen for it.
     if (!Instruments->DrawsGraph(1)) {
         c.PenWidth = kThinPen;
-        DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, QStringLiteral("x(m)"), c,
-                 false, kLabPositionTicks);
+        DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, tr("x(m)"), c, false,
+                 kLabPositionTicks);
         // The track's far end.
         const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
         c.PenColor = Qt::black;
@@ -1379,7 +1384,7 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
     }
     if (!Instruments->DrawsGraph(0)) {
         c.PenWidth = kThinPen;
-        DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, QStringLiteral("v(m/s)"), c, true);
+        DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, tr("v(m/s)"), c, true);
         lines(false);
     }
     Instruments->DrawGraphs(c, Pair, axisSpan_,
@@ -1396,16 +1401,15 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
 void TPedForm1::SaveRuns()
 {
     if (LabRuns.Empty()) {
-        tk::platform().MessageBox(this, QStringLiteral("Zapisz"),
-                                  QStringLiteral("Tabela przebiegów jest jeszcze pusta."),
+        tk::platform().MessageBox(this, tr("Zapisz"), tr("Tabela przebiegów jest jeszcze pusta."),
                                   tk::MsgButtons::Ok, tk::MsgIcon::Information);
         return;
     }
     QString filter;
     const QString chosen = tk::platform().SaveFileName(
-        this, QStringLiteral("Zapisz tabelę przebiegów"),
+        this, tr("Zapisz tabelę przebiegów"),
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("przebiegi.xlsx")),
+            .filePath(tr("przebiegi.xlsx")),
         lab::DialogFilters(), &filter);
     if (chosen.isEmpty())
         return;
@@ -1413,15 +1417,14 @@ void TPedForm1::SaveRuns()
     const QString path = lab::WithSuffix(chosen, format);
     // The dialog asked about the name typed, not about the one with its suffix added.
     if (path != chosen && QFileInfo::exists(path) &&
-        tk::platform().MessageBox(this, QStringLiteral("Zapisz"),
-                                  QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?")
-                                      .arg(QDir::toNativeSeparators(path)),
-                                  tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
+        tk::platform().MessageBox(
+            this, tr("Zapisz"),
+            tr("Plik %1 już istnieje. Czy zastąpić go?").arg(QDir::toNativeSeparators(path)),
+            tk::MsgButtons::OkCancel, tk::MsgIcon::None) != tk::MsgResult::Ok)
         return;
-    const QString error = lab::SaveRuns(LabRuns, format, kLessonCsv, path);
+    const QString error = lab::SaveRuns(LabRuns, format, LessonCsv(), path);
     if (!error.isEmpty())
-        tk::platform().MessageBox(this, QStringLiteral("Błąd"), error, tk::MsgButtons::Ok,
-                                  tk::MsgIcon::None);
+        tk::platform().MessageBox(this, tr("Błąd"), error, tk::MsgButtons::Ok, tk::MsgIcon::None);
 }
 
 void TPedForm1::FormRescaled()
@@ -1430,6 +1433,24 @@ void TPedForm1::FormRescaled()
         LabPanel->Rescale(Scale());
     if (Instruments)
         Instruments->Rescale(Scale());
+}
+
+void TPedForm1::FormRetext()
+{
+    // The drawn texts are drawn from the readouts every frame; the laboratory's controls are
+    // real ones.
+    setAccessibleName(tr("Zderzenia wózków"));
+    if (LabPanel) {
+        LabPanel->Retext();
+        LabPanel->ShowRuns(LabRuns);
+    }
+    if (Instruments)
+        Instruments->Retext();
+    UpdateReadouts();
+    // The fonts start again from the design's sizes and step down where the new words need it.
+    LayoutFor(size());
+    if (Controls)
+        Controls->Refresh();
 }
 
 void TPedForm1::keyPressEvent(QKeyEvent* event)

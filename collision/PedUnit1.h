@@ -126,7 +126,7 @@ public:
         QColor colour;
     };
     std::vector<TextItem> Texts() const;
-    // A drawn readout for the ear: its numbers with a decimal comma and "minus".
+    // A drawn readout for the ear: its numbers as the language says them (tk::SpokenText).
     static QString SpokenReadout(const QString& drawn);
     // Steps 5 to 8 of a frame: the whole surface drawn afresh and shown (the surface composes
     // and shows only what differs from the frame before).
@@ -142,6 +142,7 @@ protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void FormRescaled() override;
+    void FormRetext() override;
 
 private:
     bool labelsSettled_ = false; // a frame has been drawn since the surface came up
