@@ -259,6 +259,11 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     LabPanel->OnChooseRun = [this](int row) { ChooseRun(row); };
     LabPanel->OnSave = [this] { SaveRuns(); };
     LabPanel->OnRestart = [this] { Restart(); };
+    Instruments = std::make_unique<TLabInstruments>(*this);
+    Instruments->OnChange = [this] {
+        UpdateReadouts();
+        DXTimer1->Wake();
+    };
     PedForm1 = this;
     DescribeControls();
     FormCreate();
@@ -832,6 +837,12 @@ void TPedForm1::UpdateReadouts()
     if (LabOpen) {
         // A run keeps its readouts, whatever is moved after it, until the next start.
         LabReadouts();
+        Instruments->Follow(Pair, Restitution);
+        if (Instruments->BarsShown()) // the energy bars take the impact's lines' place
+            for (const QString& id :
+                 {kMomentumLeft, kMomentumRight, kMomentumBefore, kMomentumLeftAfter,
+                  kMomentumRightAfter, kMomentumAfter, kEnergyBefore, kEnergyAfter, kEnergyLoss})
+                Readouts.Hide(id);
     } else if (Collided == 1) {
         // Masses as they are now, velocities as the prediction recorded them at the start.
         constexpr double kWeightKg = 0.2;
@@ -1009,8 +1020,19 @@ void TPedForm1::DescribeControls()
         d.focusable = focusable;
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             d.activate = [b] { b->click(); };
+        // The table would take a letter to search its cells: the window's keys come first.
+        if (w == LabPanel->Table)
+            d.keys = [this](int key, Qt::KeyboardModifiers mods) {
+                if ((key < Qt::Key_A || key > Qt::Key_Z) && key != Qt::Key_Period &&
+                    key != Qt::Key_Comma)
+                    return false;
+                QKeyEvent e(QEvent::KeyPress, key, mods);
+                keyPressEvent(&e);
+                return e.isAccepted();
+            };
         Controls->Add(d);
     };
+    Instruments->DescribeSwitches(*Controls);    // left of "Od nowa"
     real("labRestart", LabPanel->Restart, true); // beside the switch
     real("labRestitutionLabel", LabPanel->RestitutionLabel, false);
     {
@@ -1090,6 +1112,7 @@ void TPedForm1::DescribeControls()
     Controls->Add(slider(true));
     Controls->Add(add("start", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Start"), kStartArea));
     Controls->Add(slider(false));
+    Instruments->DescribeChoices(*Controls); // under the graphs' titles, before Koniec
     Controls->Add(add("koniec", R::Button, QT_TRANSLATE_NOOP("TPedForm1", "Koniec"), kKoniecArea));
 
     DefineReadouts();
@@ -1106,7 +1129,12 @@ void TPedForm1::DescribeControls()
         g.nameOf = [this, position] { return GraphSentence(position); };
         g.rect = position ? QRect(kPosX0, kPosY0 - kPosH, kPosW, kPosH)
                           : QRect(kVelX0, kVelY0 - kVelH, kVelW, 2 * kVelH);
-        g.visible = graphsShown;
+        // In the laboratory an area may show another quantity; it says so itself then.
+        const int area = position ? 1 : 0;
+        g.visible = [this, graphsShown, area] {
+            return graphsShown() &&
+                   !(LabOpen && Instruments->Chosen(area) != TLabInstruments::Default(area));
+        };
         Controls->Add(g);
     }
     // Where the carts are on the track, in metres from the left cart's start.
@@ -1125,6 +1153,7 @@ void TPedForm1::DescribeControls()
     legend.rect = kLegendAfterRow;
     legend.visible = [this] { return RestitutionTenths() > 0; };
     Controls->Add(legend);
+    Instruments->DescribeValues(*Controls);
     Controls->BindKey(Qt::Key_Escape, [this] { close(); });
     Controls->BindKey(Qt::Key_Space, [this] { StartRequested = 1; });
     Controls->SayOnOpen(Tr(kInstruction));
@@ -1151,6 +1180,7 @@ void TPedForm1::ToggleLab()
     LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
     LabPanel->ShowStops(SpringyStops, StopRestitution);
     LabPanel->SetVisible(LabOpen);
+    Instruments->SetVisible(LabOpen);
     if (!LabOpen)
         setFocus();
     UpdateReadouts();
@@ -1268,30 +1298,12 @@ namespace {
 
 // The laboratory's axes: the time axis in tenths of a round span that holds the whole run,
 // the velocity axis in quarters of a round span that holds the largest speed.
-constexpr double kRoundSteps[] = {1, 2, 2.5, 5};
 constexpr double kLeastTimeStep = 0.1;     // s: a time axis of at least a second
 constexpr double kLeastVelocityStep = 0.5; // m/s: a velocity axis of at least 2 m/s
-
-double RoundUp(double value, double least)
-{
-    value = std::max(value, least);
-    for (double decade = 0.01; decade < 1e6; decade *= 10)
-        for (double step : kRoundSteps)
-            if (step * decade >= value - 1e-12)
-                return step * decade;
-    return value;
-}
-
-constexpr double kLabPositionTop = 6.0; // m: the track, 5.73 m, and a little over
-constexpr int kLabPositionTicks = 6;
-constexpr double kLeftOrigin = carts::kLeftStartX;                      // px
-constexpr double kRightOrigin = carts::kLeftStartX + carts::kCartWidth; // px
-
-// Where a cart stands on the laboratory's track: its facing end, from that end at home.
-double TrackMetres(double x, bool left)
-{
-    return (x - (left ? kLeftOrigin : kRightOrigin)) / carts::kPxPerMetre;
-}
+using lab::RoundUp;
+using lab::TrackMetres;
+constexpr double kLabPositionTop = lab::kPositionTop;
+constexpr int kLabPositionTicks = lab::kPositionTicks;
 
 } // namespace
 
@@ -1358,20 +1370,32 @@ void TPedForm1::DrawLabGraphs(tk::Canvas& c)
             }
         }
     };
-    c.PenWidth = kThinPen;
-    DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, tr("x(m)"), c, false,
-             kLabPositionTicks);
-    // The track's far end.
-    const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
-    c.PenColor = Qt::black;
-    for (int x = kPosX0 + 4; x < kPosX0 + kPosW - kTimeAxisMargin; x += 8)
-        Line(c, x, end, x + 3, end);
-    lines(true);
-    c.PenWidth = kThinPen;
-    DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, tr("v(m/s)"), c, true);
-    lines(false);
+    // Each area shows its own graph unless another quantity is chosen for it.
+    if (!Instruments->DrawsGraph(1)) {
+        c.PenWidth = kThinPen;
+        DrawAxes(kPosX0, kPosY0, kPosW, kPosH, span, kLabPositionTop, t, tr("x(m)"), c, false,
+                 kLabPositionTicks);
+        // The track's far end.
+        const int end = kPosY0 - Trunc(carts::kTrackMetres * Run.ScaleY);
+        c.PenColor = Qt::black;
+        for (int x = kPosX0 + 4; x < kPosX0 + kPosW - kTimeAxisMargin; x += 8)
+            Line(c, x, end, x + 3, end);
+        lines(true);
+    }
+    if (!Instruments->DrawsGraph(0)) {
+        c.PenWidth = kThinPen;
+        DrawAxes(kVelX0, kVelY0, kVelW, kVelH, span, vTop, t, tr("v(m/s)"), c, true);
+        lines(false);
+    }
+    Instruments->DrawGraphs(c, Pair, axisSpan_,
+                            [&](int x0, int y0, int w, int h, double tMax, double yMax,
+                                const QString& label, bool symmetric, int ticks) {
+                                DrawAxes(x0, y0, w, h, tMax, yMax, t, label, c, symmetric, ticks);
+                                return QPointF(Run.ScaleT, Run.ScaleY);
+                            });
     if (parted)
         DrawLabLegend();
+    Instruments->Draw(c);
 }
 
 void TPedForm1::SaveRuns()
@@ -1407,6 +1431,8 @@ void TPedForm1::FormRescaled()
 {
     if (LabPanel)
         LabPanel->Rescale(Scale());
+    if (Instruments)
+        Instruments->Rescale(Scale());
 }
 
 void TPedForm1::FormRetext()
@@ -1418,6 +1444,8 @@ void TPedForm1::FormRetext()
         LabPanel->Retext();
         LabPanel->ShowRuns(LabRuns);
     }
+    if (Instruments)
+        Instruments->Retext();
     UpdateReadouts();
     // The fonts start again from the design's sizes and step down where the new words need it.
     LayoutFor(size());
@@ -1442,6 +1470,11 @@ void TPedForm1::keyPressEvent(QKeyEvent* event)
     }
     if (LabOpen && key == Qt::Key_Period) {
         LabStep();
+        return;
+    }
+    if (LabOpen && key == Qt::Key_W) {
+        // What the laboratory's instruments show now.
+        Controls->Say(Instruments->ValuesSentence(), QStringLiteral("values"));
         return;
     }
     if (LabOpen && key == Qt::Key_Comma) {

@@ -8,6 +8,7 @@
 #include "FrameTimer.h"
 #include "ImageList.h"
 #include "Input.h"
+#include "LabInstrumentsView.h"
 #include "LabModel.h"
 #include "LabPanel.h"
 #include "Prediction.h"
@@ -68,6 +69,8 @@ public:
     lab::LabClock LabClock1;
     lab::RunTable LabRuns;
     std::unique_ptr<TLabPanel> LabPanel;
+    // Vectors, centre of mass, energy bars and each graph's quantity (LabInstrumentsView.h).
+    std::unique_ptr<TLabInstruments> Instruments;
     void ToggleLab();
     void SetRestitution(int tenths);
     void ToggleLabPause();

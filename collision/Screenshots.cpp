@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <functional>
 
 namespace collision {
 
@@ -66,6 +67,32 @@ void LabRuns(TPedForm1& w)
     Click(w, 390, 40);
     Click(w, 390, 40);
     run(8);
+}
+
+// 0.4 kg at 2.00 m/s against 0.2 kg at 2.00 m/s with e = 0.5, the instruments chosen by `on`,
+// a few frames after the impact.
+void InstrumentRun(TPedForm1& w, int frames, const std::function<void(TLabInstruments&)>& on,
+                   int tenths = 5)
+{
+    Click(w, 700, 125);
+    w.SetRestitution(tenths);
+    Click(w, 390, 40);
+    on(*w.Instruments);
+    Click(w, 400, 300);
+    w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+    for (int i = 0; i < 1000 && w.Collided == 0; ++i)
+        w.DXTimer1Timer(kFrameMs);
+    for (int i = 0; i < frames; ++i)
+        w.DXTimer1Timer(kFrameMs);
+}
+
+void AllInstruments(TLabInstruments& i)
+{
+    i.SetVectors(true);
+    i.SetCentre(true);
+    i.SetEnergy(true);
+    i.Choose(0, lab::Quantity::Position);
+    i.Choose(1, lab::Quantity::Velocity);
 }
 
 // Springy stops: the left cart with two weights at 2.00 m/s and the empty right cart at
@@ -201,6 +228,35 @@ void Screenshots(const QString& folder)
         Shoot(w, folder, QStringLiteral("lab-met-again"));
     }
     {
+        // The instruments, each on its own and then all together.
+        const auto instrument = [&](const char* name, int frames,
+                                    const std::function<void(TLabInstruments&)>& on) {
+            TPedForm1 w;
+            InstrumentRun(w, frames, on);
+            Shoot(w, folder, QStringLiteral("lab-") + QString::fromLatin1(name));
+        };
+        instrument("vectors", 12, [](TLabInstruments& i) { i.SetVectors(true); });
+        {
+            // Coupled (e = 0), the pair rolling on together at 0.67 m/s.
+            TPedForm1 w;
+            InstrumentRun(
+                w, 40,
+                [](TLabInstruments& i) {
+                    i.SetVectors(true);
+                    i.SetCentre(true);
+                },
+                0);
+            Shoot(w, folder, QStringLiteral("lab-vectors-coupled"));
+        }
+        instrument("centre", 12, [](TLabInstruments& i) { i.SetCentre(true); });
+        instrument("energy", 12, [](TLabInstruments& i) { i.SetEnergy(true); });
+        instrument("graphs", 60, [](TLabInstruments& i) {
+            i.Choose(0, lab::Quantity::Momentum);
+            i.Choose(1, lab::Quantity::Energy);
+        });
+        instrument("all", 12, AllInstruments);
+    }
+    {
         TPedForm1 w;
         SpringyRun(w);
         Shoot(w, folder, QStringLiteral("lab-springy"));
@@ -222,6 +278,18 @@ void DesktopScaleScreenshots(const QString& folder)
         tk::SaveScreenshot(
             &w, size, folder,
             QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
+    }
+    {
+        // Every instrument at once, on the smallest screen.
+        TPedForm1 all;
+        InstrumentRun(all, 12, AllInstruments);
+        const QSize size(int(kDesign.width() / scale), int(kDesign.height() / scale));
+        all.LayoutFor(size);
+        QApplication::processEvents();
+        all.DrawFrame();
+        tk::SaveScreenshot(
+            &all, size, folder,
+            QStringLiteral("collision-lab-all-%1-at-%2").arg(kDesign.width()).arg(percent));
     }
     TPedForm1 springy;
     SpringyRun(springy);

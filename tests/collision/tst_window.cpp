@@ -1247,13 +1247,14 @@ void TestCollisionWindow::focusOrder()
     Keys(QStringLiteral("Return"));
     QVERIFY(w->LabOpen);
     seen.clear();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 11; ++i) {
         Keys(QStringLiteral("Tab"));
         seen << w->Controls->FocusedId();
     }
     // The steps are unavailable until the run is paused, the stops' e until they bounce.
-    QCOMPARE(seen, (QStringList{"labRestart", "labRestitution", "labPause", "labSlow", "labSpringy",
-                                "labSave", "labTable", "leftSlider"}));
+    QCOMPARE(seen, (QStringList{"labVectors", "labCentre", "labEnergy", "labRestart",
+                                "labRestitution", "labPause", "labSlow", "labSpringy", "labSave",
+                                "labTable", "leftSlider"}));
     Keys(QStringLiteral("Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"));
     QCOMPARE(w->focusWidget(), w->LabPanel->Restitution);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());

@@ -44,6 +44,9 @@ journey_lab() {
   step "a run and its energy loss"
   key s
   hear "Zderzenie po [0-9]+,[0-9]{2} s\. .* Energia przed: 0,80 J, po: 0,20 J, strata energii: 0,60 J" 12
+  step "what the instruments show, on request"
+  key w
+  hear "Czas t = [0-9]+,[0-9]{2} s\. Prędkości: lewy .* razem 0,00 kg·m/s\. Energia kinetyczna: .* stracona 0,[68]0 J\." 8
 }
 
 journey_quiz() {
