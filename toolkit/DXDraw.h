@@ -81,7 +81,16 @@ protected:
 
 private:
     QPoint ToSurface(QPointF pos) const;
-    void Allocate(double scale);
+    // Where the frame lies in the widget: in a full-screen form where the form lays the
+    // surface out in device pixels (the widget, in whole window pixels, may reach past it into
+    // the bars), elsewhere the whole widget; and how many device pixels that is.
+    QRectF FrameRect() const;
+    QSize FrameDevicePixels() const;
+    // A frame of `px` device pixels (none: the surface at `scale`) at `scale` device pixels per
+    // surface pixel.
+    void Allocate(double scale, QSize px = {});
+    // A frame of the device pixels the surface covers on screen.
+    void AllocateForScreen();
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
     // Composes `ops` inside `area` of `target`; `fromBase`: the held base stands for the

@@ -96,9 +96,16 @@ void Form::LayoutFor(QSize size)
 void Form::Relayout()
 {
     if (scaled_ && width() > 0 && height() > 0) {
-        scale_ = std::min(width() / double(design_.width()), height() / double(design_.height()));
-        origin_ = QPointF((width() - design_.width() * scale_) / 2,
-                          (height() - design_.height() * scale_) / 2);
+        // Fitted to the screen's device pixels: the window's own size is rounded to whole
+        // scaled pixels (911 for 1366 device pixels at 150 %), which would move the design off
+        // the centre.
+        const double dpr = devicePixelRatioF();
+        const QSize device = WindowDevicePixels(this);
+        const double fit = std::min(device.width() / double(design_.width()),
+                                    device.height() / double(design_.height()));
+        scale_ = fit / dpr;
+        origin_ = QPointF((device.width() - design_.width() * fit) / 2 / dpr,
+                          (device.height() - design_.height() * fit) / 2 / dpr);
     } else {
         scale_ = windowScale_;
         origin_ = {};
@@ -112,8 +119,7 @@ void Form::Relayout()
         // Every edge is rounded where it lies in the form, so a child that reaches its parent's
         // edge in the design reaches it at every scale; a grandchild then takes its place in
         // its parent from there.
-        const QRect g = Rounded(ToWidget(QRectF(DesignInForm(p.child))))
-                            .translated(-RoundedOrigin(p.child->parentWidget()));
+        const QRect g = PlacedRect(p.child).translated(-RoundedOrigin(p.child->parentWidget()));
         if (p.fontPx > 0) {
             // Fonts come in whole pixels: rounded down, so that a text grows no more than its
             // box does.
@@ -160,7 +166,55 @@ QPoint Form::RoundedOrigin(const QWidget* w) const
                                      [w](const Placement& p) { return p.child == w; });
     if (placed == placements_.end())
         return w->mapTo(this, QPoint(0, 0));
-    return Rounded(ToWidget(QRectF(DesignInForm(w)))).topLeft();
+    return PlacedRect(w).topLeft();
+}
+
+bool Form::TakesBars(const QWidget* child) const
+{
+    return std::find(barTargets_.begin(), barTargets_.end(), child) != barTargets_.end();
+}
+
+namespace {
+constexpr double kEdgeSlack = 1e-6; // an edge this close to a whole pixel lies on it
+}
+
+QRect Form::PlacedRect(const QWidget* child) const
+{
+    const QRect d = DesignInForm(child);
+    const QRectF w = ToWidget(QRectF(d));
+    QRect g = Rounded(w);
+    if (!scaled_ || !TakesBars(child))
+        return g;
+    // A surface's edge beside the bars lies inside a window pixel in general: the surface
+    // takes the whole pixel, and paints black what its drawing leaves of it.
+    if (d.left() <= 0)
+        g.setLeft(int(std::floor(w.left() + kEdgeSlack)));
+    if (d.top() <= 0)
+        g.setTop(int(std::floor(w.top() + kEdgeSlack)));
+    if (d.right() >= design_.width() - 1)
+        g.setRight(int(std::ceil(w.right() - kEdgeSlack)) - 1);
+    if (d.bottom() >= design_.height() - 1)
+        g.setBottom(int(std::ceil(w.bottom() - kEdgeSlack)) - 1);
+    return g;
+}
+
+QRect Form::DeviceRect(const QWidget* child) const
+{
+    const double dpr = devicePixelRatioF();
+    const QRect d = DesignInForm(child);
+    const QRectF design = ToWidget(QRectF(d));
+    const QRectF own(QPointF(child->mapTo(this, QPoint(0, 0))), QSizeF(child->size()));
+    const bool bars = scaled_;
+    const auto lies = [dpr](double edge) { return int(std::lround(edge * dpr)); };
+    const auto down = [dpr](double edge) { return int(std::floor(edge * dpr + kEdgeSlack)); };
+    const auto up = [dpr](double edge) { return int(std::ceil(edge * dpr - kEdgeSlack)); };
+    const int left = bars && d.left() <= 0 ? lies(design.left()) : down(own.left());
+    const int top = bars && d.top() <= 0 ? lies(design.top()) : down(own.top());
+    const int right =
+        bars && d.right() >= design_.width() - 1 ? lies(design.right()) : up(own.right());
+    const int bottom =
+        bars && d.bottom() >= design_.height() - 1 ? lies(design.bottom()) : up(own.bottom());
+    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
 }
 
 void Form::SetPixelSize(QWidget* w, int px)
@@ -310,11 +364,8 @@ bool Form::ToSurfaceFromBars(QMouseEvent* e)
         const QPoint d = ToDesign(e->position());
         const QPoint nearest(std::clamp(d.x(), 0, design_.width() - 1),
                              std::clamp(d.y(), 0, design_.height() - 1));
-        const auto takesBars = [this](const QWidget* w) {
-            return std::find(barTargets_.begin(), barTargets_.end(), w) != barTargets_.end();
-        };
         for (const Placement& p : placements_)
-            if (p.child && takesBars(p.child) && p.child->isVisibleTo(this) &&
+            if (p.child && TakesBars(p.child) && p.child->isVisibleTo(this) &&
                 p.rect.contains(nearest))
                 surface = p.child;
         if (!surface)

@@ -32,6 +32,11 @@ public:
     // those named here (drawing surfaces): an event there goes to that child, at its own
     // (off-child) position, and so does the rest of a press begun there.
     void RouteBarsTo(QWidget* child);
+    // Where a placed child's drawing lies in the form's device pixels: an edge on the design's
+    // edge of a full-screen form where the design's edge lies (beside the bars, so that both
+    // bars are alike to a device pixel), any other edge reaching as far as the child's own does.
+    // A child that takes the bars is placed to cover all of it (RouteBarsTo).
+    QRect DeviceRect(const QWidget* child) const;
     // A placed child's font at its design size (what its design rectangle is measured in).
     QFont DesignFont(const QWidget* child) const;
 
@@ -97,6 +102,9 @@ private:
     // A widget's top-left in the form's pixels, as its placement rounds it.
     QPoint RoundedOrigin(const QWidget* w) const;
     static QRect Rounded(const QRectF& r);
+    // Where a placed child stands in the form's pixels.
+    QRect PlacedRect(const QWidget* child) const;
+    bool TakesBars(const QWidget* child) const;
     static void SetPixelSize(QWidget* w, int px);
     void EnsureLayer();
     // An event in the black bars to the child that takes them (RouteBarsTo); true when it

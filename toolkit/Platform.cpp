@@ -8,7 +8,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <cmath>
 
@@ -119,6 +122,31 @@ void FixWindowSize(QWidget* window, QSize size)
         window->resize(size);
     else
         window->setFixedSize(size);
+}
+
+QSize WindowDevicePixels(const QWidget* window)
+{
+    const double dpr = window->devicePixelRatioF();
+    const QSize scaled(int(std::lround(window->width() * dpr)),
+                       int(std::lround(window->height() * dpr)));
+    // Only a size the window's own rounds to (a window laid out unshown for another size
+    // keeps that one).
+    const auto holds = [window, dpr](QSize device) {
+        return QSize(int(std::lround(device.width() / dpr)),
+                     int(std::lround(device.height() / dpr))) == window->size();
+    };
+    if (!window->isWindow())
+        return scaled;
+    // A full-screen window has its screen's pixels, whether the window manager has sized it
+    // yet or not.
+    const QScreen* screen = window->screen();
+    if (window->isFullScreen() && screen && screen->handle() &&
+        holds(screen->handle()->geometry().size()))
+        return screen->handle()->geometry().size();
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->handle() && holds(handle->handle()->geometry().size()))
+        return handle->handle()->geometry().size();
+    return scaled;
 }
 
 void BringToFront(QWidget* window)

@@ -99,5 +99,9 @@ namespace tk {
 // there they are skipped instead of warned about.
 void FixWindowSize(QWidget* window, QSize size);
 void BringToFront(QWidget* window);
+// A top-level window's size in the device pixels it has on the screen: Qt rounds a window's
+// size to whole scaled pixels (a full-screen window of 1366 device pixels is 911 at 150 %),
+// the platform layer keeps its own.
+QSize WindowDevicePixels(const QWidget* window);
 
 } // namespace tk
