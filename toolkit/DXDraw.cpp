@@ -448,14 +448,13 @@ void DXDraw::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const double dpr = devicePixelRatioF();
     const QRectF frame = FrameRect();
-    // What the widget holds beyond its drawing lies in the bars: black, and the drawing over
-    // the pixels it shares with them.
+    // The widget's pixels wholly inside the drawing.
     const QRect inside(
         QPoint(int(std::ceil(frame.left() - 1e-6)), int(std::ceil(frame.top() - 1e-6))),
         QPoint(int(std::floor(frame.right() + 1e-6)) - 1,
                int(std::floor(frame.bottom() + 1e-6)) - 1));
-    for (const QRect& r : event->region().subtracted(QRegion(inside)))
-        p.fillRect(r, Qt::black);
+    if (const QRegion beyond = event->region().subtracted(QRegion(inside)); !beyond.isEmpty())
+        PaintBeyondFrame(p, frame, beyond);
     if (front_.size() == FrameDevicePixels()) {
         // The frame has the window's own pixels: copy only what is asked for, in strips (see
         // Compose).
@@ -476,6 +475,33 @@ void DXDraw::paintEvent(QPaintEvent* event)
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(frame, front_);
+}
+
+void DXDraw::PaintBeyondFrame(QPainter& p, const QRectF& frame, const QRegion& area) const
+{
+    // The widget's whole pixels may reach a little past its drawing: black beside the bars;
+    // on any other side the drawing's edge drawn on, to meet what lies next to it.
+    p.save();
+    p.setClipRegion(area);
+    p.fillRect(rect(), Qt::black);
+    const auto* form = qobject_cast<const Form*>(parentWidget());
+    const Qt::Edges bars = form ? form->BarEdges(this) : Qt::Edges();
+    const QRectF all(rect());
+    const QSizeF px(front_.width(), front_.height());
+    if (!(bars & Qt::LeftEdge) && frame.left() > all.left())
+        p.drawImage(QRectF(all.left(), frame.top(), frame.left() - all.left(), frame.height()),
+                    front_, QRectF(0, 0, 1, px.height()));
+    if (!(bars & Qt::RightEdge) && frame.right() < all.right())
+        p.drawImage(QRectF(frame.right(), frame.top(), all.right() - frame.right(), frame.height()),
+                    front_, QRectF(px.width() - 1, 0, 1, px.height()));
+    if (!(bars & Qt::TopEdge) && frame.top() > all.top())
+        p.drawImage(QRectF(frame.left(), all.top(), frame.width(), frame.top() - all.top()), front_,
+                    QRectF(0, 0, px.width(), 1));
+    if (!(bars & Qt::BottomEdge) && frame.bottom() < all.bottom())
+        p.drawImage(
+            QRectF(frame.left(), frame.bottom(), frame.width(), all.bottom() - frame.bottom()),
+            front_, QRectF(0, px.height() - 1, px.width(), 1));
+    p.restore();
 }
 
 void DXDraw::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -91,6 +92,7 @@ private:
     void Allocate(double scale, QSize px = {});
     // A frame of the device pixels the surface covers on screen.
     void AllocateForScreen();
+    void PaintBeyondFrame(QPainter& p, const QRectF& frame, const QRegion& area) const;
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
     // Composes `ops` inside `area` of `target`; `fromBase`: the held base stands for the

@@ -19,6 +19,26 @@
 
 namespace tk {
 
+namespace {
+constexpr double kEdgeSlack = 1e-6; // an edge this close to a whole pixel lies on it
+}
+
+class BarCurtain : public QWidget {
+public:
+    explicit BarCurtain(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QRectF black; // in the curtain's pixels
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(black, Qt::black);
+    }
+};
+
 Form::Form(QSize designSize, QWidget* parent) : QWidget(parent), design_(designSize)
 {
     resize(design_);
@@ -75,6 +95,8 @@ void Form::EnterFullScreen()
     setAutoFillBackground(false);
     if (const QScreen* s = screen())
         setGeometry(s->geometry());
+    while (curtains_.size() < 4)
+        curtains_.emplace_back(new BarCurtain(this));
     showFullScreen();
     Relayout();
 }
@@ -131,6 +153,7 @@ void Form::Relayout()
         p.child->setGeometry(g);
         p.shownPx = p.child->font().pixelSize();
     }
+    PlaceCurtains();
     FitTexts();
     FormLaidOut();
     if (hasLayer_)
@@ -169,31 +192,61 @@ QPoint Form::RoundedOrigin(const QWidget* w) const
     return PlacedRect(w).topLeft();
 }
 
+void Form::PlaceCurtains()
+{
+    if (curtains_.empty())
+        return;
+    const double dpr = devicePixelRatioF();
+    const QRectF design = ToWidget(QRectF(QPointF(0, 0), QSizeF(design_)));
+    const QRect device = Rounded(QRectF(design.topLeft() * dpr, design.size() * dpr));
+    const double left = device.left() / dpr, top = device.top() / dpr;
+    const double right = (device.right() + 1) / dpr, bottom = (device.bottom() + 1) / dpr;
+    const int w = width(), h = height();
+    const auto whole = [](double edge) { return int(std::ceil(edge - kEdgeSlack)); };
+    const auto part = [](double edge) { return int(std::floor(edge + kEdgeSlack)); };
+    // Left, right, top and bottom: where each curtain stands and what of it is black.
+    const QRect at[] = {
+        QRect(0, 0, whole(left), h), QRect(QPoint(part(right), 0), QPoint(w - 1, h - 1)),
+        QRect(0, 0, w, whole(top)), QRect(QPoint(0, part(bottom)), QPoint(w - 1, h - 1))};
+    const QRectF black[] = {QRectF(0, 0, left, h), QRectF(right - part(right), 0, w - right, h),
+                            QRectF(0, 0, w, top), QRectF(0, bottom - part(bottom), w, h - bottom)};
+    for (std::size_t i = 0; i < curtains_.size() && i < std::size(at); ++i) {
+        BarCurtain* c = curtains_[i];
+        if (!c)
+            continue;
+        if (!scaled_ || at[i].isEmpty() || black[i].isEmpty()) {
+            c->hide();
+            continue;
+        }
+        c->black = black[i];
+        c->setGeometry(at[i]);
+        c->raise();
+        c->show();
+        c->update();
+    }
+}
+
 bool Form::TakesBars(const QWidget* child) const
 {
     return std::find(barTargets_.begin(), barTargets_.end(), child) != barTargets_.end();
 }
 
-namespace {
-constexpr double kEdgeSlack = 1e-6; // an edge this close to a whole pixel lies on it
-}
-
 QRect Form::PlacedRect(const QWidget* child) const
 {
-    const QRect d = DesignInForm(child);
-    const QRectF w = ToWidget(QRectF(d));
+    const QRectF w = ToWidget(QRectF(DesignInForm(child)));
     QRect g = Rounded(w);
-    if (!scaled_ || !TakesBars(child))
+    if (!TakesBars(child))
         return g;
     // A surface's edge beside the bars lies inside a window pixel in general: the surface
     // takes the whole pixel, and paints black what its drawing leaves of it.
-    if (d.left() <= 0)
+    const Qt::Edges bars = BarEdges(child);
+    if (bars & Qt::LeftEdge)
         g.setLeft(int(std::floor(w.left() + kEdgeSlack)));
-    if (d.top() <= 0)
+    if (bars & Qt::TopEdge)
         g.setTop(int(std::floor(w.top() + kEdgeSlack)));
-    if (d.right() >= design_.width() - 1)
+    if (bars & Qt::RightEdge)
         g.setRight(int(std::ceil(w.right() - kEdgeSlack)) - 1);
-    if (d.bottom() >= design_.height() - 1)
+    if (bars & Qt::BottomEdge)
         g.setBottom(int(std::ceil(w.bottom() - kEdgeSlack)) - 1);
     return g;
 }
@@ -201,20 +254,25 @@ QRect Form::PlacedRect(const QWidget* child) const
 QRect Form::DeviceRect(const QWidget* child) const
 {
     const double dpr = devicePixelRatioF();
+    const QRectF design = ToWidget(QRectF(DesignInForm(child)));
+    return Rounded(QRectF(design.topLeft() * dpr, design.size() * dpr));
+}
+
+Qt::Edges Form::BarEdges(const QWidget* child) const
+{
+    Qt::Edges edges;
+    if (!scaled_)
+        return edges;
     const QRect d = DesignInForm(child);
-    const QRectF design = ToWidget(QRectF(d));
-    const QRectF own(QPointF(child->mapTo(this, QPoint(0, 0))), QSizeF(child->size()));
-    const bool bars = scaled_;
-    const auto lies = [dpr](double edge) { return int(std::lround(edge * dpr)); };
-    const auto down = [dpr](double edge) { return int(std::floor(edge * dpr + kEdgeSlack)); };
-    const auto up = [dpr](double edge) { return int(std::ceil(edge * dpr - kEdgeSlack)); };
-    const int left = bars && d.left() <= 0 ? lies(design.left()) : down(own.left());
-    const int top = bars && d.top() <= 0 ? lies(design.top()) : down(own.top());
-    const int right =
-        bars && d.right() >= design_.width() - 1 ? lies(design.right()) : up(own.right());
-    const int bottom =
-        bars && d.bottom() >= design_.height() - 1 ? lies(design.bottom()) : up(own.bottom());
-    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
+    if (d.left() <= 0)
+        edges |= Qt::LeftEdge;
+    if (d.top() <= 0)
+        edges |= Qt::TopEdge;
+    if (d.right() >= design_.width() - 1)
+        edges |= Qt::RightEdge;
+    if (d.bottom() >= design_.height() - 1)
+        edges |= Qt::BottomEdge;
+    return edges;
 }
 
 void Form::SetPixelSize(QWidget* w, int px)
