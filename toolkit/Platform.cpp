@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <private/qwindow_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
@@ -147,6 +148,66 @@ QSize WindowDevicePixels(const QWidget* window)
     if (handle && handle->handle() && holds(handle->handle()->geometry().size()))
         return handle->handle()->geometry().size();
     return scaled;
+}
+
+namespace {
+QPlatformWindow* NativeOf(const QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    return handle ? handle->handle() : nullptr;
+}
+} // namespace
+
+QMargins FrameMarginsInDevicePixels(const QWidget* window)
+{
+    const QPlatformWindow* native = NativeOf(window);
+    return native ? native->frameMargins() : QMargins();
+}
+
+QPoint FramePositionInDevicePixels(const QWidget* window)
+{
+    const QPlatformWindow* native = NativeOf(window);
+    if (!native) {
+        const double dpr = window->devicePixelRatioF();
+        const QPoint p = window->frameGeometry().topLeft();
+        return {int(std::lround(p.x() * dpr)), int(std::lround(p.y() * dpr))};
+    }
+    const QMargins m = native->frameMargins();
+    return native->geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+bool MoveFrameToDevicePixel(QWidget* window, QPoint device)
+{
+    QPlatformWindow* native = NativeOf(window);
+    if (Headless() || !native || !window->isVisible())
+        return false;
+    // The platform's geometry is the window's own, inside the frame: known only once the
+    // window manager has framed the window.
+    const QMargins m = native->frameMargins();
+    if (m.isNull())
+        return false;
+    const double dpr = window->devicePixelRatioF();
+    const QRect g(device + QPoint(m.left(), m.top()),
+                  QSize(qRound(window->width() * dpr), qRound(window->height() * dpr)));
+    qt_window_private(window->windowHandle())->positionPolicy =
+        QWindowPrivate::WindowFrameExclusive;
+    native->setGeometry(g);
+    return true;
+}
+
+QSize ScaledSizeWithin(QSize device, double dpr)
+{
+    // Qt gives a window of n scaled pixels qRound(n * dpr) device pixels, and asks the window
+    // manager for sizes in steps of qRound(dpr) device pixels from none (its size increment of
+    // one scaled pixel); a window manager that keeps to the steps takes any other size down.
+    const int step = std::abs(dpr - 1) < 1e-9 ? 1 : std::max(1, qRound(dpr));
+    const auto within = [dpr, step](int px) {
+        int n = int(std::floor((px + 0.5) / dpr));
+        while (n > 0 && (qRound(n * dpr) > px || qRound(n * dpr) % step != 0))
+            --n;
+        return n;
+    };
+    return {within(device.width()), within(device.height())};
 }
 
 void BringToFront(QWidget* window)
