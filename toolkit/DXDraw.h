@@ -136,6 +136,7 @@ private:
     mutable TileCache tiles_;
     Canvas canvas_;
     bool hand_ = false;
+    int words_ = 0; // the pictures' words the frame was composed in (Picture::WordsStamp)
 };
 
 } // namespace tk

@@ -1,9 +1,15 @@
 #include "Picture.h"
 
+#include "Language.h"
+#include "PictureWords.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -19,6 +25,99 @@ void WarnUnreadable(const QString& path, const QString& why = {})
         qWarning("Picture \"%s\" cannot be read", qUtf8Printable(path));
     else
         qWarning("Picture \"%s\" cannot be read: %s", qUtf8Printable(path), qUtf8Printable(why));
+}
+// Counts the changes of the program's translations: Qt tells the application object of each
+// translator installed or removed.
+int g_translations = 0;
+
+class TranslationsWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++g_translations;
+        return false;
+    }
+};
+
+// 0 for Polish, drawn from the sources; otherwise the language and the translations' count.
+int CurrentWords()
+{
+    static QPointer<QObject> watch;
+    if (!watch && QCoreApplication::instance()) {
+        watch = new TranslationsWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+    const Language language = CurrentLanguage();
+    if (language == Language::Polish)
+        return 0;
+    return g_translations * 4 + int(language);
+}
+
+// Parsed once per program run and language: windows that open again reuse their pictures.
+std::shared_ptr<QSvgRenderer> PolishSvg(const QString& path)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    auto& svg = parsed[path];
+    if (!svg) {
+        // Drawn from the source itself, unless it asks for words drawn as outlines.
+        QFile file(path);
+        const QByteArray source = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray drawn = TranslatedSvg(source, {});
+        svg = drawn == source ? std::make_shared<QSvgRenderer>(path)
+                              : std::make_shared<QSvgRenderer>(drawn);
+    }
+    return svg->isValid() ? svg : nullptr;
+}
+
+std::shared_ptr<QSvgRenderer> SvgInWords(const QString& path, int words)
+{
+    if (words == 0)
+        return PolishSvg(path);
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    static int parsedIn = 0;
+    if (parsedIn != words) {
+        parsed.clear();
+        parsedIn = words;
+    }
+    auto& svg = parsed[path];
+    if (!svg) {
+        QFile file(path);
+        const QByteArray source = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray translated = TranslatedSvg(source, TranslatePictureWords);
+        if (translated == source) // no words, or none translated: the Polish picture
+            svg = PolishSvg(path);
+        else
+            svg = std::make_shared<QSvgRenderer>(translated);
+        if (!svg || !svg->isValid()) {
+            qWarning("Picture \"%s\" cannot be drawn in its translated words",
+                     qUtf8Printable(path));
+            svg = PolishSvg(path);
+        }
+    }
+    return svg;
+}
+
+// "name_uk.png" for "name.png" in Ukrainian, where there is one.
+QString InLanguage(const QString& path, Language language)
+{
+    if (language == Language::Polish)
+        return path;
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    if (dot <= 0)
+        return path;
+    const QString code = QString::fromLatin1(LanguageCode(language).data(),
+                                             qsizetype(LanguageCode(language).size()));
+    const QString own = path.left(dot) + QLatin1Char('_') + code + path.mid(dot);
+    return QFile::exists(own) ? own : path;
+}
+
+QString Larger(const QString& path)
+{
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    const QString larger = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+    return dot > 0 && QFile::exists(larger) ? larger : QString();
 }
 } // namespace
 
@@ -42,14 +141,10 @@ void Picture::Load(const QString& path)
 {
     path_ = path;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        // Parsed once per program run: windows that open again reuse their pictures.
-        static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
-        auto& svg = parsed[path];
-        if (!svg)
-            svg = std::make_shared<QSvgRenderer>(path);
-        if (svg->isValid()) {
-            svg_ = svg;
-            size_ = svg_->defaultSize();
+        if (const auto svg = PolishSvg(path)) {
+            svgFile_ = true;
+            size_ = svg->defaultSize();
+            Choose();
         } else {
             WarnUnreadable(path);
         }
@@ -61,13 +156,44 @@ void Picture::Load(const QString& path)
     if (size.isValid()) {
         size_ = size;
         rasterFile_ = true;
-        const int dot = int(path.lastIndexOf(QLatin1Char('.')));
-        const QString larger = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
-        if (dot > 0 && QFile::exists(larger))
-            path2x_ = larger;
+        Choose();
     } else {
         WarnUnreadable(path, reader.errorString());
     }
+}
+
+void Picture::Choose() const
+{
+    stamp_ = CurrentWords();
+    cache_.clear();
+    if (svgFile_) {
+        svg_ = SvgInWords(path_, stamp_);
+        return;
+    }
+    const QString file = InLanguage(path_, CurrentLanguage());
+    if (file != file_) {
+        file_ = file;
+        file2x_ = Larger(file);
+        raster_.reset();
+        raster2x_.reset();
+    }
+}
+
+void Picture::FollowWords() const
+{
+    if ((svgFile_ || rasterFile_) && stamp_ != CurrentWords())
+        Choose();
+}
+
+int Picture::CurrentWordsStamp()
+{
+    return CurrentWords();
+}
+
+int Picture::WordsStamp() const
+{
+    FollowWords();
+    return stamp_;
 }
 
 bool Picture::IsNull() const
@@ -79,7 +205,7 @@ const QImage& Picture::Raster(bool larger) const
 {
     auto& kept = larger ? raster2x_ : raster_;
     if (!kept) {
-        const QString& path = larger ? path2x_ : path_;
+        const QString& path = larger ? file2x_ : file_;
         static QHash<QString, std::shared_ptr<const QImage>> decoded;
         auto& image = decoded[path];
         if (!image) {
@@ -104,6 +230,7 @@ const QImage& Picture::At(double scale) const
 const QImage& Picture::AtSize(QSize px) const
 {
     constexpr std::size_t kSizesKept = 4;
+    FollowWords();
     px = px.expandedTo(QSize(1, 1));
     for (std::size_t i = 0; i < cache_.size(); ++i)
         if (cache_[i].pixels == px) {
@@ -135,7 +262,7 @@ const QImage& Picture::AtSize(QSize px) const
     } else {
         // Shown larger than its own pixels: from the picture with twice as many, when there is one.
         const bool larger =
-            !path2x_.isEmpty() && (px.width() > size_.width() || px.height() > size_.height());
+            !file2x_.isEmpty() && (px.width() > size_.width() || px.height() > size_.height());
         const QImage& raster = Raster(larger);
         out = raster.convertToFormat(raster.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
