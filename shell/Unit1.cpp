@@ -138,31 +138,34 @@ void Tmodul1::FormCreate()
     }
     texture_ = Image8->GetPicture();
     SetWindowScale(tk::FitWindowScale(kMenuOuterSize));
-    const double desktop = tk::platform().ScreenScale();
-    const QSize outer = OuterSize();
-    const int width = int(std::lround(screen.width() / desktop));
-    const int height = int(std::lround(screen.height() / desktop));
-    PlaceOuter(QPoint(width / 2 - outer.width() / 2, height / 2 - outer.height() / 2));
+    const QSize outer = OuterDeviceSize();
+    PlaceOuter(
+        QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
     Place(ramka1, QRect(kFramePos, kFrameSize));
     Lit = {false, false, false};
 }
 
-QSize Tmodul1::OuterSize() const
+QSize Tmodul1::OuterDeviceSize() const
 {
     // Rounded down: a menu shrunk to the screen's own size stays on it.
-    return {int(std::floor(kMenuOuterSize.width() * WindowScale() + 1e-9)),
-            int(std::floor(kMenuOuterSize.height() * WindowScale() + 1e-9))};
+    const double k = WindowScale() * tk::platform().ScreenScale();
+    return {int(std::floor(kMenuOuterSize.width() * k + 1e-6)),
+            int(std::floor(kMenuOuterSize.height() * k + 1e-6))};
 }
 
-void Tmodul1::PlaceOuter(QPoint topLeft)
+void Tmodul1::PlaceOuter(QPoint deviceTopLeft)
 {
-    // The outer rectangle holds the frame: the client area is what is left inside it.
-    outerPos_ = topLeft;
-    placedMargins_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize outer = OuterSize();
-    move(topLeft);
-    tk::FixWindowSize(this, QSize(outer.width() - placedMargins_.left() - placedMargins_.right(),
-                                  outer.height() - placedMargins_.top() - placedMargins_.bottom()));
+    // The outer rectangle holds the frame: the client area is what is left inside it, in whole
+    // scaled pixels as near it as they come without passing it.
+    outerPos_ = deviceTopLeft;
+    placedMargins_ = tk::FrameMarginsInDevicePixels(this);
+    const double desktop = tk::platform().ScreenScale();
+    const QSize client = tk::ScaledSizeWithin(OuterDeviceSize().shrunkBy(placedMargins_), desktop);
+    tk::FixWindowSize(this, client);
+    placedOnScreen_ = tk::MoveFrameToDevicePixel(this, deviceTopLeft);
+    if (!placedOnScreen_)
+        move(int(std::lround(deviceTopLeft.x() / desktop)),
+             int(std::lround(deviceTopLeft.y() / desktop)));
 }
 
 void Tmodul1::LoadHoverPictures()
@@ -201,13 +204,16 @@ void Tmodul1::FollowFrame()
     // later: each time it does, size and place the window again by its outer rectangle.
     if (!windowHandle() || !isVisible())
         return;
-    const QMargins margins = windowHandle()->frameMargins();
-    if (margins != placedMargins_) {
+    // Until the window is placed in device pixels (once framed), its position is the one
+    // asked for rounded to scaled pixels, not where the pupil moved it.
+    const QMargins margins = tk::FrameMarginsInDevicePixels(this);
+    if (margins != placedMargins_ || (!placedOnScreen_ && !margins.isNull())) {
         PlaceOuter(outerPos_);
         return;
     }
     // A move by the pupil (or the window manager) is where the window now stays.
-    outerPos_ = frameGeometry().topLeft();
+    if (placedOnScreen_)
+        outerPos_ = tk::FramePositionInDevicePixels(this);
 }
 
 void Tmodul1::FormPaint()

@@ -66,12 +66,14 @@ private:
     void LoadHoverPictures();
     bool hoverPictures_ = false;
     int described_ = -1; // the topic whose description the page shows
-    // The outer size (frame included) at the window's scale, and placing by it.
-    QSize OuterSize() const;
-    void PlaceOuter(QPoint topLeft);
+    // The outer size (frame included) at the window's scale, and placing by it: in the
+    // screen's device pixels, since the frame is (whole scaled pixels reach only some sizes).
+    QSize OuterDeviceSize() const;
+    void PlaceOuter(QPoint deviceTopLeft);
     void FollowFrame();
-    QPoint outerPos_;
-    QMargins placedMargins_;
+    QPoint outerPos_;        // device pixels
+    QMargins placedMargins_; // device pixels
+    bool placedOnScreen_ = false;
     tk::Picture texture_;
     bool terminated_ = false;
 };

@@ -1,5 +1,6 @@
 #include "DXDraw.h"
 
+#include "Form.h"
 #include "ImageList.h"
 
 #include <QMouseEvent>
@@ -76,11 +77,12 @@ DXDraw::DXDraw(QSize surfaceSize, QWidget* parent) : QWidget(parent), surface_(s
 
 DXDraw::~DXDraw() = default;
 
-void DXDraw::Allocate(double scale)
+void DXDraw::Allocate(double scale, QSize px)
 {
     if (scale <= 0)
         scale = 1;
-    const QSize px(int(std::lround(surface_.width() * scale)),
+    if (px.isEmpty())
+        px = QSize(int(std::lround(surface_.width() * scale)),
                    int(std::lround(surface_.height() * scale)));
     if (px == front_.size() && std::abs(scale - bufferScale_) < 1e-9)
         return;
@@ -91,10 +93,42 @@ void DXDraw::Allocate(double scale)
     everything_ = true;
 }
 
+QRectF DXDraw::FrameRect() const
+{
+    const auto* form = qobject_cast<const Form*>(parentWidget());
+    if (!form || !form->Scaled() || form->DesignRect(this).isEmpty())
+        return QRectF(rect());
+    const double dpr = devicePixelRatioF();
+    const QRect device = form->DeviceRect(this);
+    return {QPointF(device.topLeft()) / dpr - QPointF(pos()), QSizeF(device.size()) / dpr};
+}
+
+QSize DXDraw::FrameDevicePixels() const
+{
+    const auto* form = qobject_cast<const Form*>(parentWidget());
+    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
+        return form->DeviceRect(this).size();
+    const double dpr = devicePixelRatioF();
+    return {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+}
+
+void DXDraw::AllocateForScreen()
+{
+    const QSize px = FrameDevicePixels();
+    if (px.isEmpty())
+        Allocate(1);
+    else
+        Allocate(px.width() / double(surface_.width()), px);
+}
+
 void DXDraw::Initialize()
 {
-    if (front_.isNull())
-        Allocate(width() > 0 ? width() * devicePixelRatioF() / surface_.width() : 1);
+    if (front_.isNull()) {
+        if (width() > 0)
+            AllocateForScreen();
+        else
+            Allocate(1);
+    }
     initialized_ = true;
     if (OnInitialize)
         OnInitialize();
@@ -337,6 +371,9 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
 
 void DXDraw::Flip()
 {
+    // The form may have moved the surface's drawing by a device pixel without resizing it.
+    if (!fixedScale_ && initialized_ && width() > 0)
+        AllocateForScreen();
     canvas_.Release();
     // The pictures' words have changed language since the last frame: the same drawings no
     // longer show the same pixels, so this frame is composed whole.
@@ -360,16 +397,14 @@ void DXDraw::Flip()
     if (!area.isEmpty()) {
         UpdateBase();
         Compose(front_, area, frame_.Ops(), true);
-        // The window repaints whole device pixels of its own.
-        const double dpr = devicePixelRatioF();
-        const double kx = width() * dpr / front_.width();
-        const double ky = height() * dpr / front_.height();
-        for (const QRect& r : area) {
-            const QRect dev =
-                QRectF(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky).toAlignedRect();
-            shown_ += QRectF(dev.x() / dpr, dev.y() / dpr, dev.width() / dpr, dev.height() / dpr)
+        // The window repaints whole pixels of its own over what was composed.
+        const QRectF frame = FrameRect();
+        const double kx = frame.width() / front_.width();
+        const double ky = frame.height() / front_.height();
+        for (const QRect& r : area)
+            shown_ += QRectF(frame.x() + r.x() * kx, frame.y() + r.y() * ky, r.width() * kx,
+                             r.height() * ky)
                           .toAlignedRect();
-        }
         update(shown_);
     }
     pending_ = QRegion();
@@ -421,35 +456,76 @@ void DXDraw::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const double dpr = devicePixelRatioF();
-    const QSize device(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
-    if (front_.size() == device) {
+    const QRectF frame = FrameRect();
+    // The widget's pixels wholly inside the drawing.
+    const QRect inside(
+        QPoint(int(std::ceil(frame.left() - 1e-6)), int(std::ceil(frame.top() - 1e-6))),
+        QPoint(int(std::floor(frame.right() + 1e-6)) - 1,
+               int(std::floor(frame.bottom() + 1e-6)) - 1));
+    if (const QRegion beyond = event->region().subtracted(QRegion(inside)); !beyond.isEmpty())
+        PaintBeyondFrame(p, frame, beyond);
+    if (front_.size() == FrameDevicePixels()) {
         // The frame has the window's own pixels: copy only what is asked for, in strips (see
         // Compose).
         const int rows = std::max(1, int(kStripRows / dpr));
+        const QPointF at = frame.topLeft();
         for (const QRect& rect : event->region())
             for (int top = rect.top(); top <= rect.bottom(); top += rows) {
-                const QRect r(rect.left(), top, rect.width(),
-                              std::min(rows, rect.bottom() + 1 - top));
-                p.drawImage(QRectF(r), front_,
-                            QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+                const QRectF r = QRectF(rect.left(), top, rect.width(),
+                                        std::min(rows, rect.bottom() + 1 - top)) &
+                                 frame;
+                if (r.isEmpty())
+                    continue;
+                p.drawImage(r, front_,
+                            QRectF((r.x() - at.x()) * dpr, (r.y() - at.y()) * dpr, r.width() * dpr,
+                                   r.height() * dpr));
             }
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(rect()), front_);
+    p.drawImage(frame, front_);
+}
+
+void DXDraw::PaintBeyondFrame(QPainter& p, const QRectF& frame, const QRegion& area) const
+{
+    // The widget's whole pixels may reach a little past its drawing: black beside the bars;
+    // on any other side the drawing's edge drawn on, to meet what lies next to it.
+    p.save();
+    p.setClipRegion(area);
+    p.fillRect(rect(), Qt::black);
+    const auto* form = qobject_cast<const Form*>(parentWidget());
+    const Qt::Edges bars = form ? form->BarEdges(this) : Qt::Edges();
+    const QRectF all(rect());
+    const QSizeF px(front_.width(), front_.height());
+    if (!(bars & Qt::LeftEdge) && frame.left() > all.left())
+        p.drawImage(QRectF(all.left(), frame.top(), frame.left() - all.left(), frame.height()),
+                    front_, QRectF(0, 0, 1, px.height()));
+    if (!(bars & Qt::RightEdge) && frame.right() < all.right())
+        p.drawImage(QRectF(frame.right(), frame.top(), all.right() - frame.right(), frame.height()),
+                    front_, QRectF(px.width() - 1, 0, 1, px.height()));
+    if (!(bars & Qt::TopEdge) && frame.top() > all.top())
+        p.drawImage(QRectF(frame.left(), all.top(), frame.width(), frame.top() - all.top()), front_,
+                    QRectF(0, 0, px.width(), 1));
+    if (!(bars & Qt::BottomEdge) && frame.bottom() < all.bottom())
+        p.drawImage(
+            QRectF(frame.left(), frame.bottom(), frame.width(), all.bottom() - frame.bottom()),
+            front_, QRectF(0, px.height() - 1, px.width(), 1));
+    p.restore();
 }
 
 void DXDraw::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!fixedScale_ && width() > 0)
-        Allocate(width() * devicePixelRatioF() / surface_.width());
+        AllocateForScreen();
 }
 
 QPoint DXDraw::ToSurface(QPointF pos) const
 {
-    const double k = width() > 0 ? surface_.width() / double(width()) : 1;
-    return {int(std::floor(pos.x() * k)), int(std::floor(pos.y() * k))};
+    const QRectF frame = FrameRect();
+    const double k = frame.width() > 0 ? surface_.width() / frame.width() : 1;
+    const QPointF d = (pos - frame.topLeft()) * k;
+    return {int(std::floor(d.x())), int(std::floor(d.y()))};
 }
 
 void DXDraw::mousePressEvent(QMouseEvent* e)

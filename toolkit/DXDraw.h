@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -81,7 +82,17 @@ protected:
 
 private:
     QPoint ToSurface(QPointF pos) const;
-    void Allocate(double scale);
+    // Where the frame lies in the widget: in a full-screen form where the form lays the
+    // surface out in device pixels (the widget, in whole window pixels, may reach past it into
+    // the bars), elsewhere the whole widget; and how many device pixels that is.
+    QRectF FrameRect() const;
+    QSize FrameDevicePixels() const;
+    // A frame of `px` device pixels (none: the surface at `scale`) at `scale` device pixels per
+    // surface pixel.
+    void Allocate(double scale, QSize px = {});
+    // A frame of the device pixels the surface covers on screen.
+    void AllocateForScreen();
+    void PaintBeyondFrame(QPainter& p, const QRectF& frame, const QRegion& area) const;
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
     // Composes `ops` inside `area` of `target`; `fromBase`: the held base stands for the

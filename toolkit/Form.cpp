@@ -19,6 +19,26 @@
 
 namespace tk {
 
+namespace {
+constexpr double kEdgeSlack = 1e-6; // an edge this close to a whole pixel lies on it
+}
+
+class BarCurtain : public QWidget {
+public:
+    explicit BarCurtain(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QRectF black; // in the curtain's pixels
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(black, Qt::black);
+    }
+};
+
 Form::Form(QSize designSize, QWidget* parent) : QWidget(parent), design_(designSize)
 {
     resize(design_);
@@ -77,6 +97,8 @@ void Form::EnterFullScreen()
     setAutoFillBackground(false);
     if (const QScreen* s = screen())
         setGeometry(s->geometry());
+    while (curtains_.size() < 4)
+        curtains_.emplace_back(new BarCurtain(this));
     showFullScreen();
     Relayout();
 }
@@ -98,9 +120,16 @@ void Form::LayoutFor(QSize size)
 void Form::Relayout()
 {
     if (scaled_ && width() > 0 && height() > 0) {
-        scale_ = std::min(width() / double(design_.width()), height() / double(design_.height()));
-        origin_ = QPointF((width() - design_.width() * scale_) / 2,
-                          (height() - design_.height() * scale_) / 2);
+        // Fitted to the screen's device pixels: the window's own size is rounded to whole
+        // scaled pixels (911 for 1366 device pixels at 150 %), which would move the design off
+        // the centre.
+        const double dpr = devicePixelRatioF();
+        const QSize device = WindowDevicePixels(this);
+        const double fit = std::min(device.width() / double(design_.width()),
+                                    device.height() / double(design_.height()));
+        scale_ = fit / dpr;
+        origin_ = QPointF((device.width() - design_.width() * fit) / 2 / dpr,
+                          (device.height() - design_.height() * fit) / 2 / dpr);
     } else {
         scale_ = windowScale_;
         origin_ = {};
@@ -114,8 +143,7 @@ void Form::Relayout()
         // Every edge is rounded where it lies in the form, so a child that reaches its parent's
         // edge in the design reaches it at every scale; a grandchild then takes its place in
         // its parent from there.
-        const QRect g = Rounded(ToWidget(QRectF(DesignInForm(p.child))))
-                            .translated(-RoundedOrigin(p.child->parentWidget()));
+        const QRect g = PlacedRect(p.child).translated(-RoundedOrigin(p.child->parentWidget()));
         if (p.fontPx > 0) {
             // Fonts come in whole pixels: rounded down, so that a text grows no more than its
             // box does.
@@ -127,6 +155,7 @@ void Form::Relayout()
         p.child->setGeometry(g);
         p.shownPx = p.child->font().pixelSize();
     }
+    PlaceCurtains();
     FitTexts();
     FormLaidOut();
     if (hasLayer_)
@@ -162,7 +191,90 @@ QPoint Form::RoundedOrigin(const QWidget* w) const
                                      [w](const Placement& p) { return p.child == w; });
     if (placed == placements_.end())
         return w->mapTo(this, QPoint(0, 0));
-    return Rounded(ToWidget(QRectF(DesignInForm(w)))).topLeft();
+    return PlacedRect(w).topLeft();
+}
+
+void Form::PlaceCurtains()
+{
+    if (curtains_.empty())
+        return;
+    const double dpr = devicePixelRatioF();
+    const QRectF design = ToWidget(QRectF(QPointF(0, 0), QSizeF(design_)));
+    const QRect device = Rounded(QRectF(design.topLeft() * dpr, design.size() * dpr));
+    const double left = device.left() / dpr, top = device.top() / dpr;
+    const double right = (device.right() + 1) / dpr, bottom = (device.bottom() + 1) / dpr;
+    const int w = width(), h = height();
+    const auto whole = [](double edge) { return int(std::ceil(edge - kEdgeSlack)); };
+    const auto part = [](double edge) { return int(std::floor(edge + kEdgeSlack)); };
+    // Left, right, top and bottom: where each curtain stands and what of it is black.
+    const QRect at[] = {
+        QRect(0, 0, whole(left), h), QRect(QPoint(part(right), 0), QPoint(w - 1, h - 1)),
+        QRect(0, 0, w, whole(top)), QRect(QPoint(0, part(bottom)), QPoint(w - 1, h - 1))};
+    const QRectF black[] = {QRectF(0, 0, left, h), QRectF(right - part(right), 0, w - right, h),
+                            QRectF(0, 0, w, top), QRectF(0, bottom - part(bottom), w, h - bottom)};
+    for (std::size_t i = 0; i < curtains_.size() && i < std::size(at); ++i) {
+        BarCurtain* c = curtains_[i];
+        if (!c)
+            continue;
+        if (!scaled_ || at[i].isEmpty() || black[i].isEmpty()) {
+            c->hide();
+            continue;
+        }
+        c->black = black[i];
+        c->setGeometry(at[i]);
+        c->raise();
+        c->show();
+        c->update();
+    }
+}
+
+bool Form::TakesBars(const QWidget* child) const
+{
+    return std::find(barTargets_.begin(), barTargets_.end(), child) != barTargets_.end();
+}
+
+QRect Form::PlacedRect(const QWidget* child) const
+{
+    const QRectF w = ToWidget(QRectF(DesignInForm(child)));
+    QRect g = Rounded(w);
+    if (!TakesBars(child))
+        return g;
+    // A surface's edge beside the bars lies inside a window pixel in general: the surface
+    // takes the whole pixel, and paints black what its drawing leaves of it.
+    const Qt::Edges bars = BarEdges(child);
+    if (bars & Qt::LeftEdge)
+        g.setLeft(int(std::floor(w.left() + kEdgeSlack)));
+    if (bars & Qt::TopEdge)
+        g.setTop(int(std::floor(w.top() + kEdgeSlack)));
+    if (bars & Qt::RightEdge)
+        g.setRight(int(std::ceil(w.right() - kEdgeSlack)) - 1);
+    if (bars & Qt::BottomEdge)
+        g.setBottom(int(std::ceil(w.bottom() - kEdgeSlack)) - 1);
+    return g;
+}
+
+QRect Form::DeviceRect(const QWidget* child) const
+{
+    const double dpr = devicePixelRatioF();
+    const QRectF design = ToWidget(QRectF(DesignInForm(child)));
+    return Rounded(QRectF(design.topLeft() * dpr, design.size() * dpr));
+}
+
+Qt::Edges Form::BarEdges(const QWidget* child) const
+{
+    Qt::Edges edges;
+    if (!scaled_)
+        return edges;
+    const QRect d = DesignInForm(child);
+    if (d.left() <= 0)
+        edges |= Qt::LeftEdge;
+    if (d.top() <= 0)
+        edges |= Qt::TopEdge;
+    if (d.right() >= design_.width() - 1)
+        edges |= Qt::RightEdge;
+    if (d.bottom() >= design_.height() - 1)
+        edges |= Qt::BottomEdge;
+    return edges;
 }
 
 void Form::SetPixelSize(QWidget* w, int px)
@@ -320,11 +432,8 @@ bool Form::ToSurfaceFromBars(QMouseEvent* e)
         const QPoint d = ToDesign(e->position());
         const QPoint nearest(std::clamp(d.x(), 0, design_.width() - 1),
                              std::clamp(d.y(), 0, design_.height() - 1));
-        const auto takesBars = [this](const QWidget* w) {
-            return std::find(barTargets_.begin(), barTargets_.end(), w) != barTargets_.end();
-        };
         for (const Placement& p : placements_)
-            if (p.child && takesBars(p.child) && p.child->isVisibleTo(this) &&
+            if (p.child && TakesBars(p.child) && p.child->isVisibleTo(this) &&
                 p.rect.contains(nearest))
                 surface = p.child;
         if (!surface)

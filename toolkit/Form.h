@@ -17,6 +17,8 @@
 
 namespace tk {
 
+class BarCurtain;
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,14 @@ public:
     // those named here (drawing surfaces): an event there goes to that child, at its own
     // (off-child) position, and so does the rest of a press begun there.
     void RouteBarsTo(QWidget* child);
+    // Where a placed child's design rectangle lies in the form's device pixels, each edge
+    // rounded where it lies (a full-screen form is laid out in the screen's device pixels, so
+    // that both bars beside the design are alike to a device pixel).
+    QRect DeviceRect(const QWidget* child) const;
+    // The edges of a placed child that lie on the bars of a full-screen form. A child that
+    // takes the bars (RouteBarsTo) is placed to cover every device pixel of its design
+    // rectangle there, and paints black what its drawing leaves of the window pixels it takes.
+    Qt::Edges BarEdges(const QWidget* child) const;
     // A placed child's font at its design size (what its design rectangle is measured in).
     QFont DesignFont(const QWidget* child) const;
 
@@ -99,6 +109,13 @@ private:
     // A widget's top-left in the form's pixels, as its placement rounds it.
     QPoint RoundedOrigin(const QWidget* w) const;
     static QRect Rounded(const QRectF& r);
+    // Where a placed child stands in the form's pixels.
+    QRect PlacedRect(const QWidget* child) const;
+    bool TakesBars(const QWidget* child) const;
+    // Black over the bars from where the design's edge lies in device pixels: a child's whole
+    // window pixels may reach a little past it.
+    void PlaceCurtains();
+    std::vector<QPointer<BarCurtain>> curtains_;
     static void SetPixelSize(QWidget* w, int px);
     void EnsureLayer();
     // An event in the black bars to the child that takes them (RouteBarsTo); true when it

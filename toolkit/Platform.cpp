@@ -9,7 +9,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
+#include <private/qwindow_p.h>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <cmath>
 
@@ -124,6 +128,91 @@ void FixWindowSize(QWidget* window, QSize size)
         window->resize(size);
     else
         window->setFixedSize(size);
+}
+
+QSize WindowDevicePixels(const QWidget* window)
+{
+    const double dpr = window->devicePixelRatioF();
+    const QSize scaled(int(std::lround(window->width() * dpr)),
+                       int(std::lround(window->height() * dpr)));
+    // Only a size the window's own rounds to (a window laid out unshown for another size
+    // keeps that one).
+    const auto holds = [window, dpr](QSize device) {
+        return QSize(int(std::lround(device.width() / dpr)),
+                     int(std::lround(device.height() / dpr))) == window->size();
+    };
+    if (!window->isWindow())
+        return scaled;
+    // A full-screen window has its screen's pixels, whether the window manager has sized it
+    // yet or not.
+    const QScreen* screen = window->screen();
+    if (window->isFullScreen() && screen && screen->handle() &&
+        holds(screen->handle()->geometry().size()))
+        return screen->handle()->geometry().size();
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->handle() && holds(handle->handle()->geometry().size()))
+        return handle->handle()->geometry().size();
+    return scaled;
+}
+
+namespace {
+QPlatformWindow* NativeOf(const QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    return handle ? handle->handle() : nullptr;
+}
+} // namespace
+
+QMargins FrameMarginsInDevicePixels(const QWidget* window)
+{
+    const QPlatformWindow* native = NativeOf(window);
+    return native ? native->frameMargins() : QMargins();
+}
+
+QPoint FramePositionInDevicePixels(const QWidget* window)
+{
+    const QPlatformWindow* native = NativeOf(window);
+    if (!native) {
+        const double dpr = window->devicePixelRatioF();
+        const QPoint p = window->frameGeometry().topLeft();
+        return {int(std::lround(p.x() * dpr)), int(std::lround(p.y() * dpr))};
+    }
+    const QMargins m = native->frameMargins();
+    return native->geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+bool MoveFrameToDevicePixel(QWidget* window, QPoint device)
+{
+    QPlatformWindow* native = NativeOf(window);
+    if (Headless() || !native || !window->isVisible())
+        return false;
+    // The platform's geometry is the window's own, inside the frame: known only once the
+    // window manager has framed the window.
+    const QMargins m = native->frameMargins();
+    if (m.isNull())
+        return false;
+    const double dpr = window->devicePixelRatioF();
+    const QRect g(device + QPoint(m.left(), m.top()),
+                  QSize(qRound(window->width() * dpr), qRound(window->height() * dpr)));
+    qt_window_private(window->windowHandle())->positionPolicy =
+        QWindowPrivate::WindowFrameExclusive;
+    native->setGeometry(g);
+    return true;
+}
+
+QSize ScaledSizeWithin(QSize device, double dpr)
+{
+    // Qt gives a window of n scaled pixels qRound(n * dpr) device pixels, and asks the window
+    // manager for sizes in steps of qRound(dpr) device pixels from none (its size increment of
+    // one scaled pixel); a window manager that keeps to the steps takes any other size down.
+    const int step = std::abs(dpr - 1) < 1e-9 ? 1 : std::max(1, qRound(dpr));
+    const auto within = [dpr, step](int px) {
+        int n = int(std::floor((px + 0.5) / dpr));
+        while (n > 0 && (qRound(n * dpr) > px || qRound(n * dpr) % step != 0))
+            --n;
+        return n;
+    };
+    return {within(device.width()), within(device.height())};
 }
 
 void BringToFront(QWidget* window)

@@ -2,6 +2,8 @@
 // Seams to the outside world: message boxes, the shell hand-over, the screen size and the
 // program folder. The real program uses Qt and the system; tests install their own.
 
+#include <QMargins>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -99,5 +101,21 @@ namespace tk {
 // there they are skipped instead of warned about.
 void FixWindowSize(QWidget* window, QSize size);
 void BringToFront(QWidget* window);
+// A top-level window's size in the device pixels it has on the screen: Qt rounds a window's
+// size to whole scaled pixels (a full-screen window of 1366 device pixels is 911 at 150 %),
+// the platform layer keeps its own.
+QSize WindowDevicePixels(const QWidget* window);
+// The window manager's frame around a window in device pixels (Qt's own margins are rounded to
+// whole scaled pixels), and where the frame's top-left corner lies; none before it is framed.
+QMargins FrameMarginsInDevicePixels(const QWidget* window);
+QPoint FramePositionInDevicePixels(const QWidget* window);
+// Moves a window's frame to a device pixel: a position in whole scaled pixels reaches only some
+// (at 150 %, two in three). False, and nothing done, before the window manager has framed the
+// window and on a headless platform.
+bool MoveFrameToDevicePixel(QWidget* window, QPoint device);
+// The largest size in whole scaled pixels whose device pixels, as Qt rounds them and as the
+// window manager keeps them, stay within `device` (at 150 % and 200 % only an even number of
+// device pixels, at 125 % any but 5n + 2).
+QSize ScaledSizeWithin(QSize device, double dpr);
 
 } // namespace tk

@@ -192,17 +192,33 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QCOMPARE(form->geometry(), form->screen()->geometry());
-        // The design fills the screen's height or width, one buffer pixel per device pixel
-        // (the surface's edges fall on whole window pixels).
+        // The design fills the screen's height or width, one buffer pixel per device pixel,
+        // not a column more or less.
         const double fit = std::min(Device().width() / 800.0, Device().height() / 600.0);
         QTRY_VERIFY(!surface->FrontBuffer().isNull());
-        QVERIFY2(std::abs(surface->FrontBuffer().width() - 800 * fit) <= DesktopScale(),
+        QVERIFY2(std::abs(surface->FrontBuffer().width() - 800 * fit) < 1,
                  qPrintable(QString::number(surface->FrontBuffer().width())));
-        // The black bars beside it are as wide as each other, to a device pixel.
-        const int left = int(std::lround(surface->mapTo(form, QPoint(0, 0)).x() * DesktopScale()));
-        const int right = Device().width() - left - surface->FrontBuffer().width();
-        QVERIFY2(std::abs(left - right) <= 1,
-                 qPrintable(QStringLiteral("bars %1 and %2").arg(left).arg(right)));
+        // On screen, with a drawing that reaches every edge: the black bars beside it are as
+        // wide as each other, as far as the screen's width allows (an odd number of device
+        // pixels left over leaves one more on one side).
+        surface->Fill(Qt::white);
+        surface->Flip();
+        const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int row = int((form->Origin().y() + 100 * form->Scale()) * DesktopScale());
+        int left = 0, right = 0;
+        while (left < Device().width() && QColor(shot.pixel(left, row)) == Qt::black)
+            ++left;
+        while (right < Device().width() &&
+               QColor(shot.pixel(Device().width() - 1 - right, row)) == Qt::black)
+            ++right;
+        const int drawn = Device().width() - left - right;
+        const QString bars =
+            QStringLiteral("bars %1 and %2, %3 drawn between them").arg(left).arg(right).arg(drawn);
+        QVERIFY2(std::abs(drawn - 800 * fit) < 1, qPrintable(bars));
+        QVERIFY2(std::abs(left - right) == (Device().width() - drawn) % 2, qPrintable(bars));
+        for (int x = left; x < left + drawn; ++x)
+            QVERIFY2(QColor(shot.pixel(x, row)) == Qt::white,
+                     qPrintable(bars + QStringLiteral(", black at %1").arg(x)));
     }
 
     // The recoil window's radio items lie inside their group's frame as the style draws it,

@@ -5,6 +5,7 @@
 #include "FrameSteps.h"
 #include "FrameTimer.h"
 #include "ImageList.h"
+#include "Platform.h"
 #include "SpriteEngine.h"
 
 #include <QElapsedTimer>
@@ -174,6 +175,33 @@ private slots:
         // 0 x 0 pattern: the whole picture is one pattern.
         QCOMPARE(list.Items(1)->PatternCount(), 1);
         QCOMPARE(list.Items(1)->PatternWidth(), 30);
+    }
+
+    // A window sized in whole scaled pixels gets qRound(n * scale) device pixels, and the
+    // window manager keeps to steps of qRound(scale) of them: the size asked in device pixels
+    // is met where those allow, else the nearest below it.
+    void scaledSizeReachesTheDevicePixels_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("reached");
+        QTest::newRow("100 %") << 798 << 1.0 << 798;
+        QTest::newRow("125 %, 5n + 1") << 996 << 1.25 << 996;
+        QTest::newRow("125 %, 5n + 2: below") << 727 << 1.25 << 726;
+        QTest::newRow("150 %, even 3n + 2") << 1022 << 1.5 << 1022;
+        QTest::newRow("150 %, odd: below") << 741 << 1.5 << 740;
+        QTest::newRow("150 %, even 3n + 1: below") << 1198 << 1.5 << 1196;
+        QTest::newRow("200 %, even") << 1438 << 2.0 << 1438;
+        QTest::newRow("200 %, odd: below") << 1047 << 2.0 << 1046;
+    }
+    void scaledSizeReachesTheDevicePixels()
+    {
+        QFETCH(int, device);
+        QFETCH(double, scale);
+        QFETCH(int, reached);
+        const QSize n = ScaledSizeWithin(QSize(device, device), scale);
+        QCOMPARE(qRound(n.width() * scale), reached);
+        QCOMPARE(n.width(), n.height());
     }
 
     void patternsLeftToRightThenDown_data()
