@@ -128,6 +128,7 @@ void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
     // Tiles already laid for this frame's scale say whether they hide all beneath them.
+    tiledItem_ = &static_cast<const ImageItem&>(image);
     const TileCache& t = tiles_;
     const bool opaque = t.image == &image && t.pattern == pattern && t.x == x && t.y == y &&
                         t.seamless == seamless && t.scale == bufferScale_ &&
@@ -343,8 +344,10 @@ void DXDraw::Flip()
     if (!all)
         for (const QRect& r : frame_.ChangedSince(shownFrame_, all))
             area += ToDevice(r);
-    if (all)
+    if (all) {
         area = front_.rect();
+        RenderPicturesAhead();
+    }
     area &= front_.rect();
     composed_ = area;
     shown_ = QRegion();
@@ -367,6 +370,21 @@ void DXDraw::Flip()
     everything_ = false;
     std::swap(shownFrame_, frame_);
     frame_.Clear();
+}
+
+void DXDraw::RenderPicturesAhead() const
+{
+    // Every pattern is cut from its picture rasterised at the frame's scale.
+    std::vector<Picture::Wanted> wanted;
+    const ImageItem* last = nullptr;
+    for (const DrawOp& op : frame_.Ops())
+        if (op.image.item && op.image.item != last) {
+            last = op.image.item;
+            wanted.push_back({&last->Picture_(), bufferScale_});
+        }
+    if (tiledItem_)
+        wanted.push_back({&tiledItem_->Picture_(), bufferScale_});
+    Picture::RenderAhead(wanted);
 }
 
 void DXDraw::Expose(const QRect& area)

@@ -18,6 +18,8 @@
 
 namespace tk {
 
+class ImageItem;
+
 class DXDraw : public QWidget, public SpriteCanvas {
     Q_OBJECT
 public:
@@ -90,6 +92,8 @@ private:
                  bool fromBase) const;
     // Keeps the drawings a frame begins with, unchanged over the last frames, composed once.
     void UpdateBase();
+    // A frame composed whole renders the pictures of its patterns side by side first.
+    void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
     QSize surface_;
@@ -123,6 +127,7 @@ private:
         QImage composed;
     };
     mutable TileCache tiles_;
+    const ImageItem* tiledItem_ = nullptr; // the last tiled background's picture
     Canvas canvas_;
     bool hand_ = false;
 };

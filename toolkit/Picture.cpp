@@ -4,8 +4,13 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <map>
 
 namespace tk {
 
@@ -93,17 +98,55 @@ const QImage& Picture::Raster(bool larger) const
     return *kept;
 }
 
-const QImage& Picture::At(double scale) const
+QSize Picture::PixelsAt(double scale) const
 {
     if (scale <= 0)
         scale = 1;
-    return AtSize(
-        QSize(int(std::lround(size_.width() * scale)), int(std::lround(size_.height() * scale))));
+    return QSize(int(std::lround(size_.width() * scale)), int(std::lround(size_.height() * scale)))
+        .expandedTo(QSize(1, 1));
+}
+
+const QImage& Picture::At(double scale) const
+{
+    return AtSize(PixelsAt(scale));
+}
+
+bool Picture::Holds(QSize px) const
+{
+    return std::any_of(cache_.begin(), cache_.end(),
+                       [px](const Rendered& r) { return r.pixels == px; });
+}
+
+void Picture::Keep(QSize px, QImage image) const
+{
+    constexpr std::size_t kSizesKept = 4;
+    image.setDevicePixelRatio(1); // a "@2x" file reads as one of ratio 2: these are plain pixels
+    if (cache_.size() >= kSizesKept)
+        cache_.pop_back();
+    cache_.insert(cache_.begin(), {px, std::move(image)});
+}
+
+QImage Picture::RenderSvg(QSvgRenderer& svg, QSize px)
+{
+    QImage out(px, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&p, QRectF(0, 0, px.width(), px.height()));
+    p.end();
+    // An opaque picture is blitted, not blended.
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return out;
+    }
+    return out.convertToFormat(QImage::Format_RGB32);
 }
 
 const QImage& Picture::AtSize(QSize px) const
 {
-    constexpr std::size_t kSizesKept = 4;
     px = px.expandedTo(QSize(1, 1));
     for (std::size_t i = 0; i < cache_.size(); ++i)
         if (cache_[i].pixels == px) {
@@ -113,25 +156,7 @@ const QImage& Picture::AtSize(QSize px) const
         }
     QImage out;
     if (svg_) {
-        out = QImage(px, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg_->render(&p, QRectF(0, 0, px.width(), px.height()));
-        p.end();
-        // An opaque picture is blitted, not blended.
-        bool opaque = true;
-        for (int y = 0; y < out.height() && opaque; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
-            for (int x = 0; x < out.width(); ++x)
-                if (qAlpha(line[x]) != 255) {
-                    opaque = false;
-                    break;
-                }
-        }
-        if (opaque)
-            out = out.convertToFormat(QImage::Format_RGB32);
+        out = RenderSvg(*svg_, px);
     } else {
         // Shown larger than its own pixels: from the picture with twice as many, when there is one.
         const bool larger =
@@ -142,11 +167,66 @@ const QImage& Picture::AtSize(QSize px) const
         if (out.size() != px && !out.isNull())
             out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    out.setDevicePixelRatio(1); // a "@2x" file reads as one of ratio 2: these are plain pixels
-    if (cache_.size() >= kSizesKept)
-        cache_.pop_back();
-    cache_.insert(cache_.begin(), {px, std::move(out)});
+    Keep(px, std::move(out));
     return cache_[0].image;
+}
+
+void Picture::RenderAhead(const std::vector<Wanted>& wanted)
+{
+    // One job per parsed document, since a renderer draws one picture at a time; each job
+    // renders its sizes into images of its own, and only this thread hands them to the pictures.
+    struct Job {
+        QSvgRenderer* svg;
+        std::vector<QSize> sizes;
+        std::vector<QImage> images;
+    };
+    std::map<QSvgRenderer*, std::size_t> jobOf;
+    std::vector<Job> jobs;
+    std::vector<std::pair<const Picture*, QSize>> asked;
+    for (const Wanted& w : wanted) {
+        const Picture* pic = w.picture;
+        if (!pic || !pic->svg_ || pic->size_.isEmpty())
+            continue;
+        const QSize px = pic->PixelsAt(w.scale);
+        if (pic->Holds(px))
+            continue;
+        const auto [it, added] = jobOf.try_emplace(pic->svg_.get(), jobs.size());
+        if (added)
+            jobs.push_back({pic->svg_.get(), {}, {}});
+        Job& job = jobs[it->second];
+        if (std::find(job.sizes.begin(), job.sizes.end(), px) == job.sizes.end())
+            job.sizes.push_back(px);
+        asked.emplace_back(pic, px);
+    }
+    if (jobs.empty())
+        return;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&jobs, &next] {
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            Job& job = jobs[i];
+            for (QSize px : job.sizes)
+                job.images.push_back(RenderSvg(*job.svg, px));
+        }
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers =
+        int(std::min<qsizetype>(qsizetype(jobs.size()) - 1, pool->maxThreadCount()));
+    QSemaphore done;
+    for (int h = 0; h < helpers; ++h)
+        pool->start([&work, &done] {
+            work();
+            done.release();
+        });
+    work(); // this thread takes jobs too
+    done.acquire(helpers);
+    for (const auto& [pic, px] : asked) {
+        if (pic->Holds(px))
+            continue; // asked twice
+        const Job& job = jobs[jobOf.at(pic->svg_.get())];
+        const auto k =
+            std::size_t(std::find(job.sizes.begin(), job.sizes.end(), px) - job.sizes.begin());
+        pic->Keep(px, job.images[k]);
+    }
 }
 
 namespace {

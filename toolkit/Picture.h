@@ -41,8 +41,21 @@ public:
     void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
     void Paint(QPainter& painter, const QRectF& target) const;
 
+    // Rasterises each picture at its scale (as At(scale) would) side by side on the worker
+    // threads, so that a first frame does not render its pictures one after another; what is
+    // already held is left alone. Only vector pictures are rendered ahead.
+    struct Wanted {
+        const Picture* picture;
+        double scale;
+    };
+    static void RenderAhead(const std::vector<Wanted>& wanted);
+
 private:
     void Load(const QString& path);
+    QSize PixelsAt(double scale) const;
+    bool Holds(QSize pixels) const;
+    void Keep(QSize pixels, QImage image) const;
+    static QImage RenderSvg(QSvgRenderer& svg, QSize pixels);
     QString path_;
     QSize size_;
     std::shared_ptr<QSvgRenderer> svg_;
