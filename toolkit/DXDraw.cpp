@@ -46,9 +46,10 @@ private:
 
 bool Opaque(const QImage& image)
 {
-    for (int row = 0; row < image.height(); ++row) {
+    const int width = image.width(), height = image.height();
+    for (int row = 0; row < height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        for (int col = 0; col < image.width(); ++col)
+        for (int col = 0; col < width; ++col)
             if (qAlpha(line[col]) != 255)
                 return false;
     }
@@ -167,7 +168,7 @@ void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x,
         painting.SpriteCanvas::DrawTiled(image, pattern, x, y, seamless);
         layer.Release();
         if (Opaque(t.composed))
-            t.composed = t.composed.convertToFormat(QImage::Format_RGB32);
+            t.composed = std::move(t.composed).convertToFormat(QImage::Format_RGB32); // in place
     }
     QPainter& p = c.Painter();
     if (!p.isActive())

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -43,13 +44,64 @@ Picture::Picture(const Picture& other) = default;
 
 Picture& Picture::operator=(const Picture& other) = default;
 
+namespace {
+bool IsSvg(const QString& path)
+{
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// Vector pictures are parsed once per program run: windows that open again reuse them.
+QHash<QString, std::shared_ptr<QSvgRenderer>>& Parsed()
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    return parsed;
+}
+
+// Runs job(i) for every i below `count`, on the worker threads and this one at once.
+template <typename Job> void SideBySide(std::size_t count, const Job& job)
+{
+    if (count == 0)
+        return;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&job, &next, count] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;)
+            job(i);
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = int(std::min<qsizetype>(qsizetype(count) - 1, pool->maxThreadCount()));
+    QSemaphore done;
+    for (int h = 0; h < helpers; ++h)
+        pool->start([&work, &done] {
+            work();
+            done.release();
+        });
+    work();
+    done.acquire(helpers);
+}
+} // namespace
+
+void Picture::ParseAhead(const QStringList& paths)
+{
+    QStringList wanted;
+    for (const QString& path : paths)
+        if (IsSvg(path) && !Parsed().contains(path) && !wanted.contains(path))
+            wanted.append(path);
+    std::vector<std::shared_ptr<QSvgRenderer>> parsed(std::size_t(wanted.size()));
+    QThread* here = QThread::currentThread();
+    SideBySide(parsed.size(), [&](std::size_t i) {
+        auto svg = std::make_shared<QSvgRenderer>(wanted[qsizetype(i)]);
+        svg->moveToThread(here); // it lives with the pictures that use it
+        parsed[i] = std::move(svg);
+    });
+    for (std::size_t i = 0; i < parsed.size(); ++i)
+        Parsed().insert(wanted[qsizetype(i)], std::move(parsed[i]));
+}
+
 void Picture::Load(const QString& path)
 {
     path_ = path;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        // Parsed once per program run: windows that open again reuse their pictures.
-        static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
-        auto& svg = parsed[path];
+    if (IsSvg(path)) {
+        auto& svg = Parsed()[path];
         if (!svg)
             svg = std::make_shared<QSvgRenderer>(path);
         if (svg->isValid()) {
@@ -136,13 +188,13 @@ QImage Picture::RenderSvg(QSvgRenderer& svg, QSize px)
     svg.render(&p, QRectF(0, 0, px.width(), px.height()));
     p.end();
     // An opaque picture is blitted, not blended.
-    for (int y = 0; y < out.height(); ++y) {
+    for (int y = 0; y < px.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
-        for (int x = 0; x < out.width(); ++x)
+        for (int x = 0; x < px.width(); ++x)
             if (qAlpha(line[x]) != 255)
                 return out;
     }
-    return out.convertToFormat(QImage::Format_RGB32);
+    return std::move(out).convertToFormat(QImage::Format_RGB32); // in place
 }
 
 const QImage& Picture::AtSize(QSize px) const
@@ -200,25 +252,11 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
     }
     if (jobs.empty())
         return;
-    std::atomic<std::size_t> next{0};
-    const auto work = [&jobs, &next] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            Job& job = jobs[i];
-            for (QSize px : job.sizes)
-                job.images.push_back(RenderSvg(*job.svg, px));
-        }
-    };
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers =
-        int(std::min<qsizetype>(qsizetype(jobs.size()) - 1, pool->maxThreadCount()));
-    QSemaphore done;
-    for (int h = 0; h < helpers; ++h)
-        pool->start([&work, &done] {
-            work();
-            done.release();
-        });
-    work(); // this thread takes jobs too
-    done.acquire(helpers);
+    SideBySide(jobs.size(), [&jobs](std::size_t i) {
+        Job& job = jobs[i];
+        for (QSize px : job.sizes)
+            job.images.push_back(RenderSvg(*job.svg, px));
+    });
     for (const auto& [pic, px] : asked) {
         if (pic->Holds(px))
             continue; // asked twice

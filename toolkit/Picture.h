@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
         double scale;
     };
     static void RenderAhead(const std::vector<Wanted>& wanted);
+    // Parses the vector pictures of `paths` side by side on the worker threads, so that a
+    // window that names its pictures first does not read them one after another.
+    static void ParseAhead(const QStringList& paths);
 
 private:
     void Load(const QString& path);
