@@ -235,11 +235,8 @@ void DXDraw::UpdateBase()
     std::size_t head = 0;
     while (head < ops.size() && head < before.size() && ops[head].SameAs(before[head]))
         ++head;
-    bool valid = !base_.isNull() && base_.size() == front_.size() && !everything_ &&
-                 baseOps_.size() <= ops.size();
-    for (std::size_t i = 0; valid && i < baseOps_.size(); ++i)
-        valid = ops[i].SameAs(baseOps_[i]);
-    if (!valid) {
+    const bool usable = !base_.isNull() && base_.size() == front_.size() && !everything_;
+    if (!usable || !CarryBase()) {
         baseOps_.clear();
         base_ = QImage();
     }
@@ -252,6 +249,54 @@ void DXDraw::UpdateBase()
         Compose(base_, QRegion(base_.rect()), baseOps_, false);
     }
     lastHead_ = head;
+}
+
+bool DXDraw::CarryBase()
+{
+    // The frame begins with the base's drawings, a few of them perhaps come, gone or changed
+    // (a blot dropped among the still scene): the base is composed again where those reach.
+    const auto& ops = frame_.Ops();
+    const std::size_t n = baseOps_.size();
+    const auto reach = [this](const DrawOp& op) {
+        return op.Paints() && !op.area.isEmpty() ? ToDevice(op.area) : QRect();
+    };
+    QRegion changed;
+    int differences = 0;
+    std::size_t i = 0, j = 0;
+    while (i < n) {
+        if (j < ops.size() && ops[j].SameAs(baseOps_[i])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        if (++differences > kMaxCarried)
+            return false;
+        // Drawings that came in before the next of the base's, or of the base's that went.
+        std::size_t came = 0, went = 0;
+        for (std::size_t k = 1; k <= kCarryLook && !came && !went; ++k) {
+            if (j + k < ops.size() && ops[j + k].SameAs(baseOps_[i]))
+                came = k;
+            else if (i + k < n && j < ops.size() && ops[j].SameAs(baseOps_[i + k]))
+                went = k;
+        }
+        if (came) {
+            for (; came > 0; --came)
+                changed += reach(ops[j++]);
+        } else if (went) {
+            for (; went > 0; --went)
+                changed += reach(baseOps_[i++]);
+        } else if (j < ops.size()) { // one drawing changed
+            changed += reach(ops[j++]);
+            changed += reach(baseOps_[i++]);
+        } else {
+            return false; // the frame ends inside the base
+        }
+    }
+    if (!changed.isEmpty()) {
+        baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(j));
+        Compose(base_, changed & base_.rect(), baseOps_, false);
+    }
+    return true;
 }
 
 void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<DrawOp>& ops,

@@ -92,6 +92,9 @@ private:
                  bool fromBase) const;
     // Keeps the drawings a frame begins with, unchanged over the last frames, composed once.
     void UpdateBase();
+    // Keeps the base for a frame that begins with its drawings but for a few that came, went
+    // or changed, composing it again where they reach; false when it cannot be kept.
+    bool CarryBase();
     // A frame composed whole renders the pictures of its patterns side by side first.
     void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
@@ -112,6 +115,8 @@ private:
     int stillFrames_ = 0;
     static constexpr std::size_t kMinBaseOps = 4;
     static constexpr int kBaseFrames = 10;
+    static constexpr int kMaxCarried = 8;         // differences a base is carried over
+    static constexpr std::size_t kCarryLook = 16; // drawings looked ahead to match one
     static constexpr int kStripRows = 95;
     // This frame's drawing and the last shown one's.
     FrameRecord frame_, shownFrame_;
