@@ -253,8 +253,8 @@ void DXDraw::UpdateBase()
 
 bool DXDraw::CarryBase()
 {
-    // The frame begins with the base's drawings, a few of them perhaps come, gone or changed
-    // (a blot dropped among the still scene): the base is composed again where those reach.
+    // The frame begins with the base's drawings, a few of them perhaps come or gone (a blot
+    // dropped among the still scene): the base is composed again where those reach.
     const auto& ops = frame_.Ops();
     const std::size_t n = baseOps_.size();
     const auto reach = [this](const DrawOp& op) {
@@ -285,16 +285,19 @@ bool DXDraw::CarryBase()
         } else if (went) {
             for (; went > 0; --went)
                 changed += reach(baseOps_[i++]);
-        } else if (j < ops.size()) { // one drawing changed
-            changed += reach(ops[j++]);
-            changed += reach(baseOps_[i++]);
         } else {
-            return false; // the frame ends inside the base
+            // One drawing changed (a sled that moves): the base ends before it, so that what
+            // moves is composed above it rather than into it at every frame.
+            for (; i < n; ++i)
+                changed += reach(baseOps_[i]);
         }
     }
-    if (!changed.isEmpty()) {
+    if (j == 0)
+        return false;
+    if (differences > 0) {
         baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(j));
-        Compose(base_, changed & base_.rect(), baseOps_, false);
+        if (!changed.isEmpty())
+            Compose(base_, changed & base_.rect(), baseOps_, false);
     }
     return true;
 }

@@ -92,8 +92,9 @@ private:
                  bool fromBase) const;
     // Keeps the drawings a frame begins with, unchanged over the last frames, composed once.
     void UpdateBase();
-    // Keeps the base for a frame that begins with its drawings but for a few that came, went
-    // or changed, composing it again where they reach; false when it cannot be kept.
+    // Keeps the base for a frame that begins with its drawings but for a few that came or
+    // went, composing it again where they reach; at a drawing that changed the base ends.
+    // False when it cannot be kept.
     bool CarryBase();
     // A frame composed whole renders the pictures of its patterns side by side first.
     void RenderPicturesAhead() const;
