@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Picture.h"
 #include "Platform.h"
 #include "TouchMouse.h"
 
@@ -266,6 +267,16 @@ void Form::RepaintLayerNow()
 
 void Form::paintEvent(QPaintEvent*)
 {
+    if (picturesAheadAt_ != size()) {
+        // The pictures the controls are about to paint, rendered side by side first.
+        picturesAheadAt_ = size();
+        std::vector<Picture::Wanted> wanted;
+        for (const QWidget* w : findChildren<QWidget*>())
+            if (const auto* shows = dynamic_cast<const ShowsPictures*>(w);
+                shows && w->isVisibleTo(this))
+                shows->PicturesShown(wanted);
+        Picture::RenderAhead(wanted);
+    }
     QPainter p(this);
     const QRectF design = ToWidget(QRectF(QPointF(0, 0), QSizeF(design_)));
     if (scaled_) {

@@ -116,6 +116,7 @@ private:
     QImage layer_;
     Canvas layerCanvas_;
     bool layerDirty_ = true;
+    QSize picturesAheadAt_; // the size the controls' pictures were last rendered ahead for
 };
 
 // Small event hooks for child controls that forward to a form's handlers.

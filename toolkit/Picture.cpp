@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <QThreadPool>
+#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -239,7 +240,7 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
         const Picture* pic = w.picture;
         if (!pic || !pic->svg_ || pic->size_.isEmpty())
             continue;
-        const QSize px = pic->PixelsAt(w.scale);
+        const QSize px = w.pixels.isValid() ? w.pixels : pic->PixelsAt(w.scale);
         if (pic->Holds(px))
             continue;
         const auto [it, added] = jobOf.try_emplace(pic->svg_.get(), jobs.size());
@@ -277,6 +278,20 @@ QRect Snapped(const QRectF& r)
 }
 } // namespace
 
+QSize Picture::PixelsFor(const QTransform& toDevice, const QRectF& target,
+                         const QRectF& source) const
+{
+    const QRect dev = Snapped(toDevice.mapRect(target));
+    const double kx = dev.width() / source.width(), ky = dev.height() / source.height();
+    return QSize(int(std::lround(size_.width() * kx)), int(std::lround(size_.height() * ky)))
+        .expandedTo(QSize(1, 1));
+}
+
+QSize Picture::PixelsFor(const QTransform& toDevice, const QRectF& target) const
+{
+    return PixelsFor(toDevice, target, QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
 void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& source) const
 {
     if (IsNull() || size_.isEmpty() || source.isEmpty() || target.isEmpty())
@@ -288,9 +303,7 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
         const QRect dev = Snapped(t.mapRect(target));
         if (dev.isEmpty())
             return;
-        const double kx = dev.width() / source.width(), ky = dev.height() / source.height();
-        const QImage& img = AtSize(
-            QSize(int(std::lround(size_.width() * kx)), int(std::lround(size_.height() * ky))));
+        const QImage& img = AtSize(PixelsFor(t, target, source));
         const double ix = img.width() / double(size_.width());
         const double iy = img.height() / double(size_.height());
         const QRect from = Snapped(
@@ -318,6 +331,13 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
 void Picture::Paint(QPainter& painter, const QRectF& target) const
 {
     Paint(painter, target, QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
+QTransform ShowsPictures::DeviceOf(const QWidget* w)
+{
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    const double dpr = w->devicePixelRatioF();
+    return QTransform::fromTranslate(at.x(), at.y()) * QTransform::fromScale(dpr, dpr);
 }
 
 QTransform DevicePixels::Of(const QPainter& painter)

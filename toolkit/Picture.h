@@ -14,6 +14,7 @@
 #include <vector>
 
 class QSvgRenderer;
+class QWidget;
 
 namespace tk {
 
@@ -41,6 +42,10 @@ public:
     // rasterised at the device pixels the target covers (the device's pixel ratio included).
     void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
     void Paint(QPainter& painter, const QRectF& target) const;
+    // The pixels Paint rasterises the picture at for `target` (and `source`) under a painter
+    // whose units `toDevice` maps to device pixels, unrotated.
+    QSize PixelsFor(const QTransform& toDevice, const QRectF& target, const QRectF& source) const;
+    QSize PixelsFor(const QTransform& toDevice, const QRectF& target) const;
 
     // Rasterises each picture at its scale (as At(scale) would) side by side on the worker
     // threads, so that a first frame does not render its pictures one after another; what is
@@ -48,6 +53,7 @@ public:
     struct Wanted {
         const Picture* picture;
         double scale;
+        QSize pixels = {}; // when given, instead of the scale
     };
     static void RenderAhead(const std::vector<Wanted>& wanted);
     // Parses the vector pictures of `paths` side by side on the worker threads, so that a
@@ -75,6 +81,18 @@ private:
         QImage image;
     };
     mutable std::vector<Rendered> cache_;
+};
+
+// A control that shows pictures names them, with the pixels it shows them at, so that its
+// form renders them side by side before its first paint (Form).
+class ShowsPictures {
+public:
+    virtual void PicturesShown(std::vector<Picture::Wanted>& into) const = 0;
+    // Device pixels per unit of a painter on `w` (its place in its window, the desktop's scale).
+    static QTransform DeviceOf(const QWidget* w);
+
+protected:
+    ~ShowsPictures() = default;
 };
 
 // Paints in the device's own pixels while it lives: the painter's world transform (and the
