@@ -58,26 +58,48 @@ QHash<QString, std::shared_ptr<QSvgRenderer>>& Parsed()
     return parsed;
 }
 
-// Runs job(i) for every i below `count`, on the worker threads and this one at once.
-template <typename Job> void SideBySide(std::size_t count, const Job& job)
+// Pictures with words in them are parsed and drawn on the thread that shows them: letters drawn
+// on another thread come out otherwise, and so, after it, do the shown thread's own.
+bool HasText(const QString& path)
 {
-    if (count == 0)
-        return;
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(path);
+    if (it != known.constEnd())
+        return *it;
+    QFile file(path);
+    const bool text = !file.open(QIODevice::ReadOnly) || file.readAll().contains("<text");
+    known.insert(path, text);
+    return text;
+}
+
+// Runs job(i) for every i below `count`, on a few worker threads and this one at once; the
+// jobs `here` names run on this thread.
+template <typename Job, typename Here>
+void SideBySide(std::size_t count, const Job& job, const Here& here)
+{
+    std::vector<std::size_t> mine, theirs;
+    for (std::size_t i = 0; i < count; ++i)
+        (here(i) ? mine : theirs).push_back(i);
     std::atomic<std::size_t> next{0};
-    const auto work = [&job, &next, count] {
-        for (std::size_t i; (i = next.fetch_add(1)) < count;)
-            job(i);
+    const auto work = [&job, &next, &theirs] {
+        for (std::size_t k; (k = next.fetch_add(1)) < theirs.size();)
+            job(theirs[k]);
     };
+    // A few helpers: each thread keeps memory of its own once it has drawn.
+    constexpr qsizetype kHelpers = 3;
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = int(std::min<qsizetype>(qsizetype(count) - 1, pool->maxThreadCount()));
+    const int helpers =
+        int(std::min({qsizetype(theirs.size()) - 1, qsizetype(pool->maxThreadCount()), kHelpers}));
     QSemaphore done;
     for (int h = 0; h < helpers; ++h)
         pool->start([&work, &done] {
             work();
             done.release();
         });
+    for (std::size_t i : mine)
+        job(i);
     work();
-    done.acquire(helpers);
+    done.acquire(std::max(helpers, 0));
 }
 } // namespace
 
@@ -89,11 +111,14 @@ void Picture::ParseAhead(const QStringList& paths)
             wanted.append(path);
     std::vector<std::shared_ptr<QSvgRenderer>> parsed(std::size_t(wanted.size()));
     QThread* here = QThread::currentThread();
-    SideBySide(parsed.size(), [&](std::size_t i) {
-        auto svg = std::make_shared<QSvgRenderer>(wanted[qsizetype(i)]);
-        svg->moveToThread(here); // it lives with the pictures that use it
-        parsed[i] = std::move(svg);
-    });
+    SideBySide(
+        parsed.size(),
+        [&](std::size_t i) {
+            auto svg = std::make_shared<QSvgRenderer>(wanted[qsizetype(i)]);
+            svg->moveToThread(here); // it lives with the pictures that use it
+            parsed[i] = std::move(svg);
+        },
+        [&](std::size_t i) { return HasText(wanted[qsizetype(i)]); });
     for (std::size_t i = 0; i < parsed.size(); ++i)
         Parsed().insert(wanted[qsizetype(i)], std::move(parsed[i]));
 }
@@ -179,9 +204,9 @@ void Picture::Keep(QSize px, QImage image) const
     cache_.insert(cache_.begin(), {px, std::move(image)});
 }
 
-QImage Picture::RenderSvg(QSvgRenderer& svg, QSize px)
+QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out)
 {
-    QImage out(px, QImage::Format_ARGB32_Premultiplied);
+    const QSize px = out.size();
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
@@ -209,7 +234,7 @@ const QImage& Picture::AtSize(QSize px) const
         }
     QImage out;
     if (svg_) {
-        out = RenderSvg(*svg_, px);
+        out = RenderSvg(*svg_, QImage(px, QImage::Format_ARGB32_Premultiplied));
     } else {
         // Shown larger than its own pixels: from the picture with twice as many, when there is one.
         const bool larger =
@@ -230,6 +255,7 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
     // renders its sizes into images of its own, and only this thread hands them to the pictures.
     struct Job {
         QSvgRenderer* svg;
+        bool text;
         std::vector<QSize> sizes;
         std::vector<QImage> images;
     };
@@ -245,7 +271,7 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
             continue;
         const auto [it, added] = jobOf.try_emplace(pic->svg_.get(), jobs.size());
         if (added)
-            jobs.push_back({pic->svg_.get(), {}, {}});
+            jobs.push_back({pic->svg_.get(), HasText(pic->path_), {}, {}});
         Job& job = jobs[it->second];
         if (std::find(job.sizes.begin(), job.sizes.end(), px) == job.sizes.end())
             job.sizes.push_back(px);
@@ -253,11 +279,17 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
     }
     if (jobs.empty())
         return;
-    SideBySide(jobs.size(), [&jobs](std::size_t i) {
-        Job& job = jobs[i];
+    // The pictures' memory is taken here, so that it is not kept by the helpers' threads.
+    for (Job& job : jobs)
         for (QSize px : job.sizes)
-            job.images.push_back(RenderSvg(*job.svg, px));
-    });
+            job.images.emplace_back(px, QImage::Format_ARGB32_Premultiplied);
+    SideBySide(
+        jobs.size(),
+        [&jobs](std::size_t i) {
+            for (QImage& image : jobs[i].images)
+                image = RenderSvg(*jobs[i].svg, std::move(image));
+        },
+        [&jobs](std::size_t i) { return jobs[i].text; });
     for (const auto& [pic, px] : asked) {
         if (pic->Holds(px))
             continue; // asked twice

@@ -65,7 +65,8 @@ private:
     QSize PixelsAt(double scale) const;
     bool Holds(QSize pixels) const;
     void Keep(QSize pixels, QImage image) const;
-    static QImage RenderSvg(QSvgRenderer& svg, QSize pixels);
+    // Renders into `image` (its size and format as made), opaque ones turned RGB32.
+    static QImage RenderSvg(QSvgRenderer& svg, QImage image);
     QString path_;
     QSize size_;
     std::shared_ptr<QSvgRenderer> svg_;
