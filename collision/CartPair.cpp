@@ -13,9 +13,12 @@ namespace {
 constexpr double kMsPerSecond = 1000.0;
 // Closer than this (px) is touching, or standing at a stop.
 constexpr double kTouch = 1e-9;
-// Events one tick may hold at most; every impact and arrival ends a cart's closing, so a
-// handful is all there can be.
-constexpr int kMaxEventsPerTick = 16;
+// Events one tick may hold at most. With holding stops every impact and arrival ends a cart's
+// closing, so a handful is all there can be. With bouncing stops a cart caught between the other
+// and its stop can rattle ever faster (as an inelastic ball does on the floor): past this many
+// events in a tick the two are pressed together against the stop, at rest, which is where that
+// rattling ends.
+constexpr int kMaxEventsPerTick = 64;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 struct Box {
@@ -110,6 +113,48 @@ void CartPair::SetWeights(bool leftCart, int count)
     (leftCart ? left : right).WeightCount = std::uint8_t(std::clamp(count, 0, kMaxWeights));
 }
 
+void MotionRecord::DropAfter(std::int64_t ms)
+{
+    // Sample times are ticks plus a fraction of one: allow for the sum's rounding.
+    constexpr double kSlack = 1e-9;
+    const double limit = double(ms) / kMsPerSecond + kSlack;
+    while (!empty() && back().time > limit)
+        pop_back();
+}
+
+void CartPair::SetUp(const Setup& setup)
+{
+    SetWeights(true, setup.weightsLeft);
+    SetWeights(false, setup.weightsRight);
+    if (setup.middleLeft)
+        SetMiddle(true);
+    else if (setup.middleRight)
+        SetMiddle(false);
+    else {
+        SetHome(true);
+        SetHome(false);
+    }
+    if (!setup.middleLeft)
+        SetSpeed(true, setup.settingLeft);
+    if (!setup.middleRight)
+        SetSpeed(false, setup.settingRight);
+    Restore();
+}
+
+Setup CartPair::CurrentSetup() const
+{
+    Setup s;
+    s.weightsLeft = left.WeightCount;
+    s.weightsRight = right.WeightCount;
+    s.settingLeft = left.SpeedSetting;
+    s.settingRight = right.SpeedSetting;
+    s.middleLeft = left.AtMiddle == 1;
+    s.middleRight = right.AtMiddle == 1;
+    s.tenths = tenths_;
+    s.stopTenths = stopTenths_;
+    return s;
+}
+
 void CartPair::Restore()
 {
     for (Cart* c : {&left, &right}) {
@@ -124,6 +169,7 @@ void CartPair::Forget()
     Moving = 0;
     rules_ = Rules::Coupling;
     tenths_ = 0;
+    stopTenths_ = 0;
     trace_.clear();
     impacts_ = 0;
     touching_ = false;
@@ -138,10 +184,13 @@ bool CartPair::CanStart() const
     return leftHome || rightHome;
 }
 
-void CartPair::Start(Rules rules, int tenths)
+void CartPair::Start(Rules rules, int tenths, int stopTenths)
 {
     rules_ = rules;
-    tenths_ = rules == Rules::Laboratory ? std::clamp(tenths, 0, kRestitutionSteps) : 0;
+    const bool lab = rules == Rules::Laboratory;
+    tenths_ = lab ? std::clamp(tenths, 0, kRestitutionSteps) : 0;
+    stopTenths_ = lab ? std::clamp(stopTenths, 0, kRestitutionSteps) : 0;
+    ++runNumber_;
     Moving = 1;
     ms_ = 0;
     sub_ = 0;
@@ -155,6 +204,30 @@ void CartPair::Start(Rules rules, int tenths)
         right.X = std::min(right.X, kLabRightStopX);
         Record();
     }
+    setup_ = CurrentSetup();
+    startLeft_ = left;
+    startRight_ = right;
+}
+
+bool CartPair::StepBack(int ms)
+{
+    if (Moving != 1 || rules_ != Rules::Laboratory || ms <= 0 || ms_ == 0)
+        return false;
+    const std::int64_t target = std::max<std::int64_t>(0, ms_ - ms);
+    // The same run again from its start, in the same ticks, to the time stepped back to.
+    CartPair again;
+    again.left = startLeft_;
+    again.right = startRight_;
+    again.runNumber_ = runNumber_ - 1;
+    again.Start(Rules::Laboratory, tenths_, stopTenths_);
+    again.Advance(int(target));
+    *this = again;
+    return true;
+}
+
+bool CartPair::Ended() const
+{
+    return Settled() || (stopTenths_ > 0 && ms_ >= kLongestBouncingRunMs);
 }
 
 Event CartPair::Note(Event::Kind kind) const
@@ -228,10 +301,12 @@ std::vector<Event> CartPair::Advance(int ms)
     // A run is over once nothing moves: its clock stops with it.
     if (Moving != 1)
         return events;
-    for (int t = 0; t < ms && !Settled(); ++t) {
+    for (int t = 0; t < ms && !Ended(); ++t) {
         AdvanceLab(1.0 / kMsPerSecond, events);
         ++ms_;
         sub_ = 0;
+        if (Ended() && !Settled())
+            Record(); // where the carts were when time ran out
     }
     return events;
 }
@@ -249,7 +324,8 @@ bool CartPair::HeldRight() const
 void CartPair::AdvanceLab(double seconds, std::vector<Event>& events)
 {
     // Straight motion from event to event; each impact and arrival at its own time.
-    for (int n = 0; n < kMaxEventsPerTick; ++n) {
+    int n = 0;
+    for (; n < kMaxEventsPerTick; ++n) {
         const double remaining = seconds - sub_;
         const double gap = right.X - left.X - kCartWidth;
         const double closing = left.Velocity - right.Velocity;
@@ -267,22 +343,17 @@ void CartPair::AdvanceLab(double seconds, std::vector<Event>& events)
         right.X += right.Velocity * next;
         sub_ += next;
         Record();
-        if (arriveL == next) {
-            left.X = kLabLeftStopX;
-            left.Velocity = 0;
-            Event e = Note(Event::Stop);
-            e.left = true;
-            events.push_back(e);
-        }
-        if (arriveR == next) {
-            right.X = kLabRightStopX;
-            right.Velocity = 0;
-            Event e = Note(Event::Stop);
-            e.left = false;
-            events.push_back(e);
-        }
+        if (arriveL == next)
+            ReachStop(true, events);
+        if (arriveR == next)
+            ReachStop(false, events);
         if (contact == next)
             Resolve(events);
+        Record();
+    }
+    if (n == kMaxEventsPerTick) {
+        // Only a cart rattling between the other and a bouncing stop gets here.
+        left.Velocity = right.Velocity = 0;
         Record();
     }
     const double rest = std::max(0.0, seconds - sub_);
@@ -291,8 +362,34 @@ void CartPair::AdvanceLab(double seconds, std::vector<Event>& events)
     sub_ = seconds;
 }
 
+void CartPair::ReachStop(bool leftCart, std::vector<Event>& events)
+{
+    Cart& c = leftCart ? left : right;
+    Cart& other = leftCart ? right : left;
+    Event e = Note(Event::Stop);
+    e.left = leftCart;
+    c.X = leftCart ? kLabLeftStopX : kLabRightStopX;
+    // Coupled carts (e = 0) stay coupled: the pair comes back from a bouncing stop as one body.
+    const bool coupled = stopTenths_ > 0 && tenths_ == 0 && other.Velocity == c.Velocity &&
+                         right.X - left.X - kCartWidth <= kTouch;
+    c.Velocity = Rebound(c.Velocity, stopTenths_);
+    if (coupled)
+        other.Velocity = c.Velocity;
+    e.vLeftAfter = left.Velocity;
+    e.vRightAfter = right.Velocity;
+    events.push_back(e);
+}
+
 void CartPair::Resolve(std::vector<Event>& events)
 {
+    if (stopTenths_ > 0) {
+        // A cart struck as it reaches its bouncing stop comes back from the stop first: only a
+        // cart at rest against its stop is held by it.
+        if (left.X <= kLabLeftStopX + kTouch && left.Velocity < 0)
+            ReachStop(true, events);
+        if (right.X >= kLabRightStopX - kTouch && right.Velocity > 0)
+            ReachStop(false, events);
+    }
     right.X = left.X + kCartWidth; // touching exactly
     if (left.Velocity <= right.Velocity)
         return;
@@ -344,13 +441,19 @@ std::vector<Sample> CartPair::Course(double maxSeconds) const
     // Long strides from event to event until nothing moves: the run's course to a few
     // millionths of a pixel.
     constexpr int kStrideMs = 1000;
-    while (!ahead.Settled() && ahead.ms_ < limit) {
+    if (ahead.stopTenths_ > 0) {
+        // Bouncing stops: the run's own ticks, whose event cap tells rattling from motion.
+        ahead.Advance(int(std::clamp<std::int64_t>(limit - ahead.ms_, 0, kLongestBouncingRunMs)));
+        ahead.Record();
+        return ahead.trace_;
+    }
+    while (!ahead.Ended() && ahead.ms_ < limit) {
         ahead.AdvanceLab(kStrideMs / kMsPerSecond, ignored);
         ahead.ms_ += kStrideMs;
         ahead.sub_ = 0;
     }
     if (!ahead.Settled())
-        ahead.Record(); // still rolling at the limit
+        ahead.Record(); // still rolling at the limit, or the run's time is up
     return ahead.trace_;
 }
 

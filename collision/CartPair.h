@@ -35,6 +35,8 @@ constexpr int kDefaultSpeedSetting = 40;
 // Slider value to velocity: setting / 20 m/s.
 constexpr int kSettingsPerMetrePerSecond = 20;
 constexpr int kRestitutionSteps = 10; // e in tenths: 0 couples, 10 is elastic
+// With bouncing end stops a run may never come to rest: it ends after this much laboratory time.
+constexpr int kLongestBouncingRunMs = 20000;
 // In the laboratory each launcher is its cart's stop: a cart at home is pressed against it.
 constexpr double kLabLeftStopX = kLeftStartX;
 constexpr double kLabRightStopX = kRightStartX;
@@ -100,6 +102,23 @@ struct Sample {
     double vLeft = 0, vRight = 0;
 };
 
+// The run's measured record, oldest first: what the laboratory's graphs are drawn from.
+class MotionRecord : public std::vector<Sample> {
+public:
+    // Forgets every sample taken after ms from the run's start (the time stepped back to).
+    void DropAfter(std::int64_t ms);
+};
+
+// A set-up as the controls make it, and the run's e and end stops' e, in tenths.
+struct Setup {
+    int weightsLeft = 0, weightsRight = 0;
+    int settingLeft = kDefaultSpeedSetting, settingRight = kDefaultSpeedSetting;
+    bool middleLeft = false, middleRight = false;
+    int tenths = 0;
+    int stopTenths = 0; // 0: the stops hold what reaches them
+    bool operator==(const Setup&) const = default;
+};
+
 class CartPair {
 public:
     CartPair();
@@ -112,6 +131,8 @@ public:
     void SetMiddle(bool leftCart); // and the other cart back home
     void SetSpeed(bool leftCart, int setting);
     void SetWeights(bool leftCart, int count);
+    // The carts set up as `setup` says (its e's are the window's to keep), at their places.
+    void SetUp(const Setup& setup);
     // Both carts back to their chosen places and speeds, the run's record gone.
     void Restore();
     // The run's record gone, the carts where they are.
@@ -119,9 +140,14 @@ public:
 
     // The start rule: each cart still at its starting place.
     bool CanStart() const;
-    // Sets the carts moving; the run's rules and e hold until the next start.
-    void Start(Rules rules, int tenths);
+    // Sets the carts moving; the run's rules and e's hold until the next start. In the
+    // laboratory the end stops send a cart back at -stopTenths/10 of its speed (0: they hold it).
+    void Start(Rules rules, int tenths, int stopTenths = 0);
     void Halt() { Moving = 0; }
+    // The laboratory run's clock back by ms (to its start at most), by running it again from its
+    // start in the same ticks: every state on the way is the one it had, bit for bit, and so is
+    // its record. False when there is no laboratory run on to step back.
+    bool StepBack(int ms);
 
     // The coupling experiment: one frame, capped and cut into short steps.
     std::vector<Event> Frame(int lagMs);
@@ -130,11 +156,22 @@ public:
 
     Rules RunRules() const { return rules_; }
     int RunTenths() const { return tenths_; }
+    int RunStopTenths() const { return stopTenths_; }
+    // The set-up the run started from, with its e's.
+    const Setup& RunSetup() const { return setup_; }
+    // Counts the runs started: a run stepped back is still the same run.
+    int RunNumber() const { return runNumber_; }
     double Time() const { return double(ms_) / 1000.0; }
+    std::int64_t TimeMs() const { return ms_; }
     // Nothing more will happen: both carts at rest.
     bool Settled() const { return left.Velocity == 0 && right.Velocity == 0; }
+    // The run is over: settled, or with bouncing stops kLongestBouncingRunMs long. Its clock
+    // stops there and the carts stay where they are.
+    bool Ended() const;
+    // The impacts between the carts in the run so far.
+    int Impacts() const { return impacts_; }
     // The laboratory run so far, and its whole course (positions in px).
-    const std::vector<Sample>& Trace() const { return trace_; }
+    const MotionRecord& Trace() const { return trace_; }
     std::vector<Sample> Course(double maxSeconds) const;
     // The first impact of the run, if any.
     const Event* FirstImpact() const { return impacts_ > 0 ? &firstImpact_ : nullptr; }
@@ -143,19 +180,26 @@ private:
     void StepCoupling(int lag, std::vector<Event>& events);
     void AdvanceLab(double seconds, std::vector<Event>& events);
     void Resolve(std::vector<Event>& events);
+    void ReachStop(bool leftCart, std::vector<Event>& events);
     bool HeldLeft() const;
     bool HeldRight() const;
     void Record();
     Event Note(Event::Kind kind) const;
 
+    Setup CurrentSetup() const;
+
     Rules rules_ = Rules::Coupling;
     int tenths_ = 0;
+    int stopTenths_ = 0;
+    int runNumber_ = 0;
+    Setup setup_;
+    Cart startLeft_, startRight_; // as the run started
     std::int64_t ms_ = 0;
     double sub_ = 0; // s into the laboratory's current tick already run
     int impacts_ = 0;
     bool touching_ = false;
     Event firstImpact_;
-    std::vector<Sample> trace_;
+    MotionRecord trace_;
 };
 
 } // namespace carts

@@ -6,6 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
+// Marks a text for Qt's translation tools where this library, free of Qt, cannot translate it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace lab {
 
 std::string Fixed(double value, int decimals)
@@ -104,6 +109,8 @@ const std::vector<ExportColumn>& ExportColumns()
         {"Prędkość wózka prawego przed zderzeniem [m/s]", [](const RunRow& r) { return r.vRight; },
          kCsvDecimals},
         {"Współczynnik restytucji e", [](const RunRow& r) { return r.restitution; }, kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Współczynnik odbicia zderzaków"),
+         [](const RunRow& r) { return r.stopRestitution; }, kCsvDecimals},
         {"Pęd wózka lewego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pLeft; },
          kCsvDecimals},
         {"Pęd wózka prawego przed zderzeniem [kg·m/s]", [](const RunRow& r) { return r.pRight; },
@@ -134,6 +141,8 @@ const std::vector<ExportColumn>& ExportColumns()
          [](const RunRow& r) { return r.energyAfter; }, kCsvDecimals},
         {"Energia stracona w zderzeniu [J]", [](const RunRow& r) { return r.EnergyLoss(); },
          kCsvDecimals},
+        {QT_TRANSLATE_NOOP("LabModel", "Liczba zderzeń wózków"),
+         [](const RunRow& r) { return double(r.impacts); }, 0},
     };
     return columns;
 }
@@ -151,8 +160,31 @@ void RunTable::Add(const RunRow& row)
 {
     rows_.push_back(row);
     rows_.back().number = ++added_;
+    lastRun_ = 0;
     while (rows_.size() > kKeptRuns)
         rows_.pop_front();
+}
+
+bool RunTable::TakeImpact(const carts::CartPair& pair, const carts::Event& impact)
+{
+    if (impact.kind != carts::Event::Impact)
+        return false;
+    if (rows_.empty() || lastRun_ != pair.RunNumber()) {
+        if (!impact.first || !pair.FirstImpact())
+            return false; // a run that lost its row to a later one
+        RunRow row = RowOf(*pair.FirstImpact());
+        row.setup = pair.RunSetup();
+        row.stopRestitution = pair.RunStopTenths() / double(kRestitutionSteps);
+        row.impacts = pair.Impacts();
+        Add(row);
+        lastRun_ = pair.RunNumber();
+        return true;
+    }
+    RunRow& row = rows_.back();
+    if (pair.Impacts() <= row.impacts)
+        return false;
+    row.impacts = pair.Impacts();
+    return true;
 }
 
 namespace {

@@ -71,6 +71,9 @@ struct RunRow {
     double energyLeft = 0, energyRight = 0;           // J before
     double energyLeftAfter = 0, energyRightAfter = 0; // J after
     double energyBefore = 0, energyAfter = 0;         // J, both carts
+    int impacts = 1;                                  // between the carts in the whole run
+    double stopRestitution = 0;                       // the end stops' e (0: they hold)
+    carts::Setup setup;                               // what the run started from
     double PBefore() const { return pLeft + pRight; }
     double PAfter() const { return pLeftAfter + pRightAfter; }
     double EnergyLoss() const { return energyBefore - energyAfter; }
@@ -105,6 +108,11 @@ CsvConvention CsvConventionFor(const std::string& language);
 class RunTable {
 public:
     void Add(const RunRow& row);
+    // A laboratory impact of the pair's run: its first adds the run's row (from the first
+    // impact, with the run's set-up), and every impact sets the row's count to the most the run
+    // has made, so a run stepped back and played again keeps its one row. Whether the table
+    // changed.
+    bool TakeImpact(const carts::CartPair& pair, const carts::Event& impact);
     const std::deque<RunRow>& Rows() const { return rows_; }
     bool Empty() const { return rows_.empty(); }
     // UTF-8 text (with its byte order mark, so spreadsheets take it as UTF-8): a header row,
@@ -114,6 +122,7 @@ public:
 private:
     std::deque<RunRow> rows_;
     int added_ = 0;
+    int lastRun_ = 0; // the pair's number of the run in the last row
 };
 
 } // namespace lab

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,12 +25,17 @@ const QRect kRestitutionLabelRect(302, 145, 130, 16);
 // Tall enough for the style's whole handle above its tick marks.
 const QRect kRestitutionRect(434, 141, 80, 23);
 const QRect kRestitutionValueRect(516, 145, 30, 16);
-const QRect kPauseRect(548, 144, 48, 18);
-const QRect kStepRect(598, 144, 40, 18);
-const QRect kSlowRect(640, 144, 30, 18);
-const QRect kStateRect(674, 145, 52, 16);
-const QRect kSaveRect(730, 144, 58, 18);
-const QRect kTableRect(300, 166, 488, 84);
+const QRect kPauseRect(548, 144, 44, 18);
+const QRect kStepBackRect(594, 144, 66, 18);
+const QRect kStepRect(662, 144, 36, 18);
+const QRect kSlowRect(700, 144, 28, 18);
+const QRect kStateRect(732, 145, 56, 16);
+// The end stops' row, under the restitution's; saving at its end, over the table.
+const QRect kSpringyRect(302, 166, 130, 16);
+const QRect kStopRestitutionRect(434, 162, 80, 23);
+const QRect kStopRestitutionValueRect(516, 166, 30, 16);
+const QRect kSaveRect(730, 165, 58, 18);
+const QRect kTableRect(300, 187, 488, 63);
 // Beside the laboratory switch, above the panel.
 const QRect kRestartRect(618, 118, 72, 19);
 constexpr int kFontPx = 10;
@@ -57,7 +63,14 @@ const Column kColumns[] = {
     {"v2'", "prędkość wózka prawego po zderzeniu [m/s]"},
     {"Ek", "energia kinetyczna przed zderzeniem [J]"},
     {"Ek'", "energia kinetyczna po zderzeniu [J]"},
+    {"ez", QT_TRANSLATE_NOOP("TLabPanel", "współczynnik odbicia zderzaków")},
+    {"n", QT_TRANSLATE_NOOP("TLabPanel", "liczba zderzeń wózków")},
 };
+
+QString Tenths(int tenths)
+{
+    return QString::number(tenths / double(lab::kRestitutionSteps), 'f', 1);
+}
 
 QString N2(double v)
 {
@@ -92,6 +105,20 @@ TLabPanel::TLabPanel(tk::Form& form)
     RestitutionValue = new QLabel(&form);
     put(RestitutionValue, kRestitutionValueRect);
 
+    SpringyStops = new QCheckBox(tr("Zderzaki sprężynowe:"), &form);
+    SpringyStops->setFocusPolicy(Qt::TabFocus);
+    SpringyStops->setAccessibleName(tr("Zderzaki sprężynowe"));
+    put(SpringyStops, kSpringyRect);
+    StopRestitution = new QSlider(Qt::Horizontal, &form);
+    StopRestitution->setRange(0, lab::kRestitutionSteps);
+    StopRestitution->setPageStep(1);
+    StopRestitution->setTickPosition(QSlider::TicksBelow);
+    StopRestitution->setFocusPolicy(Qt::TabFocus);
+    StopRestitution->setAccessibleName(tr("Współczynnik odbicia zderzaków"));
+    put(StopRestitution, kStopRestitutionRect);
+    StopRestitutionValue = new QLabel(&form);
+    put(StopRestitutionValue, kStopRestitutionValueRect);
+
     const auto button = [&](const QString& text, const QString& name, const QRect& r) {
         auto* b = new QPushButton(text, &form);
         // Clicking leaves the keyboard where it was: Space still starts a run.
@@ -102,6 +129,7 @@ TLabPanel::TLabPanel(tk::Form& form)
     };
     Pause = button(QStringLiteral("Pauza"), QStringLiteral("Pauza (P)"), kPauseRect);
     Pause->setCheckable(true);
+    StepBack = button(tr("Krok wstecz"), tr("Krok wstecz o 20 ms (przecinek)"), kStepBackRect);
     Step = button(QStringLiteral("Krok"), QStringLiteral("Krok o 20 ms (kropka)"), kStepRect);
     Slow = button(QStringLiteral("×¼"), QStringLiteral("Zwolnienie ×¼ (Z)"), kSlowRect);
     Slow->setCheckable(true);
@@ -115,11 +143,14 @@ TLabPanel::TLabPanel(tk::Form& form)
     Table = new QTableWidget(0, int(std::size(kColumns)), &form);
     for (int c = 0; c < int(std::size(kColumns)); ++c) {
         auto* heading = new QTableWidgetItem(QString::fromUtf8(kColumns[c].heading));
-        heading->setToolTip(QString::fromUtf8(kColumns[c].meaning));
-        heading->setData(Qt::AccessibleTextRole, QString::fromUtf8(kColumns[c].meaning));
+        const QString meaning = tr(kColumns[c].meaning);
+        heading->setToolTip(meaning);
+        heading->setData(Qt::AccessibleTextRole, meaning);
         Table->setHorizontalHeaderItem(c, heading);
     }
     Table->setAccessibleName(QStringLiteral("Tabela przebiegów"));
+    Table->setAccessibleDescription(
+        tr("Enter lub kliknięcie w wiersz ustawia ten przebieg ponownie"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setFocusPolicy(Qt::TabFocus);
@@ -133,6 +164,22 @@ TLabPanel::TLabPanel(tk::Form& form)
         if (!showing_ && OnRestitution)
             OnRestitution(v);
     });
+    QObject::connect(SpringyStops, &QCheckBox::toggled, [this](bool on) {
+        if (!showing_ && OnSpringyStops)
+            OnSpringyStops(on);
+    });
+    QObject::connect(StopRestitution, &QSlider::valueChanged, [this](int v) {
+        StopRestitutionValue->setText(Tenths(v));
+        if (!showing_ && OnStopRestitution)
+            OnStopRestitution(v);
+    });
+    // A click chooses a row; so does Enter on the current one (and a double click).
+    const auto choose = [this](const QModelIndex& index) {
+        if (!showing_ && index.isValid() && OnChooseRun)
+            OnChooseRun(index.row());
+    };
+    QObject::connect(Table, &QAbstractItemView::clicked, choose);
+    QObject::connect(Table, &QAbstractItemView::activated, choose);
     const auto forward = [this](QPushButton* b, std::function<void()>* handler) {
         QObject::connect(b, &QPushButton::clicked, [this, handler] {
             if (!showing_ && *handler)
@@ -140,11 +187,13 @@ TLabPanel::TLabPanel(tk::Form& form)
         });
     };
     forward(Pause, &OnPause);
+    forward(StepBack, &OnStepBack);
     forward(Step, &OnStep);
     forward(Slow, &OnSlow);
     forward(Save, &OnSave);
     forward(Restart, &OnRestart);
     ShowState(0, false, false);
+    ShowStops(false, 0);
 }
 
 void TLabPanel::Rescale(double scale)
@@ -191,7 +240,19 @@ void TLabPanel::ShowState(int restitutionTenths, bool paused, bool slow)
     Pause->setChecked(paused);
     Slow->setChecked(slow);
     Step->setEnabled(paused);
+    StepBack->setEnabled(paused);
     State->setText(StateText(paused, slow));
+    showing_ = false;
+}
+
+void TLabPanel::ShowStops(bool springy, int stopTenths)
+{
+    showing_ = true;
+    SpringyStops->setChecked(springy);
+    StopRestitution->setValue(stopTenths);
+    StopRestitution->setEnabled(springy);
+    StopRestitutionValue->setText(Tenths(stopTenths));
+    StopRestitutionValue->setEnabled(springy);
     showing_ = false;
 }
 
@@ -207,7 +268,9 @@ QStringList TLabPanel::RowTexts(const lab::RunRow& r)
             N2(r.vLeftAfter),
             N2(r.vRightAfter),
             N2(r.energyBefore),
-            N2(r.energyAfter)};
+            N2(r.energyAfter),
+            QString::number(r.stopRestitution, 'f', 1),
+            QString::number(r.impacts)};
 }
 
 void TLabPanel::ShowRuns(const lab::RunTable& runs)

@@ -1,14 +1,17 @@
 #pragma once
 // The laboratory mode's controls over the collision scene: the coefficient of restitution, the
-// time controls and the table of runs with its save button. Real controls, so the keyboard and
+// end stops' bounce, the time controls and the table of runs with its save button; a run of the
+// table chosen sets that run up again. Real controls, so the keyboard and
 // screen readers reach them as they reach any other; the form owns them and scales them.
 
 #include "LabModel.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -21,11 +24,16 @@ class Form;
 }
 
 class TLabPanel {
+    Q_DECLARE_TR_FUNCTIONS(TLabPanel)
 public:
     explicit TLabPanel(tk::Form& form);
 
     std::function<void(int tenths)> OnRestitution;
-    std::function<void()> OnPause, OnStep, OnSlow, OnSave, OnRestart;
+    std::function<void()> OnPause, OnStep, OnStepBack, OnSlow, OnSave, OnRestart;
+    std::function<void(bool on)> OnSpringyStops;
+    std::function<void(int tenths)> OnStopRestitution;
+    // A row of the table chosen (clicked, or Enter on it): its index in the table of runs.
+    std::function<void(int row)> OnChooseRun;
 
     void SetVisible(bool visible);
     // Follows the form's scale (window pixels per design pixel).
@@ -33,6 +41,8 @@ public:
     bool Visible() const { return visible_; }
     // What the controls show; setting them calls no handler.
     void ShowState(int restitutionTenths, bool paused, bool slow);
+    // The end stops: bouncing or holding, and their e when they bounce.
+    void ShowStops(bool springy, int stopTenths);
     void ShowRuns(const lab::RunTable& runs);
     // The words of the time state: "Pauza", "×¼", both or none.
     static QString StateText(bool paused, bool slow);
@@ -43,7 +53,11 @@ public:
     QLabel* RestitutionLabel = nullptr;
     QSlider* Restitution = nullptr;
     QLabel* RestitutionValue = nullptr;
+    QCheckBox* SpringyStops = nullptr;
+    QSlider* StopRestitution = nullptr;
+    QLabel* StopRestitutionValue = nullptr;
     QPushButton* Pause = nullptr;
+    QPushButton* StepBack = nullptr;
     QPushButton* Step = nullptr;
     QPushButton* Slow = nullptr;
     QLabel* State = nullptr;

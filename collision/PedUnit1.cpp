@@ -6,6 +6,7 @@
 #include "Platform.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -252,6 +253,10 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     LabPanel->OnPause = [this] { ToggleLabPause(); };
     LabPanel->OnSlow = [this] { ToggleLabSlow(); };
     LabPanel->OnStep = [this] { LabStep(); };
+    LabPanel->OnStepBack = [this] { LabStepBack(); };
+    LabPanel->OnSpringyStops = [this](bool on) { SetSpringyStops(on); };
+    LabPanel->OnStopRestitution = [this](int tenths) { SetStopRestitution(tenths); };
+    LabPanel->OnChooseRun = [this](int row) { ChooseRun(row); };
     LabPanel->OnSave = [this] { SaveRuns(); };
     LabPanel->OnRestart = [this] { Restart(); };
     PedForm1 = this;
@@ -434,7 +439,7 @@ tk::Due TPedForm1::DXTimer1Timer(int lag)
     if (LabOpen && LabClock1.Paused())
         return tk::Due::Never();
     // The carts change their places every frame while the pair is on the move.
-    if (Pair.Moving == 1 && !Pair.Settled())
+    if (Pair.Moving == 1 && !Pair.Ended())
         return tk::Due::EveryFrame();
     return DXSpriteEngine1.NextChange();
 }
@@ -1030,9 +1035,31 @@ void TPedForm1::DescribeControls()
     }
     real("labRestitutionValue", LabPanel->RestitutionValue, false);
     real("labPause", LabPanel->Pause, true);
+    real("labStepBack", LabPanel->StepBack, true);
     real("labStep", LabPanel->Step, true);
     real("labSlow", LabPanel->Slow, true);
     real("labState", LabPanel->State, false);
+    real("labSpringy", LabPanel->SpringyStops, true);
+    {
+        // Like the restitution's slider: its value is the stops' e.
+        tk::ControlDesc e;
+        e.id = QStringLiteral("labStopRestitution");
+        e.widget = LabPanel->StopRestitution;
+        e.role = tk::ControlRole::Slider;
+        e.value = [this] { return StopRestitution / double(lab::kRestitutionSteps); };
+        e.setValue = [this](double v) {
+            LabPanel->StopRestitution->setValue(int(std::lround(v * lab::kRestitutionSteps)));
+        };
+        e.valueText = [this] {
+            return QString::fromStdString(
+                tk::FixedText(StopRestitution / double(lab::kRestitutionSteps), 1, tk::kComma));
+        };
+        e.minimum = 0;
+        e.maximum = 1;
+        e.step = e.page = 1.0 / lab::kRestitutionSteps;
+        Controls->Add(e);
+    }
+    real("labStopRestitutionValue", LabPanel->StopRestitutionValue, false);
     real("labSave", LabPanel->Save, true);
     real("labTable", LabPanel->Table, true);
 
@@ -1123,6 +1150,7 @@ void TPedForm1::ToggleLab()
     Pair.Forget();
     LabClock1 = lab::LabClock();
     LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+    LabPanel->ShowStops(SpringyStops, StopRestitution);
     LabPanel->SetVisible(LabOpen);
     if (!LabOpen)
         setFocus();
@@ -1153,6 +1181,62 @@ void TPedForm1::LabStep()
     LabClock1.RequestStep();
 }
 
+void TPedForm1::LabStepBack()
+{
+    if (!LabClock1.Paused() || !Pair.StepBack(lab::LabClock::kStepMs))
+        return;
+    ShowCarts();
+    Collided = Pair.FirstImpact() ? 1 : 0;
+    UpdateReadouts();
+    DXTimer1->Wake();
+}
+
+void TPedForm1::SetSpringyStops(bool on)
+{
+    ChangeSetup([&] { SpringyStops = on; }, false);
+    LabPanel->ShowStops(SpringyStops, StopRestitution);
+}
+
+void TPedForm1::SetStopRestitution(int tenths)
+{
+    ChangeSetup([&] { StopRestitution = std::clamp(tenths, 0, lab::kRestitutionSteps); }, false);
+    LabPanel->ShowStops(SpringyStops, StopRestitution);
+}
+
+void TPedForm1::ChooseRun(int row)
+{
+    if (row < 0 || row >= int(LabRuns.Rows().size()))
+        return;
+    const carts::Setup s = LabRuns.Rows()[std::size_t(row)].setup;
+    ChangeSetup(
+        [&] {
+            // The weights' sprites come and go one by one, as the weight button makes them.
+            const std::uint8_t selected = LeftSelected;
+            for (bool left : {true, false}) {
+                LeftSelected = left ? 1 : 0;
+                const int want = left ? s.weightsLeft : s.weightsRight;
+                const auto has = [&] {
+                    return int(left ? Pair.left.WeightCount : Pair.right.WeightCount);
+                };
+                while (has() < want)
+                    AddOrTakeWeight(Qt::LeftButton);
+                while (has() > want)
+                    AddOrTakeWeight(Qt::RightButton);
+            }
+            LeftSelected = selected;
+            Pair.SetUp(s);
+            Restitution = s.tenths;
+            SpringyStops = s.stopTenths > 0;
+            if (SpringyStops)
+                StopRestitution = s.stopTenths;
+            Collided = 0;
+        },
+        false);
+    LabPanel->ShowState(Restitution, LabClock1.Paused(), LabClock1.Slow());
+    LabPanel->ShowStops(SpringyStops, StopRestitution);
+    DXTimer1->Wake();
+}
+
 void TPedForm1::MoveCarts(int lag)
 {
     // One cap on every frame's lag (tk::kMaxFrameLagMs): the coupling experiment cuts it into
@@ -1172,11 +1256,11 @@ void TPedForm1::TakeEvents(const std::vector<carts::Event>& events)
                 Collided = 1;
             continue;
         }
-        if (e.kind == carts::Event::Impact && e.first) {
-            // The run's row, from the impact that moved the carts.
+        if (e.kind == carts::Event::Impact) {
+            // The run's row, from the impact that moved the carts; later ones are counted in it.
             Collided = 1;
-            LabRuns.Add(lab::RowOf(e));
-            LabPanel->ShowRuns(LabRuns);
+            if (LabRuns.TakeImpact(Pair, e))
+                LabPanel->ShowRuns(LabRuns);
         }
     }
 }
@@ -1216,7 +1300,7 @@ void TPedForm1::StartLabRun()
 {
     StopCarts(LeftSelected);
     Pair.Restore();
-    Pair.Start(carts::Rules::Laboratory, Restitution);
+    Pair.Start(carts::Rules::Laboratory, Restitution, SpringyStops ? StopRestitution : 0);
     ShowCarts();
     Collided = 0;
     Running = 1;
@@ -1345,6 +1429,10 @@ void TPedForm1::keyPressEvent(QKeyEvent* event)
     }
     if (LabOpen && key == Qt::Key_Period) {
         LabStep();
+        return;
+    }
+    if (LabOpen && key == Qt::Key_Comma) {
+        LabStepBack();
         return;
     }
     tk::Form::keyPressEvent(event);

@@ -62,6 +62,9 @@ public:
     // Laboratory mode. Closed, the window is exactly the coupling experiment.
     bool LabOpen = false;
     int Restitution = 0; // tenths; kept while the mode is closed
+    // The end stops bounce (with StopRestitution, in tenths) or hold what reaches them.
+    bool SpringyStops = false;
+    int StopRestitution = 5;
     lab::LabClock LabClock1;
     lab::RunTable LabRuns;
     std::unique_ptr<TLabPanel> LabPanel;
@@ -70,6 +73,12 @@ public:
     void ToggleLabPause();
     void ToggleLabSlow();
     void LabStep();
+    // While paused: the run's clock 20 ms back, its motion and record as they were then.
+    void LabStepBack();
+    void SetSpringyStops(bool on);
+    void SetStopRestitution(int tenths);
+    // The run of the table's row (index into LabRuns) set up again, ready to start.
+    void ChooseRun(int row);
     void SaveRuns();
     // "Od nowa": both carts back to their chosen places and speeds, the run ended.
     void Restart();

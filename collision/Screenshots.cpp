@@ -68,6 +68,26 @@ void LabRuns(TPedForm1& w)
     run(8);
 }
 
+// Springy stops: the left cart with two weights at 2.00 m/s and the empty right cart at
+// 2.00 m/s, e = 0.9 between them and 0.7 at the stops; paused after several impacts and
+// stepped 20 ms back.
+void SpringyRun(TPedForm1& w)
+{
+    Click(w, 700, 125);
+    w.SetRestitution(9);
+    w.SetSpringyStops(true);
+    w.SetStopRestitution(7);
+    Click(w, 390, 40);
+    Click(w, 390, 40);
+    Click(w, 400, 300);
+    w.DXDraw1MouseMove(Qt::NoButton, 300, 200);
+    for (int i = 0; i < 600; ++i)
+        w.DXTimer1Timer(kFrameMs);
+    w.ToggleLabPause();
+    w.LabStepBack();
+    w.DXTimer1Timer(kFrameMs);
+}
+
 } // namespace
 
 void Screenshots(const QString& folder)
@@ -180,6 +200,11 @@ void Screenshots(const QString& folder)
         w.DXTimer1Timer(kFrameMs);
         Shoot(w, folder, QStringLiteral("lab-met-again"));
     }
+    {
+        TPedForm1 w;
+        SpringyRun(w);
+        Shoot(w, folder, QStringLiteral("lab-springy"));
+    }
 }
 
 void DesktopScaleScreenshots(const QString& folder)
@@ -198,6 +223,14 @@ void DesktopScaleScreenshots(const QString& folder)
             &w, size, folder,
             QStringLiteral("collision-lab-elastic-%1-at-%2").arg(device.width()).arg(percent));
     }
+    TPedForm1 springy;
+    SpringyRun(springy);
+    const QSize size(int(kDesign.width() / scale), int(kDesign.height() / scale));
+    springy.LayoutFor(size);
+    QApplication::processEvents();
+    springy.DrawFrame();
+    tk::SaveScreenshot(&springy, size, folder,
+                       QStringLiteral("collision-lab-springy-800-at-%1").arg(percent));
 }
 
 } // namespace collision

@@ -3,6 +3,7 @@
 #include "Random.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -80,9 +81,10 @@ QString MissingRunTimeFiles(const QString& fontFolder, const QString& translatio
     }
     if (files.isEmpty())
         return {};
-    return QStringLiteral("Lekcja nie może się uruchomić, bo brakuje plików:\n  %1\n"
-                          "Należy je doinstalować z pakietów Debiana: %2 "
-                          "(jako administrator: apt install %2).")
+    return QCoreApplication::translate("Application",
+                                       "Lekcja nie może się uruchomić, bo brakuje plików:\n  %1\n"
+                                       "Należy je doinstalować z pakietów Debiana: %2 "
+                                       "(jako administrator: apt install %2).")
         .arg(files.join(QLatin1String("\n  ")), packages.join(QLatin1Char(' ')));
 }
 

@@ -24,7 +24,7 @@ QString FontFolder();
 QString QtTranslationsFolder();
 
 // What the program cannot start without and finds missing in those folders: empty when all is
-// there, else a Polish text naming the missing files and the Debian packages that hold them.
+// there, else a text (Polish, or its translation) naming the missing files and the Debian packages that hold them.
 QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
                             const QString& translationsFolder = QtTranslationsFolder());
 

@@ -328,7 +328,9 @@ void Canvas::StretchDraw(const QRect& target, const Picture& picture)
 {
     if (Record(picture.Path().isEmpty()
                    ? QByteArray()
-                   : std::move(Key('S') << target << picture.Path() << clipped_ << clip_).Bytes(),
+                   : std::move(Key('S') << target << picture.Path() << picture.WordsStamp()
+                                        << clipped_ << clip_)
+                         .Bytes(),
                target.adjusted(-kBleed, -kBleed, kBleed, kBleed),
                [target, picture](Canvas& c) { c.StretchDraw(target, picture); }))
         return;
@@ -341,7 +343,8 @@ void Canvas::CopyRect(const QRect& target, const Picture& picture, const QRect& 
 {
     if (Record(picture.Path().isEmpty()
                    ? QByteArray()
-                   : std::move(Key('C') << target << picture.Path() << source << clipped_ << clip_)
+                   : std::move(Key('C') << target << picture.Path() << picture.WordsStamp()
+                                        << source << clipped_ << clip_)
                          .Bytes(),
                target.adjusted(-kBleed, -kBleed, kBleed, kBleed),
                [target, picture, source](Canvas& c) { c.CopyRect(target, picture, source); }))

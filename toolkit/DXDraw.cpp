@@ -388,6 +388,15 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
 void DXDraw::Flip()
 {
     canvas_.Release();
+    // The pictures' words have changed language since the last frame: the same drawings no
+    // longer show the same pixels, so this frame is composed whole.
+    if (words_ != Picture::CurrentWordsStamp()) {
+        words_ = Picture::CurrentWordsStamp();
+        everything_ = true;
+        tiles_ = TileCache();
+        baseOps_.clear();
+        base_ = QImage();
+    }
     QRegion area = pending_;
     bool all = everything_;
     if (!all)

@@ -136,6 +136,7 @@ private:
     const ImageItem* tiledItem_ = nullptr; // the last tiled background's picture
     Canvas canvas_;
     bool hand_ = false;
+    int words_ = 0; // the pictures' words the frame was composed in (Picture::WordsStamp)
 };
 
 } // namespace tk

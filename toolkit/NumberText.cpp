@@ -38,11 +38,11 @@ std::string FixedText(double value, int decimals, char separator)
     return text;
 }
 
-std::string SpokenText(double value, int decimals)
+std::string SpokenText(double value, int decimals, Language language)
 {
-    std::string text = FixedText(value, decimals, kComma);
+    std::string text = FixedText(value, decimals, NativeSeparator(language));
     if (!text.empty() && text[0] == '-')
-        text.replace(0, 1, "minus ");
+        text.replace(0, 1, language == Language::Ukrainian ? "мінус " : "minus ");
     return text;
 }
 

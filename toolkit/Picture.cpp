@@ -1,9 +1,15 @@
 #include "Picture.h"
 
+#include "Language.h"
+#include "PictureWords.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSvgRenderer>
 #include <QThread>
@@ -27,6 +33,110 @@ void WarnUnreadable(const QString& path, const QString& why = {})
     else
         qWarning("Picture \"%s\" cannot be read: %s", qUtf8Printable(path), qUtf8Printable(why));
 }
+// Counts the changes of the program's translations: Qt tells the application object of each
+// translator installed or removed.
+int g_translations = 0;
+
+class TranslationsWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++g_translations;
+        return false;
+    }
+};
+
+// 0 for Polish, drawn from the sources; otherwise the language and the translations' count.
+int CurrentWords()
+{
+    static QPointer<QObject> watch;
+    if (!watch && QCoreApplication::instance()) {
+        watch = new TranslationsWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+    const Language language = CurrentLanguage();
+    if (language == Language::Polish)
+        return 0;
+    return g_translations * 4 + int(language);
+}
+
+bool IsSvg(const QString& path)
+{
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// The pictures in Polish, parsed once per program run: windows that open again reuse them.
+QHash<QString, std::shared_ptr<QSvgRenderer>>& PolishParsed()
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    return parsed;
+}
+
+// Parsed once per program run and language: windows that open again reuse their pictures.
+std::shared_ptr<QSvgRenderer> PolishSvg(const QString& path)
+{
+    auto& svg = PolishParsed()[path];
+    if (!svg) {
+        // Drawn from the source itself, unless it asks for words drawn as outlines.
+        QFile file(path);
+        const QByteArray source = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray drawn = TranslatedSvg(source, {});
+        svg = drawn == source ? std::make_shared<QSvgRenderer>(path)
+                              : std::make_shared<QSvgRenderer>(drawn);
+    }
+    return svg->isValid() ? svg : nullptr;
+}
+
+std::shared_ptr<QSvgRenderer> SvgInWords(const QString& path, int words)
+{
+    if (words == 0)
+        return PolishSvg(path);
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    static int parsedIn = 0;
+    if (parsedIn != words) {
+        parsed.clear();
+        parsedIn = words;
+    }
+    auto& svg = parsed[path];
+    if (!svg) {
+        QFile file(path);
+        const QByteArray source = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray translated = TranslatedSvg(source, TranslatePictureWords);
+        if (translated == source) // no words, or none translated: the Polish picture
+            svg = PolishSvg(path);
+        else
+            svg = std::make_shared<QSvgRenderer>(translated);
+        if (!svg || !svg->isValid()) {
+            qWarning("Picture \"%s\" cannot be drawn in its translated words",
+                     qUtf8Printable(path));
+            svg = PolishSvg(path);
+        }
+    }
+    return svg;
+}
+
+// "name_uk.png" for "name.png" in Ukrainian, where there is one.
+QString InLanguage(const QString& path, Language language)
+{
+    if (language == Language::Polish)
+        return path;
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    if (dot <= 0)
+        return path;
+    const QString code = QString::fromLatin1(LanguageCode(language).data(),
+                                             qsizetype(LanguageCode(language).size()));
+    const QString own = path.left(dot) + QLatin1Char('_') + code + path.mid(dot);
+    return QFile::exists(own) ? own : path;
+}
+
+QString Larger(const QString& path)
+{
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    const QString larger = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+    return dot > 0 && QFile::exists(larger) ? larger : QString();
+}
 } // namespace
 
 Picture::Picture(const QString& path)
@@ -46,17 +156,6 @@ Picture::Picture(const Picture& other) = default;
 Picture& Picture::operator=(const Picture& other) = default;
 
 namespace {
-bool IsSvg(const QString& path)
-{
-    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-}
-
-// Vector pictures are parsed once per program run: windows that open again reuse them.
-QHash<QString, std::shared_ptr<QSvgRenderer>>& Parsed()
-{
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
-    return parsed;
-}
 
 // Pictures with words in them are parsed and drawn on the thread that shows them: letters drawn
 // on another thread come out otherwise, and so, after it, do the shown thread's own.
@@ -105,9 +204,12 @@ void SideBySide(std::size_t count, const Job& job, const Here& here)
 
 void Picture::ParseAhead(const QStringList& paths)
 {
+    // Pictures without words are drawn from their source as it stands, in every language (see
+    // PolishSvg); those with words are parsed when they are loaded.
     QStringList wanted;
     for (const QString& path : paths)
-        if (IsSvg(path) && !Parsed().contains(path) && !wanted.contains(path))
+        if (IsSvg(path) && !PolishParsed().contains(path) && !wanted.contains(path) &&
+            !HasText(path))
             wanted.append(path);
     std::vector<std::shared_ptr<QSvgRenderer>> parsed(std::size_t(wanted.size()));
     QThread* here = QThread::currentThread();
@@ -118,21 +220,19 @@ void Picture::ParseAhead(const QStringList& paths)
             svg->moveToThread(here); // it lives with the pictures that use it
             parsed[i] = std::move(svg);
         },
-        [&](std::size_t i) { return HasText(wanted[qsizetype(i)]); });
+        [](std::size_t) { return false; });
     for (std::size_t i = 0; i < parsed.size(); ++i)
-        Parsed().insert(wanted[qsizetype(i)], std::move(parsed[i]));
+        PolishParsed().insert(wanted[qsizetype(i)], std::move(parsed[i]));
 }
 
 void Picture::Load(const QString& path)
 {
     path_ = path;
     if (IsSvg(path)) {
-        auto& svg = Parsed()[path];
-        if (!svg)
-            svg = std::make_shared<QSvgRenderer>(path);
-        if (svg->isValid()) {
-            svg_ = svg;
-            size_ = svg_->defaultSize();
+        if (const auto svg = PolishSvg(path)) {
+            svgFile_ = true;
+            size_ = svg->defaultSize();
+            Choose();
         } else {
             WarnUnreadable(path);
         }
@@ -144,13 +244,44 @@ void Picture::Load(const QString& path)
     if (size.isValid()) {
         size_ = size;
         rasterFile_ = true;
-        const int dot = int(path.lastIndexOf(QLatin1Char('.')));
-        const QString larger = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
-        if (dot > 0 && QFile::exists(larger))
-            path2x_ = larger;
+        Choose();
     } else {
         WarnUnreadable(path, reader.errorString());
     }
+}
+
+void Picture::Choose() const
+{
+    stamp_ = CurrentWords();
+    cache_.clear();
+    if (svgFile_) {
+        svg_ = SvgInWords(path_, stamp_);
+        return;
+    }
+    const QString file = InLanguage(path_, CurrentLanguage());
+    if (file != file_) {
+        file_ = file;
+        file2x_ = Larger(file);
+        raster_.reset();
+        raster2x_.reset();
+    }
+}
+
+void Picture::FollowWords() const
+{
+    if ((svgFile_ || rasterFile_) && stamp_ != CurrentWords())
+        Choose();
+}
+
+int Picture::CurrentWordsStamp()
+{
+    return CurrentWords();
+}
+
+int Picture::WordsStamp() const
+{
+    FollowWords();
+    return stamp_;
 }
 
 bool Picture::IsNull() const
@@ -162,7 +293,7 @@ const QImage& Picture::Raster(bool larger) const
 {
     auto& kept = larger ? raster2x_ : raster_;
     if (!kept) {
-        const QString& path = larger ? path2x_ : path_;
+        const QString& path = larger ? file2x_ : file_;
         static QHash<QString, std::shared_ptr<const QImage>> decoded;
         auto& image = decoded[path];
         if (!image) {
@@ -225,6 +356,7 @@ QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out)
 
 const QImage& Picture::AtSize(QSize px) const
 {
+    FollowWords();
     px = px.expandedTo(QSize(1, 1));
     for (std::size_t i = 0; i < cache_.size(); ++i)
         if (cache_[i].pixels == px) {
@@ -238,7 +370,7 @@ const QImage& Picture::AtSize(QSize px) const
     } else {
         // Shown larger than its own pixels: from the picture with twice as many, when there is one.
         const bool larger =
-            !path2x_.isEmpty() && (px.width() > size_.width() || px.height() > size_.height());
+            !file2x_.isEmpty() && (px.width() > size_.width() || px.height() > size_.height());
         const QImage& raster = Raster(larger);
         out = raster.convertToFormat(raster.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
@@ -264,7 +396,10 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
     std::vector<std::pair<const Picture*, QSize>> asked;
     for (const Wanted& w : wanted) {
         const Picture* pic = w.picture;
-        if (!pic || !pic->svg_ || pic->size_.isEmpty())
+        if (!pic)
+            continue;
+        pic->FollowWords(); // the picture in the current words
+        if (!pic->svg_ || pic->size_.isEmpty())
             continue;
         const QSize px = w.pixels.isValid() ? w.pixels : pic->PixelsAt(w.scale);
         if (pic->Holds(px))

@@ -3,6 +3,12 @@
 // Its size is in design pixels. A raster "name.png" may come with "name@2x.png", the same
 // picture at twice the pixels, which serves the larger scales. One that cannot be found or
 // read is null and logs a warning that names it.
+//
+// Pictures follow the lesson's language: an SVG's words are drawn in it (PictureWords.h), and a
+// raster "name.png" is shown as "name_uk.png" or "name_en.png" where there is one. A picture
+// renders again, in the new words, the first time it is drawn after the language has changed
+// (tk::SetCurrentLanguage, or a translator installed or removed); Polish is drawn from the
+// source itself.
 
 #include <QImage>
 #include <QPainter>
@@ -32,6 +38,11 @@ public:
     int Width() const { return size_.width(); }
     int Height() const { return size_.height(); }
     const QString& Path() const { return path_; }
+    // Changes whenever what the picture shows in its words changes (the language, or the
+    // translations); the same for two drawings of the same words.
+    int WordsStamp() const;
+    // The stamp of the words pictures are drawn in now.
+    static int CurrentWordsStamp();
 
     // The whole picture rasterised at `scale` device pixels per design pixel; cached for the
     // last few sizes asked.
@@ -67,15 +78,20 @@ private:
     void Keep(QSize pixels, QImage image) const;
     // Renders into `image` (its size and format as made), opaque ones turned RGB32.
     static QImage RenderSvg(QSvgRenderer& svg, QImage image);
+    // Made again in the current words when they have changed since it was made.
+    void FollowWords() const;
+    void Choose() const;
     QString path_;
     QSize size_;
-    std::shared_ptr<QSvgRenderer> svg_;
+    mutable std::shared_ptr<QSvgRenderer> svg_;
+    bool svgFile_ = false;
+    mutable int stamp_ = 0; // the words it was made in
     // Raster files are decoded on first use, once per program run; the larger one (twice the
     // pixels) when the picture is shown larger than its own size.
     const QImage& Raster(bool larger) const;
     mutable std::shared_ptr<const QImage> raster_, raster2x_;
     bool rasterFile_ = false;
-    QString path2x_;
+    mutable QString file_, file2x_; // the raster files shown, in the current language
     // A picture may be shown at a few sizes at once (a control and a sprite); keep each.
     struct Rendered {
         QSize pixels;

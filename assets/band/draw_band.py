@@ -78,7 +78,7 @@ def caps():
 
 def compressor():
     body = (f'<text x="25.5" y="7.3" text-anchor="middle" font-family="{SANS}" font-size="7.6" '
-            f'font-weight="bold" fill="#c0141a">Do sprężarki</text>\n'
+            f'font-weight="bold" fill="#c0141a" data-room="50">Do sprężarki</text>\n'
             '<rect x="3" y="10.5" width="40" height="2" fill="#c0141a"/>\n'
             '<path d="M42 8 L50 11.5 L42 15 Z" fill="#c0141a"/>\n')
     svg("DoSprezarki", 51, 15, body)
@@ -324,17 +324,18 @@ def strings():
 def title():
     t = "Dynamiczne skutki wzajemnego oddziaływania ciał"
     common = f'x="239.5" text-anchor="middle" font-family="{SERIF}" font-size="21" font-weight="bold"'
-    b = (f'<text {common} y="24.2" dx="1" fill="#3a200b">{t}</text>\n'
-         f'<text {common} y="22.4" dx="-0.8" fill="#fff7e2">{t}</text>\n'
-         f'<text {common} y="23.3" fill="#8a5428">{t}</text>\n')
+    room = 'data-room="470"'  # the words' room when they are translated
+    b = (f'<text {common} y="24.2" dx="1" fill="#3a200b" {room}>{t}</text>\n'
+         f'<text {common} y="22.4" dx="-0.8" fill="#fff7e2" {room}>{t}</text>\n'
+         f'<text {common} y="23.3" fill="#8a5428" {room}>{t}</text>\n')
     svg("tytul", 479, 32, b)
 
 
 def instruction():
     common = f'x="33.5" text-anchor="middle" font-family="{SANS}" font-size="8.6" fill="#000000"'
-    b = (f'<text {common} y="8.6">Przesuń myszką</text>\n'
-         f'<text {common} y="19.2">i przepal sznurek</text>\n'
-         f'<text {common} y="29.8">łączący sanki</text>\n')
+    b = (f'<text {common} y="8.6" data-room="66">Przesuń myszką</text>\n'
+         f'<text {common} y="19.2" data-room="66">i przepal sznurek</text>\n'
+         f'<text {common} y="29.8" data-room="66">łączący sanki</text>\n')
     svg("TekstPrzepal", 67, 32, b)
 
 
@@ -370,7 +371,7 @@ def sheet():
         b += coin(x0 + 10, 19.5, bright)
         colour = "#800000" if bright else "#5a3b22"
         b += (f'<text x="{x0 + 39.5}" y="24" text-anchor="middle" font-family="{SANS}" '
-              f'font-size="{12 if word == "Start" else 11}" font-weight="bold" fill="{colour}">{word}</text>\n')
+              f'font-size="{12 if word == "Start" else 11}" font-weight="bold" fill="{colour}" data-room="37">{word}</text>\n')
     svg("Image3", 243, 40, b, d)
 
 

@@ -1,13 +1,16 @@
 // collision_bench: the median cost of one frame of the collision window (step and full
 // redraw) at 800 x 600 and at the 1920 x 1080 full-screen scale, beside the cost of only
 // filling and showing a buffer of the same size; then the processor time that a run playing
-// at the display's pace takes. Run headless: QT_QPA_PLATFORM=offscreen collision_bench
+// at the display's pace takes, and what "Krok wstecz" costs at the end of the longest run. Run
+// headless: QT_QPA_PLATFORM=offscreen collision_bench
 #include "Application.h"
+#include "CartPair.h"
 #include "FrameTimer.h"
 #include "PedUnit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -72,11 +75,27 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tk::InitApplication(app);
     tk::FrameTimer::SetFrozen(true);
-    auto* w = new TPedForm1;
+    // Quitting closes the window, and a closed window deletes itself: a guarded pointer knows.
+    QPointer<TPedForm1> w = new TPedForm1;
     w->DXDraw1MouseMove(Qt::NoButton, 391, 44); // hover feedback on, as a pupil would have it
     std::printf("collision window, median of %d frames\n", kSamples);
     Measure(*w, QSize(800, 600));
     Measure(*w, QSize(1920, 1080));
+
+    // A step back plays the run again from its start: at its longest (20 s between elastic
+    // stops) that is every tick of it.
+    carts::CartPair pair;
+    pair.Start(carts::Rules::Laboratory, carts::kRestitutionSteps, carts::kRestitutionSteps);
+    pair.Advance(carts::kLongestBouncingRunMs);
+    std::vector<double> back;
+    QElapsedTimer t;
+    for (int i = 0; i < kSamples / 10; ++i) {
+        carts::CartPair again = pair;
+        t.start();
+        again.StepBack(20);
+        back.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("step back from 20 s: %.3f ms\n", Median(back));
 
     // Paced by the frame timer: processor time over wall time while a run plays.
     w->LayoutFor(QSize(800, 600));
@@ -99,6 +118,7 @@ int main(int argc, char** argv)
     const double secs = wall.nsecsElapsed() / 1e9;
     std::printf("paced run: %.0f frames per second, %.1f %% of one core\n", frames / secs,
                 100 * cpu / secs);
-    delete w;
+    delete w.data();
+
     return 0;
 }

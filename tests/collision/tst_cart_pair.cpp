@@ -5,7 +5,9 @@
 #include "LabModel.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -23,7 +25,8 @@ struct LabRun {
     int frames = 0;
     QString fault;
 
-    LabRun(int wl, int sl, int wr, int sr, int middle, int tenths, int frameMs = 17)
+    LabRun(int wl, int sl, int wr, int sr, int middle, int tenths, int frameMs = 17,
+           int stopTenths = 0)
     {
         pair.SetWeights(true, wl);
         pair.SetWeights(false, wr);
@@ -35,11 +38,11 @@ struct LabRun {
             pair.SetSpeed(true, sl);
         if (middle != 2)
             pair.SetSpeed(false, sr);
-        pair.Start(carts::Rules::Laboratory, tenths);
+        pair.Start(carts::Rules::Laboratory, tenths, stopTenths);
         // ms of frames; a slow rebound at a small e may roll on far longer, and its course
         // ahead is checked instead.
         constexpr int kLongest = 300'000;
-        for (int t = 0; t < kLongest && !pair.Settled(); t += frameMs, ++frames) {
+        for (int t = 0; t < kLongest && !pair.Ended(); t += frameMs, ++frames) {
             for (const carts::Event& e : pair.Advance(frameMs))
                 events.push_back(e);
             Check();
@@ -70,6 +73,14 @@ private slots:
     void runKeepsItsRestitution();
     void courseIsTheRunAhead();
     void startRuleAndSetup();
+    void bouncingStops_data();
+    void bouncingStops();
+    void bouncingOverSetups();
+    void endRules_data();
+    void endRules();
+    void stepBackThenForward_data();
+    void stepBackThenForward();
+    void rowPerRunAndItsSetup();
 };
 
 void TestCartPair::impactLawOverEverySetup()
@@ -318,6 +329,375 @@ void TestCartPair::startRuleAndSetup()
     QCOMPARE(p.right.Velocity, -400.0);
     QVERIFY(p.CanStart());
     QVERIFY(!p.FirstImpact());
+}
+
+namespace {
+
+// The whole state a run has, field by field: two pairs compare equal only bit for bit.
+QString Difference(const carts::CartPair& a, const carts::CartPair& b)
+{
+    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (!same(a.left.X, b.left.X) || !same(a.right.X, b.right.X))
+        return QStringLiteral("places %1 %2 / %3 %4")
+            .arg(a.left.X, 0, 'g', 17)
+            .arg(a.right.X, 0, 'g', 17)
+            .arg(b.left.X, 0, 'g', 17)
+            .arg(b.right.X, 0, 'g', 17);
+    if (!same(a.left.Velocity, b.left.Velocity) || !same(a.right.Velocity, b.right.Velocity))
+        return QStringLiteral("velocities");
+    if (a.TimeMs() != b.TimeMs() || a.Impacts() != b.Impacts() || a.Moving != b.Moving ||
+        a.RunNumber() != b.RunNumber())
+        return QStringLiteral("time %1/%2 impacts %3/%4")
+            .arg(a.TimeMs())
+            .arg(b.TimeMs())
+            .arg(a.Impacts())
+            .arg(b.Impacts());
+    if ((a.FirstImpact() == nullptr) != (b.FirstImpact() == nullptr))
+        return QStringLiteral("first impact");
+    if (a.FirstImpact() && (!same(a.FirstImpact()->time, b.FirstImpact()->time) ||
+                            !same(a.FirstImpact()->vLeftAfter, b.FirstImpact()->vLeftAfter)))
+        return QStringLiteral("first impact's values");
+    const auto& ta = a.Trace();
+    const auto& tb = b.Trace();
+    if (ta.size() != tb.size())
+        return QStringLiteral("record of %1/%2 samples").arg(ta.size()).arg(tb.size());
+    for (std::size_t i = 0; i < ta.size(); ++i)
+        if (!same(ta[i].time, tb[i].time) || !same(ta[i].xLeft, tb[i].xLeft) ||
+            !same(ta[i].xRight, tb[i].xRight) || !same(ta[i].vLeft, tb[i].vLeft) ||
+            !same(ta[i].vRight, tb[i].vRight))
+            return QStringLiteral("sample %1").arg(i);
+    return {};
+}
+
+double PairEnergy(const carts::CartPair& p)
+{
+    return Energy(p.left.MassUnits(), p.left.Velocity) +
+           Energy(p.right.MassUnits(), p.right.Velocity);
+}
+
+// Every impact and arrival of a run by its law, and the energy never growing. Empty: all right.
+QString CheckLaws(const std::vector<carts::Event>& events, int tenths, int stopTenths)
+{
+    double energy = -1;
+    for (const carts::Event& e : events) {
+        const double eb = Energy(e.massLeft, e.vLeft) + Energy(e.massRight, e.vRight);
+        const double ea = Energy(e.massLeft, e.vLeftAfter) + Energy(e.massRight, e.vRightAfter);
+        if (energy >= 0 && eb > energy * (1 + kEps) + kEps)
+            return QStringLiteral("energy made between events at %1 s").arg(e.time);
+        if (ea > eb * (1 + kEps) + kEps)
+            return QStringLiteral("energy made at %1 s").arg(e.time);
+        energy = ea;
+        if (e.kind == carts::Event::Stop) {
+            const double v = e.left ? e.vLeft : e.vRight;
+            const double after = e.left ? e.vLeftAfter : e.vRightAfter;
+            if (std::abs(after + v * stopTenths / 10.0) > kEps)
+                return QStringLiteral("stop's rebound %1 from %2 at %3 s")
+                    .arg(after)
+                    .arg(v)
+                    .arg(e.time);
+            continue;
+        }
+        if (e.tenths != tenths)
+            return QStringLiteral("e");
+        if (e.wall) {
+            // The held cart stays; the other comes back at -e v.
+            const bool leftHeld =
+                e.vLeftAfter == 0 && std::abs(e.vRightAfter + e.vRight * tenths / 10.0) < kEps;
+            const bool rightHeld =
+                e.vRightAfter == 0 && std::abs(e.vLeftAfter + e.vLeft * tenths / 10.0) < kEps;
+            if (!leftHeld && !rightHeld)
+                return QStringLiteral("rebound from a held cart at %1 s").arg(e.time);
+            // With bouncing stops only a cart at rest is held.
+            if (stopTenths > 0 && !(leftHeld && e.vLeft == 0) && !(rightHeld && e.vRight == 0))
+                return QStringLiteral("a moving cart held by a bouncing stop at %1 s").arg(e.time);
+            continue;
+        }
+        const carts::Velocities law =
+            carts::Impact(e.massLeft, e.vLeft, e.massRight, e.vRight, tenths);
+        if (law.left != e.vLeftAfter || law.right != e.vRightAfter)
+            return QStringLiteral("impact off its law at %1 s").arg(e.time);
+        const double p = e.massLeft * e.vLeft + e.massRight * e.vRight;
+        const double pa = e.massLeft * e.vLeftAfter + e.massRight * e.vRightAfter;
+        if (std::abs(p - pa) > kEps * std::max(1.0, std::abs(p)))
+            return QStringLiteral("momentum at %1 s").arg(e.time);
+    }
+    return {};
+}
+
+int ImpactsIn(const std::vector<carts::Event>& events)
+{
+    return int(std::count_if(events.begin(), events.end(),
+                             [](const carts::Event& e) { return e.kind == carts::Event::Impact; }));
+}
+
+} // namespace
+
+void TestCartPair::bouncingStops_data()
+{
+    QTest::addColumn<int>("wl");
+    QTest::addColumn<int>("sl");
+    QTest::addColumn<int>("wr");
+    QTest::addColumn<int>("sr");
+    QTest::addColumn<int>("middle");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<QList<int>>("impacts"); // at stops' e 0, 0.5 and 1
+    QTest::addColumn<bool>("endsAtRest");    // at stops' e > 0; at 0 every run rests
+    // Equal carts swap at e 1 and come back from the stops to meet every 2.865 s; at stops' e
+    // 0.5 each return takes twice as long.
+    QTest::newRow("equal carts swap, e 1")
+        << 0 << 40 << 0 << 40 << 0 << 10 << QList{1, 3, 7} << false;
+    QTest::newRow("onto a cart held at its launcher, e 0.5")
+        << 0 << 0 << 5 << 40 << 0 << 5 << QList{1, 1, 2} << false;
+    // Coupled carts stay coupled: the pair comes back from the stop as one.
+    QTest::newRow("coupled pair to the end, e 0")
+        << 5 << 40 << 0 << 0 << 2 << 0 << QList{2, 1, 1} << false;
+    QTest::newRow("heavy follows light, e 1")
+        << 5 << 40 << 0 << 0 << 2 << 10 << QList{2, 4, 14} << false;
+    QTest::newRow("light on heavy, e 0.3")
+        << 0 << 80 << 5 << 7 << 0 << 3 << QList{1, 2, 3} << false;
+    // The striker stops dead against a held cart at e 0, whatever the stops do.
+    QTest::newRow("onto a cart held at its launcher, e 0")
+        << 0 << 0 << 0 << 40 << 0 << 0 << QList{1, 1, 1} << true;
+}
+
+void TestCartPair::bouncingStops()
+{
+    QFETCH(int, wl);
+    QFETCH(int, sl);
+    QFETCH(int, wr);
+    QFETCH(int, sr);
+    QFETCH(int, middle);
+    QFETCH(int, tenths);
+    QFETCH(QList<int>, impacts);
+    QFETCH(bool, endsAtRest);
+    const int stops[] = {0, 5, 10};
+    for (int i = 0; i < 3; ++i) {
+        const int stopTenths = stops[i];
+        LabRun run(wl, sl, wr, sr, middle, tenths, 17, stopTenths);
+        QVERIFY2(run.fault.isEmpty(), qPrintable(run.fault));
+        QVERIFY(run.pair.Ended());
+        QCOMPARE(run.pair.Settled(), stopTenths == 0 || endsAtRest);
+        if (!run.pair.Settled())
+            QCOMPARE(run.pair.TimeMs(), std::int64_t(carts::kLongestBouncingRunMs));
+        const QString law = CheckLaws(run.events, tenths, stopTenths);
+        QVERIFY2(law.isEmpty(), qPrintable(law));
+        QCOMPARE(run.pair.Impacts(), ImpactsIn(run.events));
+        QCOMPARE(run.pair.Impacts(), impacts[i]);
+        if (stopTenths == 0) {
+            // Exactly today's run: the same events, places and record as a start with no
+            // stops' e at all.
+            LabRun plain(wl, sl, wr, sr, middle, tenths, 17);
+            QCOMPARE(Difference(run.pair, plain.pair), QString());
+            QCOMPARE(run.events.size(), plain.events.size());
+            for (std::size_t k = 0; k < run.events.size(); ++k) {
+                QCOMPARE(run.events[k].kind, plain.events[k].kind);
+                QCOMPARE(run.events[k].time, plain.events[k].time);
+                QCOMPARE(run.events[k].vLeftAfter, plain.events[k].vLeftAfter);
+                QCOMPARE(run.events[k].vRightAfter, plain.events[k].vRightAfter);
+            }
+        }
+    }
+}
+
+void TestCartPair::bouncingOverSetups()
+{
+    // Bouncing stops over many set-ups: the carts never pass each other or a stop, every impact
+    // and arrival keeps its law, energy is never made, the count is the impacts the run had,
+    // and every run ends by 20 s.
+    int runs = 0, many = 0;
+    for (int stop : {1, 5, 9, 10})
+        for (int k : {0, 2, 5, 10})
+            for (int wl : {0, 5})
+                for (int wr : {0, 2, 5})
+                    for (int sl : {0, 13, 80})
+                        for (int sr : {0, 40, 80})
+                            for (int middle : {0, 1, 2}) {
+                                if ((middle == 1 && sl != 0) || (middle == 2 && sr != 0))
+                                    continue;
+                                LabRun run(wl, sl, wr, sr, middle, k, 33, stop);
+                                ++runs;
+                                const QString where =
+                                    QStringLiteral("e %1 stops %7 w %2/%3 s %4/%5 m %6")
+                                        .arg(k)
+                                        .arg(wl)
+                                        .arg(wr)
+                                        .arg(sl)
+                                        .arg(sr)
+                                        .arg(middle)
+                                        .arg(stop);
+                                QVERIFY2(run.fault.isEmpty(), qPrintable(where + run.fault));
+                                QVERIFY2(run.pair.Ended(), qPrintable(where));
+                                QVERIFY(run.pair.TimeMs() <= carts::kLongestBouncingRunMs);
+                                const QString law = CheckLaws(run.events, k, stop);
+                                QVERIFY2(law.isEmpty(), qPrintable(where + ": " + law));
+                                QCOMPARE(run.pair.Impacts(), ImpactsIn(run.events));
+                                many += run.pair.Impacts() > 2;
+                            }
+    QVERIFY(runs > 500);
+    QVERIFY(many > 0);
+}
+
+void TestCartPair::endRules_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("stopTenths");
+    QTest::addColumn<int>("speedLeft");
+    QTest::addColumn<bool>("atRest");
+    // Both carts stop: a striker at e 0 against a cart held at its stop.
+    QTest::newRow("rest") << 0 << 5 << 0 << true;
+    // Elastic everywhere: the carts never rest, and the run ends at 20 s.
+    QTest::newRow("20 s") << 10 << 10 << 40 << false;
+}
+
+void TestCartPair::endRules()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, stopTenths);
+    QFETCH(int, speedLeft);
+    QFETCH(bool, atRest);
+    carts::CartPair p;
+    p.SetSpeed(true, speedLeft);
+    p.Start(carts::Rules::Laboratory, tenths, stopTenths);
+    const double energy = PairEnergy(p);
+    for (int i = 0; i < 30'000 / 17; ++i)
+        p.Advance(17);
+    QVERIFY(p.Ended());
+    QCOMPARE(p.Settled(), atRest);
+    if (atRest)
+        QVERIFY(p.TimeMs() < carts::kLongestBouncingRunMs);
+    else
+        QCOMPARE(p.TimeMs(), std::int64_t(carts::kLongestBouncingRunMs));
+    QVERIFY(PairEnergy(p) <= energy * (1 + kEps));
+    // An ended run's clock stays, and so do its carts.
+    const double x = p.left.X;
+    QVERIFY(p.Advance(1000).empty());
+    QCOMPARE(p.left.X, x);
+    QCOMPARE(p.TimeMs() == carts::kLongestBouncingRunMs, !atRest);
+    if (!atRest) // its record holds where the carts were when time ran out
+        QCOMPARE(p.Trace().back().time, carts::kLongestBouncingRunMs / 1000.0);
+
+    // Pauza and "Od nowa" end a run halfway: the carts home, the record gone, nothing moves.
+    carts::CartPair q;
+    q.Start(carts::Rules::Laboratory, tenths, stopTenths);
+    q.Advance(2500);
+    q.Restore();
+    QCOMPARE(q.Moving, std::uint8_t(0));
+    QVERIFY(q.Trace().empty());
+    QVERIFY(q.Advance(1000).empty());
+    QCOMPARE(q.left.X, double(carts::kLeftStartX));
+    QVERIFY(!q.StepBack(20));
+}
+
+void TestCartPair::stepBackThenForward_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("stopTenths");
+    QTest::addColumn<int>("weights");
+    QTest::addColumn<int>("atMs"); // where it steps back from
+    QTest::addColumn<int>("frameMs");
+    QTest::addColumn<int>("backMs");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("firstImpactAfterwards");
+    // The default set-up meets at 1.4325 s.
+    QTest::newRow("before the impact") << 5 << 0 << 2 << 1000 << 17 << 20 << 1 << false;
+    QTest::newRow("back over the impact") << 5 << 0 << 2 << 1460 << 17 << 20 << 3 << false;
+    QTest::newRow("after the impact") << 5 << 0 << 2 << 4000 << 16 << 20 << 1 << true;
+    QTest::newRow("to the start and no further") << 3 << 0 << 0 << 50 << 1 << 20 << 5 << false;
+    QTest::newRow("from a settled run") << 0 << 0 << 2 << 60000 << 33 << 20 << 1 << true;
+    QTest::newRow("bouncing, many impacts") << 7 << 8 << 3 << 15000 << 17 << 20 << 4 << true;
+    QTest::newRow("bouncing, from the end at 20 s")
+        << 10 << 10 << 0 << 25000 << 17 << 20 << 2 << true;
+}
+
+void TestCartPair::stepBackThenForward()
+{
+    QFETCH(int, tenths);
+    QFETCH(int, stopTenths);
+    QFETCH(int, weights);
+    QFETCH(int, atMs);
+    QFETCH(int, frameMs);
+    QFETCH(int, backMs);
+    QFETCH(int, times);
+    QFETCH(bool, firstImpactAfterwards);
+    carts::CartPair p;
+    p.SetWeights(false, weights);
+    p.Start(carts::Rules::Laboratory, tenths, stopTenths);
+    for (int t = 0; t < atMs; t += frameMs)
+        p.Advance(frameMs);
+    const carts::CartPair before = p;
+    for (int i = 0; i < times; ++i) {
+        const bool onTheWay = p.TimeMs() > 0;
+        QCOMPARE(p.StepBack(backMs), onTheWay);
+    }
+    const std::int64_t back = std::max<std::int64_t>(0, before.TimeMs() - times * backMs);
+    QCOMPARE(p.TimeMs(), back);
+    QCOMPARE(p.FirstImpact() != nullptr, firstImpactAfterwards);
+    // The same as the run played to that time, with the record cut back there.
+    carts::CartPair fresh;
+    fresh.SetWeights(false, weights);
+    fresh.Start(carts::Rules::Laboratory, tenths, stopTenths);
+    for (std::int64_t t = 0; t < back; t += 1)
+        fresh.Advance(1);
+    QCOMPARE(Difference(p, fresh), QString());
+    carts::MotionRecord cut = before.Trace();
+    cut.DropAfter(back);
+    QCOMPARE(cut.size(), p.Trace().size());
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        QCOMPARE(cut[i].time, p.Trace()[i].time);
+    // And forward again: the very state it stepped back from.
+    p.Advance(int(before.TimeMs() - back));
+    QCOMPARE(Difference(p, before), QString());
+}
+
+void TestCartPair::rowPerRunAndItsSetup()
+{
+    // A run stepped back over its impact and played again keeps one row, which counts every
+    // impact the run had; a new run adds a row; the row's set-up starts the same run again.
+    carts::CartPair p;
+    p.SetWeights(true, 3);
+    p.SetMiddle(false);
+    p.SetSpeed(true, 60);
+    p.Start(carts::Rules::Laboratory, 8, 9);
+    lab::RunTable table;
+    const auto play = [&](int ms) {
+        for (int t = 0; t < ms; t += 17)
+            for (const carts::Event& e : p.Advance(17))
+                table.TakeImpact(p, e);
+    };
+    play(3000);
+    QCOMPARE(table.Rows().size(), std::size_t(1));
+    for (int i = 0; i < 120; ++i)
+        p.StepBack(20);
+    QVERIFY(!p.FirstImpact());
+    play(20'000);
+    QVERIFY(p.Ended());
+    QCOMPARE(table.Rows().size(), std::size_t(1));
+    const lab::RunRow row = table.Rows().back();
+    QVERIFY(p.Impacts() > 1);
+    QCOMPARE(row.impacts, p.Impacts());
+    QCOMPARE(row.stopRestitution, 0.9);
+    QCOMPARE(row.restitution, 0.8);
+    QCOMPARE(row.massLeft, 0.8);
+    QCOMPARE(row.vLeft, 3.0);
+    QCOMPARE(row.vRight, 0.0);
+    const carts::CartPair ran = p;
+
+    // The row sets the run up again, from any other set-up.
+    p.SetWeights(false, 5);
+    p.SetHome(false);
+    p.SetSpeed(true, 1);
+    p.SetUp(row.setup);
+    QVERIFY(p.CanStart());
+    QCOMPARE(p.Moving, std::uint8_t(0));
+    p.Start(carts::Rules::Laboratory, row.setup.tenths, row.setup.stopTenths);
+    play(20'000);
+    QCOMPARE(table.Rows().size(), std::size_t(2));
+    QCOMPARE(table.Rows().back().impacts, row.impacts);
+    QCOMPARE(table.Rows().back().number, 2);
+    QCOMPARE(table.Rows().back().setup, row.setup);
+    QCOMPARE(p.left.X, ran.left.X);
+    QCOMPARE(p.right.X, ran.right.X);
+    QCOMPARE(p.Impacts(), ran.Impacts());
 }
 
 QTEST_APPLESS_MAIN(TestCartPair)

@@ -182,9 +182,14 @@ void TestLabExport::csvConventions()
     // Every cell is a number in the convention, whole for the run's number.
     const QString d = QRegularExpression::escape(QString(QLatin1Char(decimal)));
     const QRegularExpression number(QStringLiteral("^-?\\d+") + d + QStringLiteral("\\d{3}$"));
+    const QRegularExpression whole(QStringLiteral("^\\d+$"));
     QCOMPARE(cells[0], QStringLiteral("1"));
     for (int i = 1; i < cells.size(); ++i)
-        QVERIFY2(number.match(cells[i]).hasMatch(), qPrintable(cells[i]));
+        QVERIFY2((lab::ExportColumns()[std::size_t(i)].decimals == 0 ? whole : number)
+                     .match(cells[i])
+                     .hasMatch(),
+                 qPrintable(cells[i]));
+    QCOMPARE(cells.back(), QStringLiteral("1")); // the impacts of the run
 }
 
 void TestLabExport::csvReadsBack()
@@ -205,21 +210,26 @@ void TestLabExport::csvReadsBack()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].section(';', 0, 2),
              QStringLiteral("Nr przebiegu;Masa wózka lewego [kg];Masa wózka prawego [kg]"));
-    QVERIFY(lines[0].endsWith(QStringLiteral(";Energia stracona w zderzeniu [J]")));
-    // number; m1 m2; v1 v2; e; p1 p2 p; p1' p2' p'; v1' v2'; Ek1 Ek2 Ek; Ek1' Ek2' Ek'; lost
+    QVERIFY(lines[0].endsWith(
+        QStringLiteral(";Energia stracona w zderzeniu [J];Liczba zderzeń wózków")));
+    QVERIFY(lines[0].contains(
+        QStringLiteral(";Współczynnik restytucji e;Współczynnik odbicia zderzaków;")));
+    // number; m1 m2; v1 v2; e e-stops; p1 p2 p; p1' p2' p'; v1' v2'; Ek1 Ek2 Ek; Ek1' Ek2' Ek';
+    // lost; impacts
     // Decimal commas are quoted, so that no import splits a number at its comma.
     const auto quoted = [](QString line) {
         QStringList cells = line.split(';');
         for (int i = 1; i < cells.size(); ++i)
-            cells[i] = '"' + cells[i] + '"';
+            if (cells[i].contains(','))
+                cells[i] = '"' + cells[i] + '"';
         return cells.join(';');
     };
-    QCOMPARE(lines[1], quoted("1;0,400;0,200;1,200;-0,400;0,000;0,480;-0,080;0,400;"
+    QCOMPARE(lines[1], quoted("1;0,400;0,200;1,200;-0,400;0,000;0,000;0,480;-0,080;0,400;"
                               "0,267;0,133;0,400;0,667;0,667;0,288;0,016;0,304;0,089;"
-                              "0,044;0,133;0,171"));
-    QCOMPARE(lines[2], quoted("2;0,200;0,600;1,000;0,000;1,000;0,200;0,000;0,200;"
+                              "0,044;0,133;0,171;1"));
+    QCOMPARE(lines[2], quoted("2;0,200;0,600;1,000;0,000;1,000;0,000;0,200;0,000;0,200;"
                               "-0,100;0,300;0,200;-0,500;0,500;0,100;0,000;0,100;0,025;"
-                              "0,075;0,100;0,000"));
+                              "0,075;0,100;0,000;1"));
 }
 
 void TestLabExport::xlsxHoldsNumbers()

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,14 @@ private slots:
     void shownPartsAddUp();
     void keysStopTheRunFirst_data();
     void keysStopTheRunFirst();
+
+    void newControlsInTabOrderAndTree();
+    void springyStopsBounceAndCount();
+    void stepBackAndForwardAgain_data();
+    void stepBackAndForwardAgain();
+    void chosenRowSetsItsRunUp_data();
+    void chosenRowSetsItsRunUp();
+    void switchOffIsToday();
 
 private:
     void Click(QPoint at, Qt::MouseButton b = Qt::LeftButton)
@@ -619,6 +628,252 @@ void TestLabWindow::keysStopTheRunFirst()
         w->DXTimer1Timer(kFrame);
     QCOMPARE(w->LeftCart->X, l);
     QCOMPARE(w->RightCart->X, r);
+}
+
+void TestLabWindow::newControlsInTabOrderAndTree()
+{
+    Click(kSwitch);
+    w->LabPanel->Pause->click();
+    w->LabPanel->SpringyStops->click();
+    QVERIFY(w->SpringyStops);
+    // Tab goes through every control once, the new ones where they stand on the panel.
+    QStringList order;
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(w.data(), Qt::Key_Tab);
+        const QString id = w->Controls->FocusedId();
+        if (order.contains(id))
+            break;
+        order << id;
+    }
+    const auto at = [&](const char* id) { return order.indexOf(QString::fromLatin1(id)); };
+    for (const char* id : {"labPause", "labStepBack", "labStep", "labSpringy", "labStopRestitution",
+                           "labSave", "labTable"})
+        QVERIFY2(at(id) >= 0, qPrintable(order.join(' ') + QStringLiteral(" lacks ") + id));
+    QVERIFY(at("labPause") < at("labStepBack") && at("labStepBack") + 1 == at("labStep"));
+    QVERIFY(at("labSpringy") + 1 == at("labStopRestitution"));
+    QVERIFY(at("labStopRestitution") < at("labSave") && at("labSave") < at("labTable"));
+
+    // Named for the screen reader, and doing their job through it.
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(w->LabPanel->StepBack), QStringLiteral("Krok wstecz o 20 ms (przecinek)"));
+    QCOMPARE(name(w->LabPanel->SpringyStops), QStringLiteral("Zderzaki sprężynowe"));
+    QCOMPARE(name(w->LabPanel->StopRestitution), QStringLiteral("Współczynnik odbicia zderzaków"));
+    QAccessibleInterface* stops =
+        QAccessible::queryAccessibleInterface(w->LabPanel->StopRestitution);
+    QVERIFY(stops && stops->valueInterface());
+    stops->valueInterface()->setCurrentValue(0.8);
+    QCOMPARE(w->StopRestitution, 8);
+    QCOMPARE(stops->text(QAccessible::Value), QStringLiteral("0,8"));
+    QCOMPARE(w->LabPanel->StopRestitutionValue->text(), QStringLiteral("0.8"));
+    QAccessibleInterface* springy =
+        QAccessible::queryAccessibleInterface(w->LabPanel->SpringyStops);
+    QVERIFY(springy && springy->actionInterface());
+    springy->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!w->SpringyStops);
+    // Holding stops have no e to set.
+    QVERIFY(!w->LabPanel->StopRestitution->isEnabled());
+    QVERIFY(!order.isEmpty());
+    QVERIFY(!w->LabPanel->Table->accessibleDescription().isEmpty());
+}
+
+void TestLabWindow::springyStopsBounceAndCount()
+{
+    Click(kSwitch);
+    w->SetRestitution(10);
+    w->LabPanel->SpringyStops->click();
+    w->LabPanel->StopRestitution->setValue(10);
+    QCOMPARE(w->StopRestitution, 10);
+    // A change of the stops is a change of the set-up: it stops a run first.
+    Click(kStart);
+    for (int i = 0; i < 10; ++i)
+        w->DXTimer1Timer(kFrame);
+    QCOMPARE(w->Pair.Moving, 1);
+    w->LabPanel->StopRestitution->setValue(9);
+    QCOMPARE(w->Pair.Moving, 0);
+    QCOMPARE(w->Running, 0);
+    w->LabPanel->StopRestitution->setValue(10);
+    // Pauza and "Od nowa" end a run halfway: its row keeps the impacts it had.
+    Click(kStart);
+    for (int i = 0; i < 5000 / kFrame; ++i)
+        w->DXTimer1Timer(kFrame);
+    w->LabPanel->Pause->click();
+    w->LabPanel->Restart->click();
+    QCOMPARE(w->Pair.Moving, 0);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
+    QCOMPARE(w->LabRuns.Rows().back().impacts, 2); // at 1.43 s and 4.30 s
+    w->LabPanel->Pause->click();
+    // Equal elastic carts between elastic stops meet every 2.865 s, for 20 s.
+    Click(kStart);
+    for (int i = 0; i < 25'000 / kFrame; ++i)
+        w->DXTimer1Timer(kFrame);
+    QCOMPARE(w->Pair.TimeMs(), std::int64_t(carts::kLongestBouncingRunMs));
+    QCOMPARE(w->Pair.RunStopTenths(), 10);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(2));
+    const lab::RunRow& row = w->LabRuns.Rows().back();
+    QCOMPARE(row.impacts, 7);
+    QCOMPARE(row.stopRestitution, 1.0);
+    QCOMPARE(row.vLeftAfter, -2.0); // the first impact's
+    QTableWidget* t = w->LabPanel->Table;
+    QCOMPARE(t->horizontalHeaderItem(t->columnCount() - 1)->text(), QStringLiteral("n"));
+    QCOMPARE(t->item(0, t->columnCount() - 1)->text(), QStringLiteral("2"));
+    QCOMPARE(t->item(1, t->columnCount() - 1)->text(), QStringLiteral("7"));
+    QCOMPARE(t->item(1, t->columnCount() - 2)->text(), QStringLiteral("1.0"));
+    QCOMPARE(Readout("elapsed"), QStringLiteral("czas t = 20.000 s"));
+}
+
+void TestLabWindow::stepBackAndForwardAgain_data()
+{
+    QTest::addColumn<bool>("springy");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("holding stops, keys") << false << true;
+    QTest::newRow("springy stops, buttons") << true << false;
+}
+
+void TestLabWindow::stepBackAndForwardAgain()
+{
+    QFETCH(bool, springy);
+    QFETCH(bool, byKey);
+    Click(kSwitch);
+    w->SetRestitution(7);
+    if (springy)
+        w->LabPanel->SpringyStops->click();
+    QVERIFY(!w->LabPanel->StepBack->isEnabled()); // only while paused
+    Click(kStart);
+    // Past the first impact (1.43 s) and, with springy stops, a bounce.
+    for (int i = 0; i < 1500 / kFrame; ++i)
+        w->DXTimer1Timer(kFrame);
+    w->LabPanel->Pause->click();
+    QVERIFY(w->LabPanel->StepBack->isEnabled());
+    const carts::CartPair before = w->Pair;
+    const std::size_t samples = before.Trace().size();
+    const auto back = [&] {
+        if (byKey)
+            Key(Qt::Key_Comma);
+        else
+            w->LabPanel->StepBack->click();
+        w->DXTimer1Timer(kFrame);
+    };
+    const auto forward = [&] {
+        if (byKey)
+            Key(Qt::Key_Period);
+        else
+            w->LabPanel->Step->click();
+        w->DXTimer1Timer(kFrame);
+    };
+    for (int i = 0; i < 5; ++i)
+        back();
+    QCOMPARE(w->Pair.TimeMs(), before.TimeMs() - 100);
+    // Back before the impact: no impact in the readouts, the graphs' record cut back.
+    QVERIFY(!w->Pair.FirstImpact());
+    QVERIFY(Readout("momentumLeftAfter").isEmpty());
+    QVERIFY(w->Pair.Trace().size() < samples);
+    QCOMPARE(w->LeftCart->X, w->Pair.left.X); // the sprite shows where the carts are
+    for (int i = 0; i < 5; ++i)
+        forward();
+    QCOMPARE(w->Pair.TimeMs(), before.TimeMs());
+    QCOMPARE(w->Pair.left.X, before.left.X);
+    QCOMPARE(w->Pair.right.X, before.right.X);
+    QCOMPARE(w->Pair.left.Velocity, before.left.Velocity);
+    QCOMPARE(w->Pair.Trace().size(), samples);
+    QVERIFY(w->Pair.FirstImpact());
+    // The run kept its one row.
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
+    QCOMPARE(w->LabPanel->Table->rowCount(), 1);
+}
+
+void TestLabWindow::chosenRowSetsItsRunUp_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void TestLabWindow::chosenRowSetsItsRunUp()
+{
+    QFETCH(bool, byEnter);
+    Click(kSwitch);
+    // First run: the right cart with two weights waiting in the middle, e 0.6, stops' e 0.4.
+    w->SetRestitution(6);
+    w->LabPanel->SpringyStops->click();
+    w->LabPanel->StopRestitution->setValue(4);
+    Click(QPoint(585, 50));
+    Click(QPoint(390, 40));
+    Click(QPoint(390, 40));
+    Click(QPoint(433, 86));
+    Play(600);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(1));
+    const lab::RunRow first = w->LabRuns.Rows().front();
+    // A second, different run: both at their launchers, no weights, e 1, holding stops.
+    w->LabPanel->Restart->click();
+    Click(QPoint(585, 50));
+    Click(QPoint(390, 40), Qt::RightButton);
+    Click(QPoint(390, 40), Qt::RightButton);
+    Click(QPoint(317, 86));
+    w->SetRestitution(10);
+    w->LabPanel->SpringyStops->click();
+    Click(kStart);
+    for (int i = 0; i < 100; ++i)
+        w->DXTimer1Timer(kFrame);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(2));
+    QVERIFY(!w->SpringyStops);
+    QCOMPARE(w->Pair.right.WeightCount, 0);
+
+    // Choosing the first row stops the run and sets the first run up again.
+    QTableWidget* t = w->LabPanel->Table;
+    const QModelIndex row0 = t->model()->index(0, 0);
+    if (byEnter) {
+        t->setFocus();
+        t->setCurrentIndex(row0);
+        QTest::keyClick(t, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(row0).center());
+    }
+    QCOMPARE(w->Pair.Moving, 0);
+    QCOMPARE(w->Pair.right.WeightCount, 2);
+    QCOMPARE(w->Pair.right.AtMiddle, 1);
+    QCOMPARE(w->RightCart->X, carts::kMiddleX);
+    QCOMPARE(w->Restitution, 6);
+    QVERIFY(w->SpringyStops);
+    QCOMPARE(w->StopRestitution, 4);
+    QCOMPARE(w->LabPanel->Restitution->value(), 6);
+    QVERIFY(w->LabPanel->SpringyStops->isChecked());
+    QCOMPARE(w->LabPanel->StopRestitution->value(), 4);
+    // Ready to start: the same run again, its row the same but for its number.
+    Play(600);
+    QCOMPARE(w->LabRuns.Rows().size(), std::size_t(3));
+    const lab::RunRow again = w->LabRuns.Rows().back();
+    QCOMPARE(again.setup, first.setup);
+    QCOMPARE(again.vLeftAfter, first.vLeftAfter);
+    QCOMPARE(again.vRightAfter, first.vRightAfter);
+    QCOMPARE(again.massRight, first.massRight);
+    QCOMPARE(again.stopRestitution, 0.4);
+}
+
+void TestLabWindow::switchOffIsToday()
+{
+    // With the switch off (and with it on at e 0) a run is today's: one row, the carts held
+    // at their stops, the run over once they rest.
+    for (bool on : {false, true}) {
+        Click(kSwitch);
+        w->SetRestitution(5);
+        if (on) {
+            w->LabPanel->SpringyStops->click();
+            w->LabPanel->StopRestitution->setValue(0);
+        }
+        const End end = Play(3000);
+        QCOMPARE(end.vl, 0.0);
+        QCOMPARE(end.vr, 0.0);
+        QCOMPARE(end.xl, carts::kLabLeftStopX);
+        QCOMPARE(end.xr, carts::kLabRightStopX);
+        QCOMPARE(w->LabRuns.Rows().back().impacts, 1);
+        QCOMPARE(w->LabRuns.Rows().back().stopRestitution, 0.0);
+        QVERIFY(w->Pair.Ended());
+        Click(kSwitch);
+        if (on)
+            w->LabPanel->SpringyStops->click();
+    }
 }
 
 QTEST_MAIN(TestLabWindow)

@@ -1247,14 +1247,14 @@ void TestCollisionWindow::focusOrder()
     Keys(QStringLiteral("Return"));
     QVERIFY(w->LabOpen);
     seen.clear();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         Keys(QStringLiteral("Tab"));
         seen << w->Controls->FocusedId();
     }
-    // The single step is unavailable until the run is paused.
-    QCOMPARE(seen, (QStringList{"labRestart", "labRestitution", "labPause", "labSlow", "labSave",
-                                "labTable", "leftSlider"}));
-    Keys(QStringLiteral("Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"));
+    // The steps are unavailable until the run is paused, the stops' e until they bounce.
+    QCOMPARE(seen, (QStringList{"labRestart", "labRestitution", "labPause", "labSlow", "labSpringy",
+                                "labSave", "labTable", "leftSlider"}));
+    Keys(QStringLiteral("Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"));
     QCOMPARE(w->focusWidget(), w->LabPanel->Restitution);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.data());
     QCOMPARE(a->child(w->Controls->IndexOf(QStringLiteral("labRestitution")))->object(),

@@ -15,6 +15,7 @@
 using namespace tk;
 
 Q_DECLARE_METATYPE(tk::Due)
+Q_DECLARE_METATYPE(tk::Language)
 
 namespace {
 
@@ -453,20 +454,38 @@ private slots:
     // For the ear: what espeak-ng reads right, a comma and the word, never a bare "-".
     void spokenText_data()
     {
+        QTest::addColumn<tk::Language>("language");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
-        QTest::newRow("negative") << -0.4 << 2 << "minus 0,40";
-        QTest::newRow("positive") << 2.05 << 2 << "2,05";
-        QTest::newRow("rounds to zero: no minus") << -0.004 << 2 << "0,00";
-        QTest::newRow("whole") << -3.0 << 0 << "minus 3";
+        constexpr auto pl = tk::Language::Polish, uk = tk::Language::Ukrainian,
+                       en = tk::Language::English;
+        QTest::newRow("pl negative") << pl << -0.4 << 2 << "minus 0,40";
+        QTest::newRow("pl positive") << pl << 2.05 << 2 << "2,05";
+        QTest::newRow("pl rounds to zero: no minus") << pl << -0.004 << 2 << "0,00";
+        QTest::newRow("pl whole") << pl << -3.0 << 0 << "minus 3";
+        QTest::newRow("uk negative") << uk << -0.4 << 2 << QStringLiteral("мінус 0,40");
+        QTest::newRow("uk positive") << uk << 2.05 << 2 << "2,05";
+        QTest::newRow("uk rounds to zero: no minus") << uk << -0.004 << 2 << "0,00";
+        QTest::newRow("uk whole") << uk << -3.0 << 0 << QStringLiteral("мінус 3");
+        QTest::newRow("en negative") << en << -0.4 << 2 << "minus 0.40";
+        QTest::newRow("en positive") << en << 2.05 << 2 << "2.05";
+        QTest::newRow("en rounds to zero: no minus") << en << -0.004 << 2 << "0.00";
+        QTest::newRow("en whole") << en << -3.0 << 0 << "minus 3";
     }
     void spokenText()
     {
+        QFETCH(tk::Language, language);
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(tk::SpokenText(value, decimals)), text);
+        QCOMPARE(QString::fromStdString(tk::SpokenText(value, decimals, language)), text);
+        // Without a language named: the lesson's current one.
+        const tk::Language before = tk::CurrentLanguage();
+        tk::SetCurrentLanguage(language);
+        const std::string current = tk::SpokenText(value, decimals);
+        tk::SetCurrentLanguage(before);
+        QCOMPARE(QString::fromStdString(current), text);
     }
 
     void lagSteps_data()
