@@ -134,6 +134,14 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXT
     setFont(tk::PixelFont(tk::kSansFace, 11));
     EnableCanvasLayer(kPanelColour);
 
+    // Every picture of the window is parsed at once, side by side.
+    QStringList pictures = {QStringLiteral(":/band/Image1.svg"),
+                            QStringLiteral(":/band/Image3.svg")};
+    for (const img::Item& item : img::kItems)
+        pictures.append(Path(item.name));
+    for (int n = 1; n <= int(SpeedButtons.size()); ++n)
+        pictures.append(QStringLiteral(":/band/SpeedButton%1.svg").arg(n));
+    tk::Picture::ParseAhead(pictures);
     for (const img::Item& item : img::kItems)
         DXImageList1.Add(QLatin1String(item.name), Path(item.name), item.patternWidth,
                          item.patternHeight, item.transparent);

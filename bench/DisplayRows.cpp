@@ -29,6 +29,7 @@ namespace {
 constexpr int kSettleMs = 1000;
 constexpr int kMeasureMs = 5000;
 constexpr int kStartRuns = 15;
+constexpr int kOpenRuns = 7;
 constexpr int kOpenTimeoutMs = 10000;
 constexpr int kServerWaitMs = 5000;
 const char* const kServerPidVar = "PED_BENCH_XSERVER_PID";
@@ -163,6 +164,47 @@ double MedianStartMs(const QString& program, double* serverMs)
     return Median(runs);
 }
 
+int RunOpenTopic(const QString& topic)
+{
+    tk::FrameTimer::SetFrozen(false);
+    tk::FrameTimer::SetIgnoreActivation(true);
+    auto* menu = new Tmodul1;
+    menu->show();
+    Wait(kSettleMs);
+    double serverMs = 0;
+    const bool recoil = topic == QLatin1String("recoil");
+    const double ms =
+        recoil
+            ? OpenMs([menu] { menu->Image5Click(); }, [] { return PedDosForm1->DXDraw1; }, serverMs)
+            : OpenMs([menu] { menu->Image6Click(); }, [] { return PedForm1->DXDraw1; }, serverMs);
+    std::printf("%.3f %.3f\n", ms, serverMs);
+    delete menu;
+    Drain();
+    return 0;
+}
+
+namespace {
+// A topic's first opening, each in a process of its own: the median of kOpenRuns, and the X
+// server's mean time in one.
+double MedianOpenMs(const QString& topic, double& serverMs)
+{
+    std::vector<double> runs;
+    double server = 0;
+    for (int i = 0; i < kOpenRuns; ++i) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open-topic"), topic});
+        p.waitForFinished(30000);
+        const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 2)
+            continue;
+        runs.push_back(figures[0].toDouble());
+        server += figures[1].toDouble();
+    }
+    serverMs = runs.empty() ? 0 : server / double(runs.size());
+    return Median(runs);
+}
+} // namespace
+
 int RunDisplayRows()
 {
     tk::FrameTimer::SetFrozen(false);
@@ -173,13 +215,16 @@ int RunDisplayRows()
     const double runAim = fullHd ? 0.05 : 0.10;
     const QString dir = QCoreApplication::applicationDirPath();
 
-    // The topics opened from a menu on screen, each the first time (pictures not yet made).
+    // The topics opened from a menu on screen, each the first time (pictures not yet made),
+    // each in a fresh process.
+    double openRecoilServer = 0, openCollisionServer = 0;
+    const double openRecoil = fullHd ? MedianOpenMs(QStringLiteral("recoil"), openRecoilServer) : 0;
+    const double openCollision =
+        fullHd ? MedianOpenMs(QStringLiteral("collision"), openCollisionServer) : 0;
     auto* menu = new Tmodul1;
     menu->show();
     Wait(kSettleMs);
-    double openRecoilServer = 0, openCollisionServer = 0;
-    const double openRecoil = OpenMs([menu] { menu->Image5Click(); },
-                                     [] { return PedDosForm1->DXDraw1; }, openRecoilServer);
+    menu->Image5Click();
     {
         // Nothing moving.
         const Share idle = MeasureShare();
@@ -199,8 +244,7 @@ int RunDisplayRows()
         w.close();
         Drain();
     }
-    const double openCollision = OpenMs([menu] { menu->Image6Click(); },
-                                        [] { return PedForm1->DXDraw1; }, openCollisionServer);
+    menu->Image6Click();
     {
         const Share idle = MeasureShare();
         ShareRows(QStringLiteral("collision open, still,") + at, idle, 0.01);

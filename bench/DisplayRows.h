@@ -19,5 +19,8 @@ double MedianStartMs(const QString& program, double* serverMs = nullptr);
 
 // The rows themselves, in a process already on the X server.
 int RunDisplayRows();
+// One topic ("recoil" or "collision") opened from the menu on screen: prints the milliseconds
+// from the click to its first full frame and the X server's in them.
+int RunOpenTopic(const QString& topic);
 
 } // namespace bench

@@ -152,6 +152,9 @@ int main(int argc, char** argv)
     tk::InitApplication(app);
     if (QCoreApplication::arguments().contains(QStringLiteral("--display-rows")))
         return bench::RunDisplayRows();
+    if (const int at = int(QCoreApplication::arguments().indexOf(QStringLiteral("--open-topic")));
+        at > 0 && at + 1 < QCoreApplication::arguments().size())
+        return bench::RunOpenTopic(QCoreApplication::arguments().at(at + 1));
     tk::FrameTimer::SetFrozen(true);
     const QString dir = QCoreApplication::applicationDirPath();
 

@@ -244,10 +244,16 @@ TPedForm1::TPedForm1(QWidget* parent) : tk::Form(kSurface, parent)
     DXInput1->BindButton1({Qt::Key_S});
     DXTimer1 = new tk::FrameTimer(this);
     DXTimer1->OnTimer = [this](int lag) { return DXTimer1Timer(lag); };
+    const auto path = [](const ImageSpec& s) {
+        return QStringLiteral(":/collision/%1.svg").arg(QString::fromLatin1(s.name));
+    };
+    QStringList pictures; // parsed at once, side by side
     for (const ImageSpec& s : kImages)
-        DXImageList1.Add(QString::fromLatin1(s.name),
-                         QStringLiteral(":/collision/%1.svg").arg(QString::fromLatin1(s.name)),
-                         s.patternWidth, s.patternHeight, s.transparent);
+        pictures.append(path(s));
+    tk::Picture::ParseAhead(pictures);
+    for (const ImageSpec& s : kImages)
+        DXImageList1.Add(QString::fromLatin1(s.name), path(s), s.patternWidth, s.patternHeight,
+                         s.transparent);
     LabPanel = std::make_unique<TLabPanel>(*this);
     LabPanel->OnRestitution = [this](int tenths) { SetRestitution(tenths); };
     LabPanel->OnPause = [this] { ToggleLabPause(); };

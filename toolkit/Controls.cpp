@@ -40,13 +40,23 @@ void TImage::paintEvent(QPaintEvent*)
             for (int x = x0; x * k < width(); x += tw)
                 underlay_.Paint(p, QRectF(x * k, y * k, tw * k, th * k));
     }
-    if (picture_.IsNull())
-        return;
-    if (Stretch) {
-        picture_.Paint(p, QRectF(rect()));
-        return;
-    }
-    picture_.Paint(p, QRectF(0, 0, picture_.Width() * k, picture_.Height() * k));
+    if (!picture_.IsNull())
+        picture_.Paint(p, Target());
+}
+
+QRectF TImage::Target() const
+{
+    if (Stretch)
+        return QRectF(rect());
+    const double k =
+        design_.isValid() && design_.width() > 0 ? width() / double(design_.width()) : 1;
+    return QRectF(0, 0, picture_.Width() * k, picture_.Height() * k);
+}
+
+void TImage::PicturesShown(std::vector<Picture::Wanted>& into) const
+{
+    if (!picture_.IsNull() && picture_.Width() > 0 && picture_.Height() > 0)
+        into.push_back({&picture_, 0, picture_.PixelsFor(DeviceOf(this), Target())});
 }
 
 } // namespace tk

@@ -8,7 +8,7 @@
 namespace tk {
 
 // An image control: a picture at its own size from the top-left, or stretched to the box.
-class TImage : public QWidget {
+class TImage : public QWidget, public ShowsPictures {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
@@ -22,10 +22,13 @@ public:
     // that a picture with see-through parts can continue a tiled background around it.
     void SetUnderlay(const Picture& tile, QPoint origin);
 
+    void PicturesShown(std::vector<Picture::Wanted>& into) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF Target() const; // where the picture is painted
     Picture picture_;
     QSize design_;
     Picture underlay_;

@@ -47,9 +47,10 @@ private:
 
 bool Opaque(const QImage& image)
 {
-    for (int row = 0; row < image.height(); ++row) {
+    const int width = image.width(), height = image.height();
+    for (int row = 0; row < height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        for (int col = 0; col < image.width(); ++col)
+        for (int col = 0; col < width; ++col)
             if (qAlpha(line[col]) != 255)
                 return false;
     }
@@ -162,6 +163,7 @@ void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
     // Tiles already laid for this frame's scale say whether they hide all beneath them.
+    tiledItem_ = &static_cast<const ImageItem&>(image);
     const TileCache& t = tiles_;
     const bool opaque = t.image == &image && t.pattern == pattern && t.x == x && t.y == y &&
                         t.seamless == seamless && t.scale == bufferScale_ &&
@@ -200,7 +202,7 @@ void DXDraw::PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x,
         painting.SpriteCanvas::DrawTiled(image, pattern, x, y, seamless);
         layer.Release();
         if (Opaque(t.composed))
-            t.composed = t.composed.convertToFormat(QImage::Format_RGB32);
+            t.composed = std::move(t.composed).convertToFormat(QImage::Format_RGB32); // in place
     }
     QPainter& p = c.Painter();
     if (!p.isActive())
@@ -267,11 +269,8 @@ void DXDraw::UpdateBase()
     std::size_t head = 0;
     while (head < ops.size() && head < before.size() && ops[head].SameAs(before[head]))
         ++head;
-    bool valid = !base_.isNull() && base_.size() == front_.size() && !everything_ &&
-                 baseOps_.size() <= ops.size();
-    for (std::size_t i = 0; valid && i < baseOps_.size(); ++i)
-        valid = ops[i].SameAs(baseOps_[i]);
-    if (!valid) {
+    const bool usable = !base_.isNull() && base_.size() == front_.size() && !everything_;
+    if (!usable || !CarryBase()) {
         baseOps_.clear();
         base_ = QImage();
     }
@@ -284,6 +283,57 @@ void DXDraw::UpdateBase()
         Compose(base_, QRegion(base_.rect()), baseOps_, false);
     }
     lastHead_ = head;
+}
+
+bool DXDraw::CarryBase()
+{
+    // The frame begins with the base's drawings, a few of them perhaps come or gone (a blot
+    // dropped among the still scene): the base is composed again where those reach.
+    const auto& ops = frame_.Ops();
+    const std::size_t n = baseOps_.size();
+    const auto reach = [this](const DrawOp& op) {
+        return op.Paints() && !op.area.isEmpty() ? ToDevice(op.area) : QRect();
+    };
+    QRegion changed;
+    int differences = 0;
+    std::size_t i = 0, j = 0;
+    while (i < n) {
+        if (j < ops.size() && ops[j].SameAs(baseOps_[i])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        if (++differences > kMaxCarried)
+            return false;
+        // Drawings that came in before the next of the base's, or of the base's that went.
+        std::size_t came = 0, went = 0;
+        for (std::size_t k = 1; k <= kCarryLook && !came && !went; ++k) {
+            if (j + k < ops.size() && ops[j + k].SameAs(baseOps_[i]))
+                came = k;
+            else if (i + k < n && j < ops.size() && ops[j].SameAs(baseOps_[i + k]))
+                went = k;
+        }
+        if (came) {
+            for (; came > 0; --came)
+                changed += reach(ops[j++]);
+        } else if (went) {
+            for (; went > 0; --went)
+                changed += reach(baseOps_[i++]);
+        } else {
+            // One drawing changed (a sled that moves): the base ends before it, so that what
+            // moves is composed above it rather than into it at every frame.
+            for (; i < n; ++i)
+                changed += reach(baseOps_[i]);
+        }
+    }
+    if (j == 0)
+        return false;
+    if (differences > 0) {
+        baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(j));
+        if (!changed.isEmpty())
+            Compose(base_, changed & base_.rect(), baseOps_, false);
+    }
+    return true;
 }
 
 void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<DrawOp>& ops,
@@ -389,8 +439,10 @@ void DXDraw::Flip()
     if (!all)
         for (const QRect& r : frame_.ChangedSince(shownFrame_, all))
             area += ToDevice(r);
-    if (all)
+    if (all) {
         area = front_.rect();
+        RenderPicturesAhead();
+    }
     area &= front_.rect();
     composed_ = area;
     shown_ = QRegion();
@@ -411,6 +463,21 @@ void DXDraw::Flip()
     everything_ = false;
     std::swap(shownFrame_, frame_);
     frame_.Clear();
+}
+
+void DXDraw::RenderPicturesAhead() const
+{
+    // Every pattern is cut from its picture rasterised at the frame's scale.
+    std::vector<Picture::Wanted> wanted;
+    const ImageItem* last = nullptr;
+    for (const DrawOp& op : frame_.Ops())
+        if (op.image.item && op.image.item != last) {
+            last = op.image.item;
+            wanted.push_back({&last->Picture_(), bufferScale_});
+        }
+    if (tiledItem_)
+        wanted.push_back({&tiledItem_->Picture_(), bufferScale_});
+    Picture::RenderAhead(wanted);
 }
 
 void DXDraw::Expose(const QRect& area)

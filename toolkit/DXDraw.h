@@ -19,6 +19,8 @@
 
 namespace tk {
 
+class ImageItem;
+
 class DXDraw : public QWidget, public SpriteCanvas {
     Q_OBJECT
 public:
@@ -101,6 +103,12 @@ private:
                  bool fromBase) const;
     // Keeps the drawings a frame begins with, unchanged over the last frames, composed once.
     void UpdateBase();
+    // Keeps the base for a frame that begins with its drawings but for a few that came or
+    // went, composing it again where they reach; at a drawing that changed the base ends.
+    // False when it cannot be kept.
+    bool CarryBase();
+    // A frame composed whole renders the pictures of its patterns side by side first.
+    void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
     QSize surface_;
@@ -119,6 +127,8 @@ private:
     int stillFrames_ = 0;
     static constexpr std::size_t kMinBaseOps = 4;
     static constexpr int kBaseFrames = 10;
+    static constexpr int kMaxCarried = 8;         // differences a base is carried over
+    static constexpr std::size_t kCarryLook = 16; // drawings looked ahead to match one
     static constexpr int kStripRows = 95;
     // This frame's drawing and the last shown one's.
     FrameRecord frame_, shownFrame_;
@@ -134,6 +144,7 @@ private:
         QImage composed;
     };
     mutable TileCache tiles_;
+    const ImageItem* tiledItem_ = nullptr; // the last tiled background's picture
     Canvas canvas_;
     bool hand_ = false;
     int words_ = 0; // the pictures' words the frame was composed in (Picture::WordsStamp)

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Picture.h"
 #include "Platform.h"
 #include "TouchMouse.h"
 
@@ -388,12 +389,32 @@ void Form::RepaintLayerNow()
 
 void Form::paintEvent(QPaintEvent*)
 {
+    if (picturesAheadAt_ != size()) {
+        // The pictures the controls are about to paint, rendered side by side first.
+        picturesAheadAt_ = size();
+        std::vector<Picture::Wanted> wanted;
+        for (const QWidget* w : findChildren<QWidget*>())
+            if (const auto* shows = dynamic_cast<const ShowsPictures*>(w);
+                shows && w->isVisibleTo(this))
+                shows->PicturesShown(wanted);
+        Picture::RenderAhead(wanted);
+    }
     QPainter p(this);
-    if (scaled_)
-        p.fillRect(rect(), Qt::black);
+    const QRectF design = ToWidget(QRectF(QPointF(0, 0), QSizeF(design_)));
+    if (scaled_) {
+        // Black where an opaque layer does not cover every pixel (a pixel short of its
+        // edges, which may fall between pixels): the bars.
+        QRegion bars(rect());
+        if (hasLayer_ && layerBackground_.alpha() == 255)
+            bars -= QRect(
+                QPoint(int(std::ceil(design.left())) + 1, int(std::ceil(design.top())) + 1),
+                QPoint(int(std::floor(design.right())) - 2, int(std::floor(design.bottom())) - 2));
+        for (const QRect& r : bars)
+            p.fillRect(r, Qt::black);
+    }
     if (hasLayer_) {
         RepaintLayerNow();
-        p.drawImage(ToWidget(QRectF(QPointF(0, 0), QSizeF(design_))), layer_);
+        p.drawImage(design, layer_);
     }
 }
 

@@ -135,6 +135,7 @@ private:
     QImage layer_;
     Canvas layerCanvas_;
     bool layerDirty_ = true;
+    QSize picturesAheadAt_; // the size the controls' pictures were last rendered ahead for
 };
 
 // The width of a text's widest line (lines broken at '\n').

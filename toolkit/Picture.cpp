@@ -10,8 +10,15 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+#include <QWidget>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <map>
 
 namespace tk {
 
@@ -55,11 +62,22 @@ int CurrentWords()
     return g_translations * 4 + int(language);
 }
 
+bool IsSvg(const QString& path)
+{
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// The pictures in Polish, parsed once per program run: windows that open again reuse them.
+QHash<QString, std::shared_ptr<QSvgRenderer>>& PolishParsed()
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    return parsed;
+}
+
 // Parsed once per program run and language: windows that open again reuse their pictures.
 std::shared_ptr<QSvgRenderer> PolishSvg(const QString& path)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
-    auto& svg = parsed[path];
+    auto& svg = PolishParsed()[path];
     if (!svg) {
         // Drawn from the source itself, unless it asks for words drawn as outlines.
         QFile file(path);
@@ -137,10 +155,80 @@ Picture::Picture(const Picture& other) = default;
 
 Picture& Picture::operator=(const Picture& other) = default;
 
+namespace {
+
+// Pictures with words in them are parsed and drawn on the thread that shows them: letters drawn
+// on another thread come out otherwise, and so, after it, do the shown thread's own.
+bool HasText(const QString& path)
+{
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(path);
+    if (it != known.constEnd())
+        return *it;
+    QFile file(path);
+    const bool text = !file.open(QIODevice::ReadOnly) || file.readAll().contains("<text");
+    known.insert(path, text);
+    return text;
+}
+
+// Runs job(i) for every i below `count`, on a few worker threads and this one at once; the
+// jobs `here` names run on this thread.
+template <typename Job, typename Here>
+void SideBySide(std::size_t count, const Job& job, const Here& here)
+{
+    std::vector<std::size_t> mine, theirs;
+    for (std::size_t i = 0; i < count; ++i)
+        (here(i) ? mine : theirs).push_back(i);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&job, &next, &theirs] {
+        for (std::size_t k; (k = next.fetch_add(1)) < theirs.size();)
+            job(theirs[k]);
+    };
+    // A few helpers: each thread keeps memory of its own once it has drawn.
+    constexpr qsizetype kHelpers = 3;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers =
+        int(std::min({qsizetype(theirs.size()) - 1, qsizetype(pool->maxThreadCount()), kHelpers}));
+    QSemaphore done;
+    for (int h = 0; h < helpers; ++h)
+        pool->start([&work, &done] {
+            work();
+            done.release();
+        });
+    for (std::size_t i : mine)
+        job(i);
+    work();
+    done.acquire(std::max(helpers, 0));
+}
+} // namespace
+
+void Picture::ParseAhead(const QStringList& paths)
+{
+    // Pictures without words are drawn from their source as it stands, in every language (see
+    // PolishSvg); those with words are parsed when they are loaded.
+    QStringList wanted;
+    for (const QString& path : paths)
+        if (IsSvg(path) && !PolishParsed().contains(path) && !wanted.contains(path) &&
+            !HasText(path))
+            wanted.append(path);
+    std::vector<std::shared_ptr<QSvgRenderer>> parsed(std::size_t(wanted.size()));
+    QThread* here = QThread::currentThread();
+    SideBySide(
+        parsed.size(),
+        [&](std::size_t i) {
+            auto svg = std::make_shared<QSvgRenderer>(wanted[qsizetype(i)]);
+            svg->moveToThread(here); // it lives with the pictures that use it
+            parsed[i] = std::move(svg);
+        },
+        [](std::size_t) { return false; });
+    for (std::size_t i = 0; i < parsed.size(); ++i)
+        PolishParsed().insert(wanted[qsizetype(i)], std::move(parsed[i]));
+}
+
 void Picture::Load(const QString& path)
 {
     path_ = path;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    if (IsSvg(path)) {
         if (const auto svg = PolishSvg(path)) {
             svgFile_ = true;
             size_ = svg->defaultSize();
@@ -219,17 +307,55 @@ const QImage& Picture::Raster(bool larger) const
     return *kept;
 }
 
-const QImage& Picture::At(double scale) const
+QSize Picture::PixelsAt(double scale) const
 {
     if (scale <= 0)
         scale = 1;
-    return AtSize(
-        QSize(int(std::lround(size_.width() * scale)), int(std::lround(size_.height() * scale))));
+    return QSize(int(std::lround(size_.width() * scale)), int(std::lround(size_.height() * scale)))
+        .expandedTo(QSize(1, 1));
+}
+
+const QImage& Picture::At(double scale) const
+{
+    return AtSize(PixelsAt(scale));
+}
+
+bool Picture::Holds(QSize px) const
+{
+    return std::any_of(cache_.begin(), cache_.end(),
+                       [px](const Rendered& r) { return r.pixels == px; });
+}
+
+void Picture::Keep(QSize px, QImage image) const
+{
+    constexpr std::size_t kSizesKept = 4;
+    image.setDevicePixelRatio(1); // a "@2x" file reads as one of ratio 2: these are plain pixels
+    if (cache_.size() >= kSizesKept)
+        cache_.pop_back();
+    cache_.insert(cache_.begin(), {px, std::move(image)});
+}
+
+QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out)
+{
+    const QSize px = out.size();
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&p, QRectF(0, 0, px.width(), px.height()));
+    p.end();
+    // An opaque picture is blitted, not blended.
+    for (int y = 0; y < px.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
+        for (int x = 0; x < px.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return out;
+    }
+    return std::move(out).convertToFormat(QImage::Format_RGB32); // in place
 }
 
 const QImage& Picture::AtSize(QSize px) const
 {
-    constexpr std::size_t kSizesKept = 4;
     FollowWords();
     px = px.expandedTo(QSize(1, 1));
     for (std::size_t i = 0; i < cache_.size(); ++i)
@@ -240,25 +366,7 @@ const QImage& Picture::AtSize(QSize px) const
         }
     QImage out;
     if (svg_) {
-        out = QImage(px, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg_->render(&p, QRectF(0, 0, px.width(), px.height()));
-        p.end();
-        // An opaque picture is blitted, not blended.
-        bool opaque = true;
-        for (int y = 0; y < out.height() && opaque; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
-            for (int x = 0; x < out.width(); ++x)
-                if (qAlpha(line[x]) != 255) {
-                    opaque = false;
-                    break;
-                }
-        }
-        if (opaque)
-            out = out.convertToFormat(QImage::Format_RGB32);
+        out = RenderSvg(*svg_, QImage(px, QImage::Format_ARGB32_Premultiplied));
     } else {
         // Shown larger than its own pixels: from the picture with twice as many, when there is one.
         const bool larger =
@@ -269,11 +377,62 @@ const QImage& Picture::AtSize(QSize px) const
         if (out.size() != px && !out.isNull())
             out = out.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    out.setDevicePixelRatio(1); // a "@2x" file reads as one of ratio 2: these are plain pixels
-    if (cache_.size() >= kSizesKept)
-        cache_.pop_back();
-    cache_.insert(cache_.begin(), {px, std::move(out)});
+    Keep(px, std::move(out));
     return cache_[0].image;
+}
+
+void Picture::RenderAhead(const std::vector<Wanted>& wanted)
+{
+    // One job per parsed document, since a renderer draws one picture at a time; each job
+    // renders its sizes into images of its own, and only this thread hands them to the pictures.
+    struct Job {
+        QSvgRenderer* svg;
+        bool text;
+        std::vector<QSize> sizes;
+        std::vector<QImage> images;
+    };
+    std::map<QSvgRenderer*, std::size_t> jobOf;
+    std::vector<Job> jobs;
+    std::vector<std::pair<const Picture*, QSize>> asked;
+    for (const Wanted& w : wanted) {
+        const Picture* pic = w.picture;
+        if (!pic)
+            continue;
+        pic->FollowWords(); // the picture in the current words
+        if (!pic->svg_ || pic->size_.isEmpty())
+            continue;
+        const QSize px = w.pixels.isValid() ? w.pixels : pic->PixelsAt(w.scale);
+        if (pic->Holds(px))
+            continue;
+        const auto [it, added] = jobOf.try_emplace(pic->svg_.get(), jobs.size());
+        if (added)
+            jobs.push_back({pic->svg_.get(), HasText(pic->path_), {}, {}});
+        Job& job = jobs[it->second];
+        if (std::find(job.sizes.begin(), job.sizes.end(), px) == job.sizes.end())
+            job.sizes.push_back(px);
+        asked.emplace_back(pic, px);
+    }
+    if (jobs.empty())
+        return;
+    // The pictures' memory is taken here, so that it is not kept by the helpers' threads.
+    for (Job& job : jobs)
+        for (QSize px : job.sizes)
+            job.images.emplace_back(px, QImage::Format_ARGB32_Premultiplied);
+    SideBySide(
+        jobs.size(),
+        [&jobs](std::size_t i) {
+            for (QImage& image : jobs[i].images)
+                image = RenderSvg(*jobs[i].svg, std::move(image));
+        },
+        [&jobs](std::size_t i) { return jobs[i].text; });
+    for (const auto& [pic, px] : asked) {
+        if (pic->Holds(px))
+            continue; // asked twice
+        const Job& job = jobs[jobOf.at(pic->svg_.get())];
+        const auto k =
+            std::size_t(std::find(job.sizes.begin(), job.sizes.end(), px) - job.sizes.begin());
+        pic->Keep(px, job.images[k]);
+    }
 }
 
 namespace {
@@ -286,6 +445,20 @@ QRect Snapped(const QRectF& r)
 }
 } // namespace
 
+QSize Picture::PixelsFor(const QTransform& toDevice, const QRectF& target,
+                         const QRectF& source) const
+{
+    const QRect dev = Snapped(toDevice.mapRect(target));
+    const double kx = dev.width() / source.width(), ky = dev.height() / source.height();
+    return QSize(int(std::lround(size_.width() * kx)), int(std::lround(size_.height() * ky)))
+        .expandedTo(QSize(1, 1));
+}
+
+QSize Picture::PixelsFor(const QTransform& toDevice, const QRectF& target) const
+{
+    return PixelsFor(toDevice, target, QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
 void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& source) const
 {
     if (IsNull() || size_.isEmpty() || source.isEmpty() || target.isEmpty())
@@ -297,9 +470,7 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
         const QRect dev = Snapped(t.mapRect(target));
         if (dev.isEmpty())
             return;
-        const double kx = dev.width() / source.width(), ky = dev.height() / source.height();
-        const QImage& img = AtSize(
-            QSize(int(std::lround(size_.width() * kx)), int(std::lround(size_.height() * ky))));
+        const QImage& img = AtSize(PixelsFor(t, target, source));
         const double ix = img.width() / double(size_.width());
         const double iy = img.height() / double(size_.height());
         const QRect from = Snapped(
@@ -327,6 +498,13 @@ void Picture::Paint(QPainter& painter, const QRectF& target, const QRectF& sourc
 void Picture::Paint(QPainter& painter, const QRectF& target) const
 {
     Paint(painter, target, QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
+QTransform ShowsPictures::DeviceOf(const QWidget* w)
+{
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    const double dpr = w->devicePixelRatioF();
+    return QTransform::fromTranslate(at.x(), at.y()) * QTransform::fromScale(dpr, dpr);
 }
 
 QTransform DevicePixels::Of(const QPainter& painter)

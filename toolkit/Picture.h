@@ -15,10 +15,12 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
 class QSvgRenderer;
+class QWidget;
 
 namespace tk {
 
@@ -51,9 +53,31 @@ public:
     // rasterised at the device pixels the target covers (the device's pixel ratio included).
     void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
     void Paint(QPainter& painter, const QRectF& target) const;
+    // The pixels Paint rasterises the picture at for `target` (and `source`) under a painter
+    // whose units `toDevice` maps to device pixels, unrotated.
+    QSize PixelsFor(const QTransform& toDevice, const QRectF& target, const QRectF& source) const;
+    QSize PixelsFor(const QTransform& toDevice, const QRectF& target) const;
+
+    // Rasterises each picture at its scale (as At(scale) would) side by side on the worker
+    // threads, so that a first frame does not render its pictures one after another; what is
+    // already held is left alone. Only vector pictures are rendered ahead.
+    struct Wanted {
+        const Picture* picture;
+        double scale;
+        QSize pixels = {}; // when given, instead of the scale
+    };
+    static void RenderAhead(const std::vector<Wanted>& wanted);
+    // Parses the vector pictures of `paths` side by side on the worker threads, so that a
+    // window that names its pictures first does not read them one after another.
+    static void ParseAhead(const QStringList& paths);
 
 private:
     void Load(const QString& path);
+    QSize PixelsAt(double scale) const;
+    bool Holds(QSize pixels) const;
+    void Keep(QSize pixels, QImage image) const;
+    // Renders into `image` (its size and format as made), opaque ones turned RGB32.
+    static QImage RenderSvg(QSvgRenderer& svg, QImage image);
     // Made again in the current words when they have changed since it was made.
     void FollowWords() const;
     void Choose() const;
@@ -74,6 +98,18 @@ private:
         QImage image;
     };
     mutable std::vector<Rendered> cache_;
+};
+
+// A control that shows pictures names them, with the pixels it shows them at, so that its
+// form renders them side by side before its first paint (Form).
+class ShowsPictures {
+public:
+    virtual void PicturesShown(std::vector<Picture::Wanted>& into) const = 0;
+    // Device pixels per unit of a painter on `w` (its place in its window, the desktop's scale).
+    static QTransform DeviceOf(const QWidget* w);
+
+protected:
+    ~ShowsPictures() = default;
 };
 
 // Paints in the device's own pixels while it lives: the painter's world transform (and the
