@@ -235,12 +235,12 @@ TLabInstruments::~TLabInstruments() = default;
 
 void TLabInstruments::Retext()
 {
-    VectorsSwitch->setText(Tr("Wektory"));
-    VectorsSwitch->setAccessibleName(Tr("Wektory prędkości i pędu (W czyta wartości)"));
-    CentreSwitch->setText(Tr("Środek masy"));
-    CentreSwitch->setAccessibleName(Tr("Środek masy"));
-    EnergySwitch->setText(Tr("Energia"));
-    EnergySwitch->setAccessibleName(Tr("Słupki energii kinetycznej"));
+    VectorsSwitch->setText(tr("Wektory"));
+    VectorsSwitch->setAccessibleName(tr("Wektory prędkości i pędu (W czyta wartości)"));
+    CentreSwitch->setText(tr("Środek masy"));
+    CentreSwitch->setAccessibleName(tr("Środek masy"));
+    EnergySwitch->setText(tr("Energia"));
+    EnergySwitch->setAccessibleName(tr("Słupki energii kinetycznej"));
     for (int a = 0; a < kAreas; ++a)
         for (int q = 0; q < lab::kQuantities; ++q) {
             QPushButton* b = Choices[std::size_t(a)][std::size_t(q)];
@@ -446,7 +446,7 @@ void TLabInstruments::DrawGraphs(tk::Canvas& c, const carts::CartPair& pair, dou
             c.Font = tk::PixelFont(tk::kSansFace, kValueFontPx);
             c.FontColor = kTotalColour;
             c.TextOut(end.x() + kValueGap, end.y() - kValueFontPx - 2,
-                      s.quantity == lab::Quantity::Velocity ? Tr("środek masy") : Tr("razem"));
+                      s.quantity == lab::Quantity::Velocity ? tr("środek masy") : tr("razem"));
         }
         c.PenWidth = kThinPen;
     }
@@ -460,7 +460,7 @@ void TLabInstruments::DrawArrows(tk::Canvas& c) const
     const lab::Moment& m = gauges_.Now();
     const lab::RunScales& k = gauges_.Scales();
     constexpr double kHalf = carts::kCartWidth / 2.0;
-    const QString ms = Tr(" m/s"), kgms = Tr(" kgm/s");
+    const QString ms = tr(" m/s"), kgms = tr(" kgm/s");
     std::vector<Arrow> velocities, momenta;
     for (bool left : {true, false}) {
         const int x = Trunc((left ? m.xLeft : m.xRight) + kHalf);
@@ -482,7 +482,7 @@ void TLabInstruments::DrawArrows(tk::Canvas& c) const
     if (lt != 0)
         ArrowRow(
             c, kSumRowY,
-            {{Trunc(m.CentreX()), lt, kTotalColour, Tr("p razem=") + Screen(total, 2) + kgms}});
+            {{Trunc(m.CentreX()), lt, kTotalColour, tr("p razem=") + Screen(total, 2) + kgms}});
 }
 
 void TLabInstruments::DrawCentre(tk::Canvas& c) const
@@ -503,7 +503,7 @@ void TLabInstruments::DrawCentre(tk::Canvas& c) const
     const int length = ArrowPx(v, gauges_.Scales().velocity);
     if (length != 0)
         ArrowRow(c, kCentreRowY,
-                 {{x, length, kTotalColour, Tr("v środka masy=") + Screen(v, 2) + Tr(" m/s")}});
+                 {{x, length, kTotalColour, tr("v środka masy=") + Screen(v, 2) + tr(" m/s")}});
 }
 
 void TLabInstruments::DrawBars(tk::Canvas& c) const
@@ -515,10 +515,10 @@ void TLabInstruments::DrawBars(tk::Canvas& c) const
         double value;
         QColor colour;
     };
-    const Bar bars[kBars] = {{Tr("Ek lewy"), m.ELeft(), kLeftColour},
-                             {Tr("Ek prawy"), m.ERight(), kRightColour},
-                             {Tr("Ek razem"), m.ETotal(), kTotalColour},
-                             {Tr("stracona"), gauges_.LostEnergy(), kLostColour}};
+    const Bar bars[kBars] = {{tr("Ek lewy"), m.ELeft(), kLeftColour},
+                             {tr("Ek prawy"), m.ERight(), kRightColour},
+                             {tr("Ek razem"), m.ETotal(), kTotalColour},
+                             {tr("stracona"), gauges_.LostEnergy(), kLostColour}};
     c.Font = tk::PixelFont(tk::kSansFace, kBarsFontPx);
     for (int i = 0; i < kBars; ++i) {
         const Bar& b = bars[i];
@@ -531,11 +531,11 @@ void TLabInstruments::DrawBars(tk::Canvas& c) const
             full > 0 ? int(std::lround(std::clamp(b.value / full, 0.0, 1.0) * kBarFullPx)) : 0;
         if (w > 0)
             c.FillRect(QRect(kBarX, y, w, kBarHeight), b.colour);
-        c.TextOut(kBarValueX, y - 1, Screen(b.value, 2) + Tr(" J"));
+        c.TextOut(kBarValueX, y - 1, Screen(b.value, 2) + tr(" J"));
     }
     c.FontColor = Qt::black;
     c.TextOut(kBarX, kBarsTop + kBars * kBarsStep - 2,
-              Tr("skala: %1 J na całą długość").arg(Screen(full, 2)));
+              tr("skala: %1 J na całą długość").arg(Screen(full, 2)));
 }
 
 void TLabInstruments::Draw(tk::Canvas& c) const
@@ -557,7 +557,7 @@ void TLabInstruments::Draw(tk::Canvas& c) const
 QString TLabInstruments::VectorsText() const
 {
     const lab::Moment& m = gauges_.Now();
-    return Tr("Prędkości: lewy %1, prawy %2 m/s. Pędy: lewy %3, prawy %4, razem %5 kg·m/s.")
+    return tr("Prędkości: lewy %1, prawy %2 m/s. Pędy: lewy %3, prawy %4, razem %5 kg·m/s.")
         .arg(Spoken(m.vLeft, 2), Spoken(m.vRight, 2), Spoken(m.PLeft(), 2), Spoken(m.PRight(), 2),
              Spoken(m.PTotal(), 2));
 }
@@ -565,7 +565,7 @@ QString TLabInstruments::VectorsText() const
 QString TLabInstruments::CentreText() const
 {
     const lab::Moment& m = gauges_.Now();
-    return Tr("Środek masy na %1 m toru, prędkość %2 m/s.")
+    return tr("Środek masy na %1 m toru, prędkość %2 m/s.")
         .arg(Spoken((m.CentreX() - carts::kLeftStartX) / carts::kPxPerMetre, 2),
              Spoken(m.CentreVelocity(), 2));
 }
@@ -573,7 +573,7 @@ QString TLabInstruments::CentreText() const
 QString TLabInstruments::EnergyText() const
 {
     const lab::Moment& m = gauges_.Now();
-    return Tr("Energia kinetyczna: lewy %1, prawy %2, razem %3 J, stracona %4 J.")
+    return tr("Energia kinetyczna: lewy %1, prawy %2, razem %3 J, stracona %4 J.")
         .arg(Spoken(m.ELeft(), 2), Spoken(m.ERight(), 2), Spoken(m.ETotal(), 2),
              Spoken(gauges_.LostEnergy(), 2));
 }
@@ -587,17 +587,17 @@ QString TLabInstruments::GraphText(int area) const
     const lab::Values v = lab::ValuesOf(gauges_.Now(), q);
     const QString unit = Tr(kUnits[int(q)]);
     QString text =
-        Tr(kQuantityTexts[int(q)].title) + Tr(": teraz wózek lewy %1 %3, prawy %2 %3")
+        Tr(kQuantityTexts[int(q)].title) + tr(": teraz wózek lewy %1 %3, prawy %2 %3")
                                                .arg(Spoken(v.left, 2), Spoken(v.right, 2), unit);
     if (q == lab::Quantity::Momentum || q == lab::Quantity::Energy)
-        text += Tr(", razem %1 %2").arg(Spoken(v.total, 2), unit);
+        text += tr(", razem %1 %2").arg(Spoken(v.total, 2), unit);
     return text + QLatin1Char('.');
 }
 
 QString TLabInstruments::ValuesSentence() const
 {
     if (!gauges_.Shown())
-        return Tr("Wózki nie stoją na wybranych miejscach: Od nowa albo Start.");
-    return Tr("Czas t = %1 s. ").arg(Spoken(gauges_.Now().time, 2)) + VectorsText() +
+        return tr("Wózki nie stoją na wybranych miejscach: Od nowa albo Start.");
+    return tr("Czas t = %1 s. ").arg(Spoken(gauges_.Now().time, 2)) + VectorsText() +
            QLatin1Char(' ') + EnergyText();
 }

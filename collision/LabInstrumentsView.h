@@ -6,6 +6,8 @@
 
 #include "LabInstruments.h"
 
+#include <QCoreApplication>
+
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -23,6 +25,8 @@ class Form;
 } // namespace tk
 
 class TLabInstruments {
+    Q_DECLARE_TR_FUNCTIONS(TLabInstruments)
+
 public:
     explicit TLabInstruments(tk::Form& form);
     ~TLabInstruments();

@@ -156,6 +156,193 @@
     </message>
 </context>
 <context>
+    <name>TLabInstruments</name>
+    <message>
+        <source>x(t)</source>
+        <translation>x(t)</translation>
+    </message>
+    <message>
+        <source>położenie</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>Zależność położenia od czasu</source>
+        <translation>Position against time</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>v(t)</source>
+        <translation>v(t)</translation>
+    </message>
+    <message>
+        <source>prędkość</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>Zależność prędkości od czasu</source>
+        <translation>Velocity against time</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>p(t)</source>
+        <translation>p(t)</translation>
+    </message>
+    <message>
+        <source>pęd</source>
+        <translation>momentum</translation>
+    </message>
+    <message>
+        <source>Zależność pędu od czasu</source>
+        <translation>Momentum against time</translation>
+    </message>
+    <message>
+        <source>p(kgm/s)</source>
+        <translation>p(kg·m/s)</translation>
+    </message>
+    <message>
+        <source>Ek(t)</source>
+        <translation>Ek(t)</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna</source>
+        <translation>kinetic energy</translation>
+    </message>
+    <message>
+        <source>Zależność energii kinetycznej od czasu</source>
+        <translation>Kinetic energy against time</translation>
+    </message>
+    <message>
+        <source>Ek(J)</source>
+        <translation>Ek(J)</translation>
+    </message>
+    <message>
+        <source>Lewy wykres</source>
+        <translation>Left graph</translation>
+    </message>
+    <message>
+        <source>Prawy wykres</source>
+        <translation>Right graph</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>kg·m/s</source>
+        <translation>kg·m/s</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Wektory</source>
+        <translation>Vectors</translation>
+    </message>
+    <message>
+        <source>Wektory prędkości i pędu (W czyta wartości)</source>
+        <translation>Velocity and momentum vectors (W reads the values)</translation>
+    </message>
+    <message>
+        <source>Środek masy</source>
+        <translation>Centre of mass</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Słupki energii kinetycznej</source>
+        <translation>Kinetic energy bars</translation>
+    </message>
+    <message>
+        <source>środek masy</source>
+        <translation>centre of mass</translation>
+    </message>
+    <message>
+        <source>razem</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source> kgm/s</source>
+        <translation> kg·m/s</translation>
+    </message>
+    <message>
+        <source>p razem=</source>
+        <translation>p total=</translation>
+    </message>
+    <message>
+        <source>v środka masy=</source>
+        <translation>v of centre of mass=</translation>
+    </message>
+    <message>
+        <source>Ek lewy</source>
+        <translation>Ek left</translation>
+    </message>
+    <message>
+        <source>Ek prawy</source>
+        <translation>Ek right</translation>
+    </message>
+    <message>
+        <source>Ek razem</source>
+        <translation>Ek total</translation>
+    </message>
+    <message>
+        <source>stracona</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source> J</source>
+        <translation> J</translation>
+    </message>
+    <message>
+        <source>skala: %1 J na całą długość</source>
+        <translation>scale: %1 J for the full length</translation>
+    </message>
+    <message>
+        <source>Prędkości: lewy %1, prawy %2 m/s. Pędy: lewy %3, prawy %4, razem %5 kg·m/s.</source>
+        <translation>Velocities: left %1, right %2 m/s. Momenta: left %3, right %4, total %5 kg·m/s.</translation>
+    </message>
+    <message>
+        <source>Środek masy na %1 m toru, prędkość %2 m/s.</source>
+        <translation>Centre of mass at %1 m along the track, velocity %2 m/s.</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna: lewy %1, prawy %2, razem %3 J, stracona %4 J.</source>
+        <translation>Kinetic energy: left %1, right %2, total %3 J, lost %4 J.</translation>
+    </message>
+    <message>
+        <source>: teraz wózek lewy %1 %3, prawy %2 %3</source>
+        <translation>: now the left cart %1 %3, the right %2 %3</translation>
+    </message>
+    <message>
+        <source>, razem %1 %2</source>
+        <translation>, total %1 %2</translation>
+    </message>
+    <message>
+        <source>Wózki nie stoją na wybranych miejscach: Od nowa albo Start.</source>
+        <translation>The carts are not at their chosen places: Start again or Start.</translation>
+    </message>
+    <message>
+        <source>Czas t = %1 s. </source>
+        <translation>Time t = %1 s. </translation>
+    </message>
+</context>
+<context>
     <name>TLabPanel</name>
     <message>
         <source>masa wózka lewego [kg]</source>

@@ -156,6 +156,193 @@
     </message>
 </context>
 <context>
+    <name>TLabInstruments</name>
+    <message>
+        <source>x(t)</source>
+        <translation>x(t)</translation>
+    </message>
+    <message>
+        <source>położenie</source>
+        <translation>положення</translation>
+    </message>
+    <message>
+        <source>Zależność położenia od czasu</source>
+        <translation>Залежність положення від часу</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(м)</translation>
+    </message>
+    <message>
+        <source>v(t)</source>
+        <translation>v(t)</translation>
+    </message>
+    <message>
+        <source>prędkość</source>
+        <translation>швидкість</translation>
+    </message>
+    <message>
+        <source>Zależność prędkości od czasu</source>
+        <translation>Залежність швидкості від часу</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(м/с)</translation>
+    </message>
+    <message>
+        <source>p(t)</source>
+        <translation>p(t)</translation>
+    </message>
+    <message>
+        <source>pęd</source>
+        <translation>імпульс</translation>
+    </message>
+    <message>
+        <source>Zależność pędu od czasu</source>
+        <translation>Залежність імпульсу від часу</translation>
+    </message>
+    <message>
+        <source>p(kgm/s)</source>
+        <translation>p(кг·м/с)</translation>
+    </message>
+    <message>
+        <source>Ek(t)</source>
+        <translation>Eк(t)</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna</source>
+        <translation>кінетична енергія</translation>
+    </message>
+    <message>
+        <source>Zależność energii kinetycznej od czasu</source>
+        <translation>Залежність кінетичної енергії від часу</translation>
+    </message>
+    <message>
+        <source>Ek(J)</source>
+        <translation>Eк(Дж)</translation>
+    </message>
+    <message>
+        <source>Lewy wykres</source>
+        <translation>Лівий графік</translation>
+    </message>
+    <message>
+        <source>Prawy wykres</source>
+        <translation>Правий графік</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>kg·m/s</source>
+        <translation>кг·м/с</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>Дж</translation>
+    </message>
+    <message>
+        <source>Wektory</source>
+        <translation>Вектори</translation>
+    </message>
+    <message>
+        <source>Wektory prędkości i pędu (W czyta wartości)</source>
+        <translation>Вектори швидкості та імпульсу (W читає значення)</translation>
+    </message>
+    <message>
+        <source>Środek masy</source>
+        <translation>Центр мас</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Енергія</translation>
+    </message>
+    <message>
+        <source>Słupki energii kinetycznej</source>
+        <translation>Стовпчики кінетичної енергії</translation>
+    </message>
+    <message>
+        <source>środek masy</source>
+        <translation>центр мас</translation>
+    </message>
+    <message>
+        <source>razem</source>
+        <translation>разом</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> м/с</translation>
+    </message>
+    <message>
+        <source> kgm/s</source>
+        <translation> кг·м/с</translation>
+    </message>
+    <message>
+        <source>p razem=</source>
+        <translation>p разом=</translation>
+    </message>
+    <message>
+        <source>v środka masy=</source>
+        <translation>v центру мас=</translation>
+    </message>
+    <message>
+        <source>Ek lewy</source>
+        <translation>Eк лівий</translation>
+    </message>
+    <message>
+        <source>Ek prawy</source>
+        <translation>Eк правий</translation>
+    </message>
+    <message>
+        <source>Ek razem</source>
+        <translation>Eк разом</translation>
+    </message>
+    <message>
+        <source>stracona</source>
+        <translation>втрачена</translation>
+    </message>
+    <message>
+        <source> J</source>
+        <translation> Дж</translation>
+    </message>
+    <message>
+        <source>skala: %1 J na całą długość</source>
+        <translation>шкала: %1 Дж на всю довжину</translation>
+    </message>
+    <message>
+        <source>Prędkości: lewy %1, prawy %2 m/s. Pędy: lewy %3, prawy %4, razem %5 kg·m/s.</source>
+        <translation>Швидкості: лівий %1, правий %2 м/с. Імпульси: лівий %3, правий %4, разом %5 кг·м/с.</translation>
+    </message>
+    <message>
+        <source>Środek masy na %1 m toru, prędkość %2 m/s.</source>
+        <translation>Центр мас на %1 м доріжки, швидкість %2 м/с.</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna: lewy %1, prawy %2, razem %3 J, stracona %4 J.</source>
+        <translation>Кінетична енергія: лівий %1, правий %2, разом %3 Дж, втрачено %4 Дж.</translation>
+    </message>
+    <message>
+        <source>: teraz wózek lewy %1 %3, prawy %2 %3</source>
+        <translation>: зараз лівий візок %1 %3, правий %2 %3</translation>
+    </message>
+    <message>
+        <source>, razem %1 %2</source>
+        <translation>, разом %1 %2</translation>
+    </message>
+    <message>
+        <source>Wózki nie stoją na wybranych miejscach: Od nowa albo Start.</source>
+        <translation>Візки не стоять на вибраних місцях: «Спочатку» або «Старт».</translation>
+    </message>
+    <message>
+        <source>Czas t = %1 s. </source>
+        <translation>Час t = %1 с. </translation>
+    </message>
+</context>
+<context>
     <name>TLabPanel</name>
     <message>
         <source>masa wózka lewego [kg]</source>

@@ -4,7 +4,6 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../toolkit/Application.cpp" line="84"/>
         <source>Lekcja nie może się uruchomić, bo brakuje plików:
   %1
 Należy je doinstalować z pakietów Debiana: %2 (jako administrator: apt install %2).</source>
