@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>Zderzenia wózków. Wybierz wózek, ustal jego masę i położenie, potem Start albo klawisz S. Tab przechodzi między polami, strzałki zmieniają prędkość, L otwiera laboratorium.</source>
-        <translation>Collisions of carts. Choose a cart, set its mass and position, then Start or the S key. Tab moves between the fields, the arrow keys change the velocity, L opens the laboratory.</translation>
+        <translation>Cart collisions. Choose a cart and set its mass and position, then Start or the S key. Tab moves between the fields, the arrow keys change the velocity, L opens the laboratory.</translation>
     </message>
     <message>
         <source>Wybierz wózek, ustal jego masę i położenie.</source>
-        <translation>Choose a cart, set its mass and position.</translation>
+        <translation>Choose a cart and set its mass and position.</translation>
     </message>
     <message>
         <source>Położenie początkowe</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Zderzenia wózków</source>
-        <translation>Collisions of carts</translation>
+        <translation>Cart collisions</translation>
     </message>
     <message>
         <source>Wózek lewy</source>

@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>Zderzenia wózków. Wybierz wózek, ustal jego masę i położenie, potem Start albo klawisz S. Tab przechodzi między polami, strzałki zmieniają prędkość, L otwiera laboratorium.</source>
-        <translation>Зіткнення візків. Виберіть візок, установіть його масу й положення, потім «Старт» або клавіша S. Tab переходить між полями, стрілки змінюють швидкість, L відкриває лабораторію.</translation>
+        <translation>Зіткнення візків. Виберіть візок, встановіть його масу й положення, потім «Старт» або клавіша S. Tab переходить між полями, стрілки змінюють швидкість, L відкриває лабораторію.</translation>
     </message>
     <message>
         <source>Wybierz wózek, ustal jego masę i położenie.</source>
-        <translation>Виберіть візок, установіть його масу й положення.</translation>
+        <translation>Виберіть візок, встановіть його масу й положення.</translation>
     </message>
     <message>
         <source>Położenie początkowe</source>

@@ -4,7 +4,9 @@
 // entry, when an area's sources mark a text its file lacks or its file keeps a text the
 // sources no longer have, or when an area marks texts and has no file for a language (unless
 // the area is pending: its files are on their way from elsewhere, and only noted as missing;
-// once there, they are checked like any other).
+// once there, they are checked like any other), and when one Polish text (without a comment
+// telling its uses apart) is translated two ways in one language: what the screen shows and
+// what the screen reader says of it must be the same words.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,7 @@
 namespace {
 
 struct Entry {
-    QString context, source, comment;
+    QString context, source, comment, translation;
     bool unfinished = false, obsolete = false;
     QString Key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
 };
@@ -42,7 +44,7 @@ bool Read(const QString& path, QList<Entry>& entries)
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 inMessage = true;
-                entry = Entry{context, {}, {}, false, false};
+                entry = Entry{context, {}, {}, {}, false, false};
             } else if (inMessage && name == QLatin1String("source")) {
                 entry.source = xml.readElementText();
             } else if (inMessage && name == QLatin1String("comment")) {
@@ -54,6 +56,7 @@ bool Read(const QString& path, QList<Entry>& entries)
                     type == QLatin1String("obsolete") || type == QLatin1String("vanished");
                 const QString text =
                     xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                entry.translation = text;
                 if (text.isEmpty())
                     entry.unfinished = true;
             }
@@ -125,6 +128,30 @@ int main(int argc, char** argv)
                     fault(name + QStringLiteral(": unfinished: ") + Quoted(e));
             }
             files.insert(name, entries);
+        }
+    }
+
+    // One text, one translation in each language, across the areas.
+    for (const QString& lang : languages) {
+        QHash<QString, const Entry*> first;
+        QHash<QString, QString> firstFile;
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            if (!f.key().endsWith(QLatin1Char('_') + lang + QStringLiteral(".ts")))
+                continue;
+            for (const Entry& e : f.value()) {
+                if (e.obsolete || e.unfinished || !e.comment.isEmpty())
+                    continue;
+                const Entry* seen = first.value(e.source);
+                if (!seen) {
+                    first.insert(e.source, &e);
+                    firstFile.insert(e.source, f.key());
+                } else if (seen->translation != e.translation) {
+                    fault(QStringLiteral("%1 and %2: \"%3\" translated two ways: \"%4\" (%5), "
+                                         "\"%6\" (%7)")
+                              .arg(firstFile.value(e.source), f.key(), e.source, seen->translation,
+                                   seen->context, e.translation, e.context));
+                }
+            }
         }
     }
 

@@ -307,7 +307,7 @@ void TestLanguages::switchingRetextsTheOpenWindow_data()
                                                  "імпульс візків після зіткнення = 0,00 кг·м/с"};
     QTest::newRow("collision en") << false << "en"
                                   << QStringList{
-                                         "Collisions of carts",
+                                         "Cart collisions",
                                          "M2=200 g",
                                          "2.00 m/s",
                                          "Pause",

@@ -30,6 +30,38 @@ journey_collision() {
   hear "Start niemożliwy: wózki nie stoją na swoich miejscach"
 }
 
+# The same journey in the two other languages: every spoken text translated, numbers as the
+# language writes them.
+journey_collision_uk() {
+  step "menu to the collision experiment, in Ukrainian"
+  open_topic 2
+  hear "Зіткнення візків"
+  hear "Лівий візок" 10
+  hear "Виберіть візок, встановіть його масу й положення" 5
+  step "a weight added to the left cart"
+  tab_to "Важок 200 г"
+  key Return
+  hear "Лівий візок: 400 г"
+  step "the default run, and its momenta after the impact"
+  key s
+  hear "Зіткнення через 0,25 с\. Імпульс до: 0,80 і мінус 0,40; після зіткнення: 0,40 кг·м/с" 12
+}
+
+journey_collision_en() {
+  step "menu to the collision experiment, in English"
+  open_topic 2
+  hear "Cart collisions"
+  hear "Left cart" 10
+  hear "Choose a cart and set its mass and position" 5
+  step "a weight added to the left cart"
+  tab_to "Weight 200 g"
+  key Return
+  hear "Left cart: 400 g"
+  step "the default run, and its momenta after the impact"
+  key s
+  hear "Collision after 0\.25 s\. Momentum before: 0\.80 and minus 0\.40; after the collision: 0\.40 kg·m/s" 12
+}
+
 journey_lab() {
   step "the laboratory opened"
   open_topic 2
