@@ -49,10 +49,12 @@ test-screen-reader: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM) -- --no-print-directory
 	PED_DEPS="$(DEPS)" tests/screen-reader/run $(BUILD)/$(PROGRAM)
 
-# Long random-use runs of every window.
+# Long random-use runs of every window; the language they click is kept in the build's own
+# settings folder, as under CTest, not the user's.
 soak: build
+	@mkdir -p $(BUILD)/xdg-config
 	cd $(BUILD)/tests/random && for t in random_use_menu_quiz random_use_experiments; do \
-	  QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 \
+	  QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=7200000 XDG_CONFIG_HOME=$(abspath $(BUILD))/xdg-config \
 	  PED_SOAK_EVENTS=$${PED_SOAK_EVENTS:-100000} ./$$t || exit 1; done
 
 screenshots: build
