@@ -90,6 +90,13 @@ QString Tenths(int tenths)
 {
     return N1(tenths / double(lab::kRestitutionSteps));
 }
+// A coefficient's label: written as the screen writes numbers, named as the language reads them.
+void ShowTenths(QLabel* label, int tenths)
+{
+    label->setText(Tenths(tenths));
+    label->setAccessibleName(QString::fromStdString(
+        tk::FixedText(tenths / double(lab::kRestitutionSteps), 1, tk::NativeSeparator())));
+}
 
 struct ButtonTexts {
     const char* text;
@@ -179,7 +186,7 @@ TLabPanel::TLabPanel(tk::Form& form)
     Rescale(1);
 
     QObject::connect(Restitution, &QSlider::valueChanged, [this](int v) {
-        RestitutionValue->setText(Tenths(v));
+        ShowTenths(RestitutionValue, v);
         if (!showing_ && OnRestitution)
             OnRestitution(v);
     });
@@ -188,7 +195,7 @@ TLabPanel::TLabPanel(tk::Form& form)
             OnSpringyStops(on);
     });
     QObject::connect(StopRestitution, &QSlider::valueChanged, [this](int v) {
-        StopRestitutionValue->setText(Tenths(v));
+        ShowTenths(StopRestitutionValue, v);
         if (!showing_ && OnStopRestitution)
             OnStopRestitution(v);
     });
@@ -219,11 +226,11 @@ void TLabPanel::Retext()
 {
     RestitutionLabel->setText(tr("Współczynnik restytucji e:"));
     Restitution->setAccessibleName(tr("Współczynnik restytucji"));
-    RestitutionValue->setText(Tenths(Restitution->value()));
+    ShowTenths(RestitutionValue, Restitution->value());
     SpringyStops->setText(tr("Zderzaki sprężynowe:"));
     SpringyStops->setAccessibleName(tr("Zderzaki sprężynowe"));
     StopRestitution->setAccessibleName(tr("Współczynnik odbicia zderzaków"));
-    StopRestitutionValue->setText(Tenths(StopRestitution->value()));
+    ShowTenths(StopRestitutionValue, StopRestitution->value());
     for (const auto& [b, texts] :
          {std::pair{Pause, &kPauseTexts}, std::pair{StepBack, &kStepBackTexts},
           std::pair{Step, &kStepTexts}, std::pair{Slow, &kSlowTexts}, std::pair{Save, &kSaveTexts},
@@ -282,7 +289,7 @@ void TLabPanel::ShowState(int restitutionTenths, bool paused, bool slow)
 {
     showing_ = true;
     Restitution->setValue(restitutionTenths);
-    RestitutionValue->setText(Tenths(restitutionTenths));
+    ShowTenths(RestitutionValue, restitutionTenths);
     Pause->setChecked(paused);
     Slow->setChecked(slow);
     Step->setEnabled(paused);
@@ -297,7 +304,7 @@ void TLabPanel::ShowStops(bool springy, int stopTenths)
     SpringyStops->setChecked(springy);
     StopRestitution->setValue(stopTenths);
     StopRestitution->setEnabled(springy);
-    StopRestitutionValue->setText(Tenths(stopTenths));
+    ShowTenths(StopRestitutionValue, stopTenths);
     StopRestitutionValue->setEnabled(springy);
     showing_ = false;
 }

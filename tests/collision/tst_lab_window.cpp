@@ -371,6 +371,11 @@ void TestLabWindow::screenReaderSetsEAndPauses()
     QCOMPARE(w->Restitution, 5);
     QCOMPARE(e->valueInterface()->currentValue().toDouble(), 0.5);
     QCOMPARE(e->text(QAccessible::Value), QStringLiteral("0,5"));
+    // The label beside it shows "0.5" and is read as Polish reads it.
+    QCOMPARE(w->LabPanel->RestitutionValue->text(), QStringLiteral("0.5"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->LabPanel->RestitutionValue)
+                 ->text(QAccessible::Name),
+             QStringLiteral("0,5"));
     QAccessibleInterface* pause = QAccessible::queryAccessibleInterface(w->LabPanel->Pause);
     QVERIFY(pause && pause->actionInterface());
     pause->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
@@ -667,6 +672,7 @@ void TestLabWindow::newControlsInTabOrderAndTree()
     QCOMPARE(w->StopRestitution, 8);
     QCOMPARE(stops->text(QAccessible::Value), QStringLiteral("0,8"));
     QCOMPARE(w->LabPanel->StopRestitutionValue->text(), QStringLiteral("0.8"));
+    QCOMPARE(name(w->LabPanel->StopRestitutionValue), QStringLiteral("0,8"));
     QAccessibleInterface* springy =
         QAccessible::queryAccessibleInterface(w->LabPanel->SpringyStops);
     QVERIFY(springy && springy->actionInterface());
