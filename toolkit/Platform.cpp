@@ -131,8 +131,9 @@ void FixWindowDeviceSize(QWidget* window, QSize device)
         window->resize(ScaledSizeWithin(device, dpr));
     } else if (window->isWindow() && DeviceSizedWindows()) {
         // Held first: fixing the scaled size makes Qt write its hints, which are then replaced.
-        HoldDeviceSize(window, device);
-        window->setFixedSize(ScaledSizeOf(device, dpr));
+        const QSize held = PaintedSizeWithin(device, dpr);
+        HoldDeviceSize(window, held);
+        window->setFixedSize(ScaledSizeOf(held, dpr));
     } else {
         window->setFixedSize(ScaledSizeWithin(device, dpr));
     }

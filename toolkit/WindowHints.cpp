@@ -57,6 +57,16 @@ QSize ScaledSizeOf(QSize device, double dpr)
     return {int(std::lround(device.width() / dpr)), int(std::lround(device.height() / dpr))};
 }
 
+QSize PaintedSizeWithin(QSize device, double dpr)
+{
+    const auto painted = [dpr](int px) {
+        while (px > 1 && std::lround(std::lround(px / dpr) * dpr) < px)
+            --px;
+        return px;
+    };
+    return {painted(device.width()), painted(device.height())};
+}
+
 namespace {
 
 xcb_connection_t* Connection()

@@ -25,6 +25,11 @@ std::optional<SizeHintWords> HintsHolding(const SizeHintWords& hints, QSize devi
 // manager's size into them (so that Qt's own idea of the window agrees once it is shown).
 QSize ScaledSizeOf(QSize device, double dpr);
 
+// The largest size within `device` that a window of ScaledSizeOf pixels paints to its last row
+// and column: Qt paints qRound(n * dpr) device pixels, which at 175 % falls one short of some
+// sizes (7n + 6). Every size at 100, 125, 150 and 200 %.
+QSize PaintedSizeWithin(QSize device, double dpr);
+
 // Whether windows are X11 windows that the toolkit can size in device pixels.
 bool DeviceSizedWindows();
 // Keeps the X11 window at `device` pixels (its frame left out) and fixed for the user; Qt's own
