@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformwindow.h>
 
 #include <xcb/xcb.h>
 

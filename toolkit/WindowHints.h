@@ -33,7 +33,8 @@ QSize PaintedSizeWithin(QSize device, double dpr);
 // Whether windows are X11 windows that the toolkit can size in device pixels.
 bool DeviceSizedWindows();
 // Keeps the X11 window at `device` pixels (its frame left out) and fixed for the user; Qt's own
-// hints are replaced whenever it writes them. The widget is already fixed at ScaledSizeOf.
+// hints are replaced whenever it writes them. The widget itself is fixed at ScaledSizeOf them
+// (FixWindowDeviceSize does both).
 void HoldDeviceSize(QWidget* window, QSize device);
 // The size HoldDeviceSize keeps the window at; invalid when it keeps none.
 QSize HeldDeviceSize(const QWidget* window);
