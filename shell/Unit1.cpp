@@ -155,14 +155,12 @@ QSize Tmodul1::OuterDeviceSize() const
 
 void Tmodul1::PlaceOuter(QPoint deviceTopLeft)
 {
-    // The outer rectangle holds the frame: the client area is what is left inside it, in whole
-    // scaled pixels as near it as they come without passing it.
+    // The outer rectangle holds the frame: the client area is what is left inside it.
     outerPos_ = deviceTopLeft;
     placedMargins_ = tk::FrameMarginsInDevicePixels(this);
-    const double desktop = tk::platform().ScreenScale();
-    const QSize client = tk::ScaledSizeWithin(OuterDeviceSize().shrunkBy(placedMargins_), desktop);
-    tk::FixWindowSize(this, client);
+    tk::FixWindowDeviceSize(this, OuterDeviceSize().shrunkBy(placedMargins_));
     placedOnScreen_ = tk::MoveFrameToDevicePixel(this, deviceTopLeft);
+    const double desktop = tk::platform().ScreenScale();
     if (!placedOnScreen_)
         move(int(std::lround(deviceTopLeft.x() / desktop)),
              int(std::lround(deviceTopLeft.y() / desktop)));

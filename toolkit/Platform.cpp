@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "WindowHints.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -122,12 +124,19 @@ bool Headless()
 }
 } // namespace
 
-void FixWindowSize(QWidget* window, QSize size)
+void FixWindowDeviceSize(QWidget* window, QSize device)
 {
-    if (Headless())
-        window->resize(size);
-    else
-        window->setFixedSize(size);
+    const double dpr = platform().ScreenScale();
+    if (Headless()) {
+        window->resize(ScaledSizeWithin(device, dpr));
+    } else if (window->isWindow() && DeviceSizedWindows()) {
+        // Held first: fixing the scaled size makes Qt write its hints, which are then replaced.
+        const QSize held = PaintedSizeWithin(device, dpr);
+        HoldDeviceSize(window, held);
+        window->setFixedSize(ScaledSizeOf(held, dpr));
+    } else {
+        window->setFixedSize(ScaledSizeWithin(device, dpr));
+    }
 }
 
 QSize WindowDevicePixels(const QWidget* window)
@@ -192,8 +201,11 @@ bool MoveFrameToDevicePixel(QWidget* window, QPoint device)
     if (m.isNull())
         return false;
     const double dpr = window->devicePixelRatioF();
+    const QSize held = HeldDeviceSize(window);
     const QRect g(device + QPoint(m.left(), m.top()),
-                  QSize(qRound(window->width() * dpr), qRound(window->height() * dpr)));
+                  held.isValid()
+                      ? held
+                      : QSize(qRound(window->width() * dpr), qRound(window->height() * dpr)));
     qt_window_private(window->windowHandle())->positionPolicy =
         QWindowPrivate::WindowFrameExclusive;
     native->setGeometry(g);

@@ -99,7 +99,10 @@ namespace tk {
 
 // Window-manager requests that a headless platform (tests, screenshots) cannot carry out;
 // there they are skipped instead of warned about.
-void FixWindowSize(QWidget* window, QSize size);
+// A top-level window's own size (its frame left out) in device pixels, fixed for the user. On
+// X11 the window gets exactly that (PaintedSizeWithin it); elsewhere the largest size whole
+// scaled pixels reach within it (ScaledSizeWithin).
+void FixWindowDeviceSize(QWidget* window, QSize device);
 void BringToFront(QWidget* window);
 // A top-level window's size in the device pixels it has on the screen: Qt rounds a window's
 // size to whole scaled pixels (a full-screen window of 1366 device pixels is 911 at 150 %),

@@ -7,6 +7,7 @@
 #include "ImageList.h"
 #include "Platform.h"
 #include "SpriteEngine.h"
+#include "WindowHints.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -20,7 +21,37 @@
 
 using namespace tk;
 
+Q_DECLARE_METATYPE(tk::SizeHintWords)
+
 namespace {
+
+// WM_NORMAL_HINTS flags as Qt writes them on a scaled desktop (user position and size, minimum,
+// maximum, steps, base size, gravity), on an unscaled one (no steps, no base), and others.
+constexpr std::uint32_t kQtFlags = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x100 | 0x200;
+constexpr std::uint32_t kQtUnscaledFlags = 0x1 | 0x2 | 0x10 | 0x20 | 0x200;
+constexpr std::uint32_t kMin = 0x10;
+constexpr std::uint32_t kMinMaxSteps = 0x10 | 0x20 | 0x40;
+constexpr std::uint32_t kStaticGravity = 10;
+
+SizeHintWords Hints(std::uint32_t flags, QPoint position, QSize size, QSize min, QSize max,
+                    QSize steps)
+{
+    const auto u = [](int v) { return std::uint32_t(std::max(0, v)); }; // none given: 0
+    SizeHintWords w{};
+    w[0] = flags;
+    w[1] = u(position.x());
+    w[2] = u(position.y());
+    w[3] = u(size.width());
+    w[4] = u(size.height());
+    w[5] = u(min.width());
+    w[6] = u(min.height());
+    w[7] = u(max.width());
+    w[8] = u(max.height());
+    w[9] = u(steps.width());
+    w[10] = u(steps.height());
+    w[17] = flags & 0x200 ? kStaticGravity : 0;
+    return w;
+}
 
 // A 30 x 20 sheet of six 10 x 10 patterns, each its own colour.
 const QColor kSheetColours[6] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
@@ -202,6 +233,92 @@ private slots:
         const QSize n = ScaledSizeWithin(QSize(device, device), scale);
         QCOMPARE(qRound(n.width() * scale), reached);
         QCOMPARE(n.width(), n.height());
+    }
+
+    // On X11 the window manager is told the device size itself: minimum and maximum at it,
+    // steps of one pixel, where the window is placed from and its gravity kept as Qt wrote them.
+    void hintsHoldTheDeviceSize_data()
+    {
+        QTest::addColumn<SizeHintWords>("hints");
+        QTest::addColumn<QSize>("device");
+        QTest::addColumn<SizeHintWords>("held"); // all zero: the hints hold it already
+        const SizeHintWords unchanged{};
+        QTest::newRow("150 %: Qt's steps of two, one short")
+            << Hints(kQtFlags, {1, 26}, {1022, 740}, {1022, 740}, {1022, 740}, {2, 2})
+            << QSize(1022, 741)
+            << Hints(kQtFlags, {1, 26}, {1022, 741}, {1022, 741}, {1022, 741}, {1, 1});
+        QTest::newRow("125 %: a size whole scaled pixels never give")
+            << Hints(kQtFlags, {13, 31}, {998, 726}, {998, 726}, {998, 726}, {1, 1})
+            << QSize(998, 727)
+            << Hints(kQtFlags, {13, 31}, {998, 727}, {998, 727}, {998, 727}, {1, 1});
+        QTest::newRow("200 %: both sides")
+            << Hints(kQtFlags, {241, 32}, {1438, 1046}, {1438, 1046}, {1438, 1046}, {2, 2})
+            << QSize(1439, 1047)
+            << Hints(kQtFlags, {241, 32}, {1439, 1047}, {1439, 1047}, {1439, 1047}, {1, 1});
+        QTest::newRow("100 %: Qt's hints hold it, no steps given")
+            << Hints(kQtUnscaledFlags, {113, 104}, {798, 579}, {798, 579}, {798, 579}, {})
+            << QSize(798, 579) << unchanged;
+        QTest::newRow("held already")
+            << Hints(kQtFlags, {1, 26}, {1022, 741}, {1022, 741}, {1022, 741}, {1, 1})
+            << QSize(1022, 741) << unchanged;
+        QTest::newRow("right size but steps of two")
+            << Hints(kQtFlags, {1, 26}, {1022, 740}, {1022, 740}, {1022, 740}, {2, 2})
+            << QSize(1022, 740)
+            << Hints(kQtFlags, {1, 26}, {1022, 740}, {1022, 740}, {1022, 740}, {1, 1});
+        QTest::newRow("no hints yet")
+            << unchanged << QSize(640, 480)
+            << Hints(kMinMaxSteps, {}, {}, {640, 480}, {640, 480}, {1, 1});
+        QTest::newRow("a resizable window: only a minimum")
+            << Hints(kMin, {}, {}, {100, 80}, {}, {}) << QSize(640, 480)
+            << Hints(kMinMaxSteps, {}, {}, {640, 480}, {640, 480}, {1, 1});
+    }
+    void hintsHoldTheDeviceSize()
+    {
+        QFETCH(SizeHintWords, hints);
+        QFETCH(QSize, device);
+        QFETCH(SizeHintWords, held);
+        const std::optional<SizeHintWords> out = HintsHolding(hints, device);
+        if (held == SizeHintWords{}) {
+            QVERIFY(!out);
+            return;
+        }
+        QVERIFY(out);
+        for (std::size_t k = 0; k < held.size(); ++k)
+            QVERIFY2(
+                (*out)[k] == held[k],
+                qPrintable(
+                    QStringLiteral("word %1: %2, expected %3").arg(k).arg((*out)[k]).arg(held[k])));
+        QVERIFY(!HintsHolding(*out, device)); // and they hold it from then on
+    }
+
+    // The window Qt keeps in whole scaled pixels for a device size paints all of it (its backing
+    // store, qRound(n * scale), reaches the last row and column); where it would not, the device
+    // size is taken one down.
+    void windowPaintsItsWholeDeviceSize_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("modulus"); // sizes of this remainder...
+        QTest::addColumn<int>("shortBy"); // ...are held this much smaller
+        QTest::newRow("100 %: every size") << 1.0 << 1 << 0;
+        QTest::newRow("125 %: every size") << 1.25 << 1 << 0;
+        QTest::newRow("150 %: every size") << 1.5 << 1 << 0;
+        QTest::newRow("200 %: every size") << 2.0 << 1 << 0;
+        QTest::newRow("175 %: 7n + 6 one down") << 1.75 << 7 << 1;
+    }
+    void windowPaintsItsWholeDeviceSize()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, modulus);
+        QFETCH(int, shortBy);
+        for (int px = 400; px <= 2200; ++px) {
+            const QSize painted = PaintedSizeWithin(QSize(px, 600), scale);
+            const int expected = modulus > 1 && px % modulus == modulus - 1 ? px - shortBy : px;
+            QCOMPARE(painted.width(), expected);
+            const QSize scaled = ScaledSizeOf(painted, scale);
+            QVERIFY(qRound(scaled.width() * scale) >= painted.width());
+            // Qt's own rounding of the device size gives the same scaled size back.
+            QCOMPARE(qRound(painted.width() / scale), scaled.width());
+        }
     }
 
     void patternsLeftToRightThenDown_data()
