@@ -12,18 +12,50 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <cstdio>
+#include <memory>
 
 namespace shell {
 
 namespace {
-QIcon WindowIcon()
-{
-    QIcon icon;
-    for (int size : {PED_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/shell/window-icon/%1.png").arg(size), QSize(size, size));
-    return icon;
-}
+// The program's SVG icon drawn as Qt's SVG icon plugin draws it (fitted to the size asked for,
+// on transparent), without loading the plugin before the menu is shown.
+class SvgIcon : public QIconEngine {
+public:
+    explicit SvgIcon(const QString& path) : path_(path) {}
+    QIconEngine* clone() const override { return new SvgIcon(path_); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        Renderer().render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize actual = Renderer().defaultSize();
+        if (!actual.isNull())
+            actual.scale(size, Qt::KeepAspectRatio);
+        if (actual.isEmpty())
+            return {};
+        QImage image(actual, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter p(&image);
+        Renderer().render(&p);
+        p.end();
+        return QPixmap::fromImage(image);
+    }
+
+private:
+    QSvgRenderer& Renderer()
+    {
+        if (!renderer_)
+            renderer_ = std::make_unique<QSvgRenderer>(path_);
+        return *renderer_;
+    }
+    QString path_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
 } // namespace
 
 int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuShown)
@@ -66,7 +98,7 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
 
     modul1 = new Tmodul1;
     // Set before the menu's window is made, which takes it.
-    app.setWindowIcon(WindowIcon());
+    app.setWindowIcon(QIcon(new SvgIcon(QStringLiteral(":/shell/icon.svg"))));
     if (modul1->Terminated()) {
         delete modul1;
         return 1;
