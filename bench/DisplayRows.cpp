@@ -349,9 +349,11 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
     QProcess bus;
     QString busAddress;
     if (server.state() == QProcess::Running) {
+        bus.setStandardErrorFile(QProcess::nullDevice());
         bus.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        bus.waitForStarted();
         QElapsedTimer t;
         t.start();
         QByteArray address;
@@ -381,9 +383,12 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
     rows.start(program, {QStringLiteral("--display-rows")});
     rows.waitForFinished(-1);
     for (QProcess* own : {&bus, &server})
-        if (own->state() == QProcess::Running) {
+        if (own->state() != QProcess::NotRunning) {
             own->terminate();
-            own->waitForFinished();
+            if (!own->waitForFinished(kServerWaitMs)) {
+                own->kill();
+                own->waitForFinished();
+            }
         }
     return rows.exitStatus() == QProcess::NormalExit && rows.exitCode() == 0;
 }
