@@ -68,7 +68,7 @@ translations-update: configure
 
 # Headless rows, then rows on a real X server (Xvfb of its own unless DISPLAY is set).
 bench: build
-	@tools/install-deps xvfb
+	@tools/install-deps xvfb dbus-daemon
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/ped-bench
 
 # The program with its desktop entry, icons, AppStream data and man pages, under PREFIX

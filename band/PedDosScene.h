@@ -119,6 +119,8 @@ public:
     // The 100 ms timer; the window overrides to drive its real timer as well.
     bool Timer1Enabled() const { return timer1_; }
     virtual void SetTimer1Enabled(bool enabled) { timer1_ = enabled; }
+    // Brings the drop clocks up to the time now, before they are read.
+    virtual void CatchUpDropClocks() {}
 
     // One frame's move: the sleds' patterns, freeing, stepping. A long lag is capped and cut
     // into short steps so that no sled passes its stand and no drop misses the paper.

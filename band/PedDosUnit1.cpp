@@ -204,10 +204,11 @@ TPedDosForm1::TPedDosForm1(QWidget* parent) : tk::Form(kDesignSize, parent), DXT
     Place(Image3, kImage3Rect);
     Image3->hide();
 
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer1.setInterval(int(kTimer1Ms));
-    // The drop clock keeps real time as the sleds do: a coarse timer's ticks come late.
-    Timer1.setTimerType(Qt::PreciseTimer);
+    // The drop clocks keep real time as the sleds do; they are read only while a sled travels.
+    Timer1.OnTick = [this] { Timer1Timer(); };
+    Timer1.Needed = [this] {
+        return TwoCarts == 1 && ((CartL && CartL->Moving == 1) || (CartP && CartP->Moving == 1));
+    };
 
     FormCreate();
     SetMassNames();
@@ -240,6 +241,11 @@ void TPedDosForm1::FormCreate()
 const tk::SpriteImage* TPedDosForm1::Image(int index) const
 {
     return DXImageList1.Items(index);
+}
+
+void TPedDosForm1::CatchUpDropClocks()
+{
+    Timer1.CatchUp();
 }
 
 void TPedDosForm1::SetTimer1Enabled(bool enabled)

@@ -3,6 +3,7 @@
 // a drawing surface above, the panel of controls below, full screen.
 
 #include "ControlTable.h"
+#include "CountingTimer.h"
 #include "DXDraw.h"
 #include "Form.h"
 #include "FrameTimer.h"
@@ -46,7 +47,8 @@ public:
     tk::DXDraw* DXDraw1 = nullptr;
     tk::ImageList DXImageList1;
     tk::FrameTimer DXTimer1;
-    QTimer Timer1;
+    // The drop clocks' tick: it wakes the program only while a sled travels.
+    tk::CountingTimer Timer1{int(PedDos::kTimer1Ms)};
     tk::TImage* Image1 = nullptr;
     tk::TImage* Image3 = nullptr;
     QLabel* Label1 = nullptr;
@@ -61,6 +63,7 @@ public:
 
     const tk::SpriteImage* Image(int index) const override;
     void SetTimer1Enabled(bool enabled) override;
+    void CatchUpDropClocks() override;
 
     // Handlers.
     void FormCreate();

@@ -21,6 +21,7 @@ void TWozek::Step(int lag)
             d = lag * ((M / m) * scene_.Unit.SpeedFactor / 1000.0);
         else
             d = scene_.Unit.SpeedFactor / 1000.0 * lag;
+        scene_.CatchUpDropClocks();
         if (left) {
             X -= d;
             if (scene_.DropClockL >= kDropIntervalMs)

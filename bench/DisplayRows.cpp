@@ -9,11 +9,13 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +34,16 @@ constexpr int kStartRuns = 15;
 constexpr int kOpenRuns = 7;
 constexpr int kOpenTimeoutMs = 10000;
 constexpr int kServerWaitMs = 5000;
+// The aims, shares of one core: the recoil window at rest and in a run of two 400 g sleds (at
+// full HD and 4K); the collision window no worse than it was (at rest, in a slow run).
+constexpr double kRecoilStillAim = 0.003;
+constexpr double kRecoilRunAimFullHd = 0.04;
+constexpr double kRecoilRunAimUltraHd = 0.07;
+constexpr double kCollisionStillWas = 0.003;
+constexpr double kCollisionRunWas = 0.040;
+// A topic's click to its first full frame, and the start to the menu beside a bare Qt window's.
+constexpr double kOpenAimMs = 100;
+constexpr double kStartAimRatio = 1.3;
 const char* const kServerPidVar = "PED_BENCH_XSERVER_PID";
 
 double ProcessCpuSeconds()
@@ -120,17 +132,19 @@ double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw
 void Row(const QString& what, double a, const char* unitA, double b, const char* unitB,
          double ratio)
 {
-    std::printf("| %-46s | %9.3f %-4s | %9.3f %-4s | %6.2f |\n", what.toUtf8().constData(), a,
+    std::printf("| %-46s | %9.3f %-4s | %9.3f %-6s | %6.2f |\n", what.toUtf8().constData(), a,
                 unitA, b, unitB, ratio);
     std::fflush(stdout);
 }
 
-void ShareRows(const QString& what, const Share& s, double aim)
+// The program's share beside its aim (or the figure it must be no worse than), and the X
+// server's beside the program's.
+void ShareRows(const QString& what, const Share& s, double aim, const char* aimUnit = "% aim")
 {
-    Row(what + QStringLiteral(", program"), s.program * 100, "%", aim * 100, "% aim",
+    Row(what + QStringLiteral(", program"), s.program * 100, "%", aim * 100, aimUnit,
         s.program / aim);
-    Row(what + QStringLiteral(", X server"), s.server * 100, "%", aim * 100, "% aim",
-        s.server / aim);
+    Row(what + QStringLiteral(", X server"), s.server * 100, "%", s.program * 100, "% prog",
+        s.program > 0 ? s.server / s.program : 0);
 }
 
 void Drain()
@@ -147,21 +161,29 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double MedianStartMs(const QString& program, double* serverMs)
+Starts MedianStartMs(const QString& first, const QString& second)
 {
-    const double s0 = ServerCpuSeconds();
-    std::vector<double> runs;
-    for (int i = 0; i < kStartRuns; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(program, {});
-        p.waitForFinished(30000);
-        runs.push_back(t.nsecsElapsed() / 1e6);
-    }
-    if (serverMs)
-        *serverMs = (ServerCpuSeconds() - s0) * 1e3 / kStartRuns; // a start's mean
-    return Median(runs);
+    const QString programs[2] = {first, second};
+    std::vector<double> runs[2];
+    double server[2] = {0, 0};
+    // No remembered language or other settings: each start is a first one.
+    QTemporaryDir config(QDir::tempPath() + QStringLiteral("/ped-bench-XXXXXX"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    for (int i = 0; i < kStartRuns; ++i)
+        for (int k = 0; k < 2; ++k) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            const double s0 = ServerCpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            p.start(programs[k], {});
+            p.waitForFinished(30000);
+            runs[k].push_back(t.nsecsElapsed() / 1e6);
+            server[k] += ServerCpuSeconds() - s0;
+        }
+    return {{Median(runs[0]), Median(runs[1])},
+            {server[0] * 1e3 / kStartRuns, server[1] * 1e3 / kStartRuns}};
 }
 
 int RunOpenTopic(const QString& topic)
@@ -212,7 +234,7 @@ int RunDisplayRows()
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const QString at = QStringLiteral(" %1x%2").arg(screen.width()).arg(screen.height());
     const bool fullHd = screen.width() <= 1920;
-    const double runAim = fullHd ? 0.05 : 0.10;
+    const double runAim = fullHd ? kRecoilRunAimFullHd : kRecoilRunAimUltraHd;
     const QString dir = QCoreApplication::applicationDirPath();
 
     // The topics opened from a menu on screen, each the first time (pictures not yet made),
@@ -228,7 +250,7 @@ int RunDisplayRows()
     {
         // Nothing moving.
         const Share idle = MeasureShare();
-        ShareRows(QStringLiteral("recoil open, still,") + at, idle, 0.01);
+        ShareRows(QStringLiteral("recoil open, still,") + at, idle, kRecoilStillAim);
         // Two 400 g sleds.
         TPedDosForm1& w = *PedDosForm1;
         for (int cart : {0, 1}) {
@@ -247,7 +269,7 @@ int RunDisplayRows()
     menu->Image6Click();
     {
         const Share idle = MeasureShare();
-        ShareRows(QStringLiteral("collision open, still,") + at, idle, 0.01);
+        ShareRows(QStringLiteral("collision open, still,") + at, idle, kCollisionStillWas, "% was");
         // The left cart at 0.40 m/s towards the right one waiting in the middle.
         TPedForm1& w = *PedForm1;
         const auto click = [&w](int x, int y) {
@@ -261,15 +283,14 @@ int RunDisplayRows()
         w.StartRequested = 1;
         w.DXTimer1->Wake(); // as the click on Start would
         const Share run = MeasureShare();
-        ShareRows(QStringLiteral("collision run, slow,") + at, run, runAim);
+        ShareRows(QStringLiteral("collision run, slow,") + at, run, kCollisionRunWas, "% was");
         w.close();
         Drain();
     }
     if (fullHd) {
-        constexpr double kOpenAimMs = 150;
-        Row(QStringLiteral("click to first full frame, recoil,") + at, openRecoil, "ms", kOpenAimMs,
+        Row(QStringLiteral("click to 1st full frame, recoil,") + at, openRecoil, "ms", kOpenAimMs,
             "aim", openRecoil / kOpenAimMs);
-        Row(QStringLiteral("click to first full frame, collision,") + at, openCollision, "ms",
+        Row(QStringLiteral("click to 1st full frame, collision,") + at, openCollision, "ms",
             kOpenAimMs, "aim", openCollision / kOpenAimMs);
         // What the server spent in those milliseconds, beside them.
         Row(QStringLiteral("  X server in it, recoil"), openRecoilServer, "ms", openRecoil, "ms",
@@ -280,15 +301,15 @@ int RunDisplayRows()
     delete menu;
     Drain();
     if (fullHd) {
-        double serverMenu = 0, serverMinimal = 0;
-        const double startMenu =
-            MedianStartMs(dir + QStringLiteral("/bench-startup-menu"), &serverMenu);
-        const double startMinimal =
-            MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"), &serverMinimal);
-        Row(QStringLiteral("start-up to menu on screen vs bare Qt,") + at, startMenu, "ms",
-            startMinimal, "ms", startMenu / startMinimal);
-        Row(QStringLiteral("  X server in a start, menu vs bare Qt"), serverMenu, "ms",
-            serverMinimal, "ms", serverMinimal > 0 ? serverMenu / serverMinimal : 0);
+        const Starts starts = MedianStartMs(dir + QStringLiteral("/bench-startup-menu"),
+                                            dir + QStringLiteral("/bench-startup-minimal"));
+        Row(QStringLiteral("start-up to menu shown vs bare Qt,") + at, starts.ms[0], "ms",
+            starts.ms[1], "ms", starts.ms[0] / starts.ms[1]);
+        Row(QStringLiteral("  its ratio beside the aim"), starts.ms[0] / starts.ms[1], "x",
+            kStartAimRatio, "aim", starts.ms[0] / starts.ms[1] / kStartAimRatio);
+        Row(QStringLiteral("  X server in a start, menu vs bare Qt"), starts.serverMs[0], "ms",
+            starts.serverMs[1], "ms",
+            starts.serverMs[1] > 0 ? starts.serverMs[0] / starts.serverMs[1] : 0);
     }
     return 0;
 }
@@ -322,10 +343,38 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
         }
         name = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
     }
+    // On a server of our own, a session bus of our own too, as a desktop has: without one,
+    // each program's accessibility would start a bus of its own for the display, left running
+    // after the program (and the benchmark) end.
+    QProcess bus;
+    QString busAddress;
+    if (server.state() == QProcess::Running) {
+        bus.setStandardErrorFile(QProcess::nullDevice());
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        bus.waitForStarted();
+        QElapsedTimer t;
+        t.start();
+        QByteArray address;
+        while (!address.endsWith('\n') && t.elapsed() < kServerWaitMs &&
+               bus.state() == QProcess::Running)
+            if (bus.waitForReadyRead(kServerWaitMs))
+                address += bus.readAllStandardOutput();
+        busAddress = QString::fromUtf8(address.trimmed());
+        if (busAddress.isEmpty())
+            std::fprintf(stderr, "no session bus (dbus-daemon): the rows run without one\n");
+    }
     std::fflush(stdout); // the rows follow the table printed so far
     QProcess rows;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), name);
+    if (server.state() == QProcess::Running) {
+        // Never the desktop's bus (or its screen reader) for a server of our own.
+        env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   busAddress.isEmpty() ? QStringLiteral("disabled:") : busAddress);
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (server.state() == QProcess::Running)
         env.insert(QString::fromLatin1(kServerPidVar), QString::number(server.processId()));
@@ -333,10 +382,14 @@ bool DisplayRows(const QString& program, QSize screen, const QString& display)
     rows.setProcessChannelMode(QProcess::ForwardedChannels);
     rows.start(program, {QStringLiteral("--display-rows")});
     rows.waitForFinished(-1);
-    if (server.state() == QProcess::Running) {
-        server.terminate();
-        server.waitForFinished();
-    }
+    for (QProcess* own : {&bus, &server})
+        if (own->state() != QProcess::NotRunning) {
+            own->terminate();
+            if (!own->waitForFinished(kServerWaitMs)) {
+                own->kill();
+                own->waitForFinished();
+            }
+        }
     return rows.exitStatus() == QProcess::NormalExit && rows.exitCode() == 0;
 }
 

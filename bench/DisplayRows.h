@@ -12,10 +12,17 @@ namespace bench {
 // empty) and passes its rows on; false when no server could be had.
 bool DisplayRows(const QString& program, QSize screen, const QString& display);
 
-// The middle value, and a program's start-up to its exit in milliseconds, the median of a
-// number of runs.
+// The middle value.
 double Median(std::vector<double> v);
-double MedianStartMs(const QString& program, double* serverMs = nullptr);
+
+// Two programs' start-up to their exit in milliseconds, the median of a number of runs each,
+// taken in turns (so that both meet the same load), each with settings of its own; and the X
+// server's mean time in one start of each.
+struct Starts {
+    double ms[2];
+    double serverMs[2];
+};
+Starts MedianStartMs(const QString& first, const QString& second);
 
 // The rows themselves, in a process already on the X server.
 int RunDisplayRows();

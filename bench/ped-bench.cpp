@@ -141,7 +141,7 @@ void StartRecoilRun(TPedDosForm1& w)
 
 void Row(const char* what, double a, const char* unitA, double b, const char* unitB, double ratio)
 {
-    std::printf("| %-46s | %9.3f %-4s | %9.3f %-4s | %6.2f |\n", what, a, unitA, b, unitB, ratio);
+    std::printf("| %-46s | %9.3f %-4s | %9.3f %-6s | %6.2f |\n", what, a, unitA, b, unitB, ratio);
 }
 
 } // namespace
@@ -158,9 +158,9 @@ int main(int argc, char** argv)
     tk::FrameTimer::SetFrozen(true);
     const QString dir = QCoreApplication::applicationDirPath();
 
-    std::printf("| %-46s | %-14s | %-14s | %-6s |\n", "figure", "measured", "beside", "ratio");
+    std::printf("| %-46s | %-14s | %-16s | %-6s |\n", "figure", "measured", "beside", "ratio");
     std::printf("|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(16, '-').c_str(),
-                std::string(16, '-').c_str(), std::string(8, '-').c_str());
+                std::string(18, '-').c_str(), std::string(8, '-').c_str());
 
     for (QSize size : {kDesign, kFullHd}) {
         const auto c = MeasureFrames<TPedForm1>(size, StartCollisionRun);
@@ -184,10 +184,10 @@ int main(int argc, char** argv)
     const double cpuRecoil = MeasureCpuShare<TPedDosForm1>(StartRecoilRun);
     Row("recoil playing: share of one core", cpuRecoil * 100, "%", 10, "% aim", cpuRecoil * 10);
 
-    const double startMenu = MedianStartMs(dir + QStringLiteral("/bench-startup-menu"));
-    const double startMinimal = MedianStartMs(dir + QStringLiteral("/bench-startup-minimal"));
-    Row("start-up to first painted menu vs minimal Qt", startMenu, "ms", startMinimal, "ms",
-        startMenu / startMinimal);
+    const bench::Starts starts = MedianStartMs(dir + QStringLiteral("/bench-startup-menu"),
+                                               dir + QStringLiteral("/bench-startup-minimal"));
+    Row("start-up to first painted menu vs minimal Qt", starts.ms[0], "ms", starts.ms[1], "ms",
+        starts.ms[0] / starts.ms[1]);
 
     tk::FakePlatform screen;
     screen.screen = QSize(1920, 1080);
@@ -230,10 +230,11 @@ int main(int argc, char** argv)
     }
     const double rss1 = RssMiB();
     Row("memory after 200 open-close cycles vs before", rss1, "MiB", rss0, "MiB", rss1 / rss0);
-    std::printf("| %-46s | %9d      | %9d      | %6s |\n", "live windows after cycles vs before",
+    std::printf("| %-46s | %9d      | %9d        | %6s |\n", "live windows after cycles vs before",
                 int(QApplication::topLevelWidgets().size()), windows0, "");
-    std::printf("| %-46s | %9ld      | %9ld      | %6s |\n", "live sprites after cycles vs before",
-                tk::SpriteEngine::LiveSprites(), sprites0, "");
+    std::printf("| %-46s | %9ld      | %9ld        | %6s |\n",
+                "live sprites after cycles vs before", tk::SpriteEngine::LiveSprites(), sprites0,
+                "");
     delete TesterekForm1;
     delete menu;
     Drain();

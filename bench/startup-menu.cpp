@@ -1,16 +1,17 @@
-// Start-up probe: starts as the program does and ends at the menu's first paint.
-#include "Application.h"
-#include "Testerek2_modul3Unit1.h"
-#include "Unit1.h"
+// Start-up probe: the lesson's own start (RunLesson, as the program runs it), ended once the
+// menu's first paint has been shown.
+#include "Lesson.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        // Quits after the whole paint (children too) has been flushed to the window.
         if (e->type() == QEvent::Paint)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
@@ -20,14 +21,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    tk::InitApplication(app);
-    modul1 = new Tmodul1;
     FirstPaint probe;
-    modul1->installEventFilter(&probe);
-    modul1->show();
-    const int status = app.exec();
-    delete TesterekForm1;
-    delete modul1;
-    return status;
+    return shell::RunLesson(argc, argv,
+                            [&probe](QWidget* menu) { menu->installEventFilter(&probe); });
 }

@@ -21,6 +21,9 @@ QPointer<Tmodul1> modul1;
 
 namespace {
 
+const QString kTexturePath = QStringLiteral(":/shell/texture.png");
+const QString kButtonUnlitPath = QStringLiteral(":/shell/button_unlit.svg");
+
 const std::array<const char*, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
 
 constexpr QRect kPlaque{16, 128, 70, 40};
@@ -72,6 +75,13 @@ void SetLabelColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
+void Tmodul1::ReadPicturesAhead()
+{
+    QStringList paths{kTexturePath, kButtonUnlitPath};
+    paths += TFrame2::PicturesShownFirst();
+    tk::Picture::ReadAhead(paths);
+}
+
 Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -79,10 +89,10 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     EnableCanvasLayer(Qt::white);
 
-    Image8 = Holder(this, QStringLiteral(":/shell/texture.png"));
-    Image9 = Holder(this, QStringLiteral(":/shell/button_unlit.svg"));
+    Image8 = Holder(this, kTexturePath);
+    Image9 = Holder(this, kButtonUnlitPath);
     // The lit button and the previews show only under the pointer: read when first needed,
-    // or on the first idle moment after the menu is on screen.
+    // or on the first idle moment after the menu is painted.
     Image10 = Holder(this, QString());
     Image1 = Holder(this, QString());
     Image11 = Holder(this, QString());
@@ -180,8 +190,11 @@ void Tmodul1::LoadHoverPictures()
 bool Tmodul1::event(QEvent* e)
 {
     const bool done = tk::Form::event(e);
-    if (e->type() == QEvent::Show && !hoverPictures_)
+    // Once the first paint is on its way to the screen, not before it.
+    if (e->type() == QEvent::Paint && !hoverPictures_ && !hoverPicturesAsked_) {
+        hoverPicturesAsked_ = true;
         QTimer::singleShot(0, this, [this] { LoadHoverPictures(); });
+    }
     switch (e->type()) {
     case QEvent::Show:
     case QEvent::Move:

@@ -15,6 +15,8 @@ class Tmodul1 : public tk::Form {
     Q_OBJECT
 public:
     explicit Tmodul1(QWidget* parent = nullptr);
+    // Starts reading the pictures the menu shows first, while the rest of the start goes on.
+    static void ReadPicturesAhead();
 
     // Hidden holders that only lend their pictures.
     tk::TImage* Image8;  // background texture
@@ -65,6 +67,7 @@ private:
     void LightTopic(int topic);
     void LoadHoverPictures();
     bool hoverPictures_ = false;
+    bool hoverPicturesAsked_ = false;
     int described_ = -1; // the topic whose description the page shows
     // The outer size (frame included) at the window's scale, and placing by it: in the
     // screen's device pixels, since the frame is (whole scaled pixels reach only some sizes).

@@ -49,6 +49,14 @@ constexpr Room kTitleRoom{490, 2, kTitleMinFontPx};
 constexpr Room kTopicRoom{650, 1, kTopicMinFontPx};
 constexpr Room kSmallRoom{658, 1, kSmallFontPx, 300};
 
+const QString kBorderTop = QStringLiteral(":/shell/border_top.svg");
+const QString kBorderLeft = QStringLiteral(":/shell/border_left.svg");
+const QString kBorderRight = QStringLiteral(":/shell/border_right.svg");
+const QString kBorderBottom = QStringLiteral(":/shell/border_bottom.svg");
+const QString kTexture = QStringLiteral(":/shell/texture.png");
+const QString kLogo = QStringLiteral(":/shell/logo.svg");
+const QString kExperiment = QStringLiteral(":/shell/experiment.svg");
+
 void Put(QWidget* w, const Geometry& g)
 {
     tk::PlaceInForm(w, QRect(g.x, g.y, g.w, g.h));
@@ -167,6 +175,11 @@ QLabel* Label(QWidget* parent, const Geometry& g, const QString& text, const QFo
 
 } // namespace
 
+QStringList TFrame2::PicturesShownFirst()
+{
+    return {kBorderTop, kBorderLeft, kBorderRight, kBorderBottom, kTexture, kLogo, kExperiment};
+}
+
 TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
 {
     resize(kFrameSize);
@@ -181,18 +194,18 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     const QFont title = PixelFont(kSerifFace, kTitleFontPx, Underline);
 
     // Created in drawing order: later siblings lie over earlier ones.
-    Image1 = MakeImage(this, kImage1, QStringLiteral(":/shell/border_top.svg"), true);
-    Image2 = MakeImage(this, kImage2, QStringLiteral(":/shell/border_left.svg"), true);
-    Image3 = MakeImage(this, kImage3, QStringLiteral(":/shell/border_right.svg"), true);
-    Image4 = MakeImage(this, kImage4, QStringLiteral(":/shell/border_bottom.svg"), true);
+    Image1 = MakeImage(this, kImage1, kBorderTop, true);
+    Image2 = MakeImage(this, kImage2, kBorderLeft, true);
+    Image3 = MakeImage(this, kImage3, kBorderRight, true);
+    Image4 = MakeImage(this, kImage4, kBorderBottom, true);
     // The strips continue the window's texture: lay it under them where the window's tiling has it.
-    const tk::Picture texture(QStringLiteral(":/shell/texture.png"));
+    const tk::Picture texture(kTexture);
     const std::pair<tk::TImage*, Geometry> strips[] = {
         {Image1, kImage1}, {Image2, kImage2}, {Image3, kImage3}, {Image4, kImage4}};
     for (const auto& [strip, g] : strips)
         strip->SetUnderlay(texture, -(kFramePos + QPoint(g.x, g.y)));
-    Image5 = MakeImage(this, kImage5, QStringLiteral(":/shell/logo.svg"), true);
-    Image7 = MakeImage(this, kImage7, QStringLiteral(":/shell/experiment.svg"), true);
+    Image5 = MakeImage(this, kImage5, kLogo, true);
+    Image7 = MakeImage(this, kImage7, kExperiment, true);
     Label3 = Label(this, kLabel3, QString(), topic, kNavy, false);
     Label5 = Label(this, kLabel5, QString(), topic, kNavy, false);
     Label1 = Label(this, kLabel1, QString(), title, kShadowGrey, true);

@@ -13,6 +13,8 @@ class TFrame2 : public QWidget {
     Q_OBJECT
 public:
     explicit TFrame2(QWidget* parent = nullptr);
+    // The pictures the frame shows from the start.
+    static QStringList PicturesShownFirst();
 
     // Border strips, logo, experiment drawing, preview.
     tk::TImage* Image1;

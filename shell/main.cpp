@@ -1,67 +1,8 @@
 // The lesson: the menu first (the test window is made when first opened); the program ends with
 // the menu.
-#include "Application.h"
-#include "CommandLine.h"
-#include "MenuTexts.h"
-#include "PedDosUnit1.h"
-#include "PedUnit1.h"
-#include "Platform.h"
-#include "Testerek2_modul3Unit1.h"
-#include "Translations.h"
-#include "Unit1.h"
-
-#include <QApplication>
-#include <QIcon>
-#include <cstdio>
+#include "Lesson.h"
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    // Named before the application exists: the settings (the remembered language) go by them.
-    QCoreApplication::setOrganizationName(QStringLiteral(PED_PROGRAM));
-    QCoreApplication::setApplicationName(QStringLiteral(PED_PROGRAM));
-    const std::optional<tk::Language> remembered = tk::RememberedLanguage();
-    const shell::CommandLine line =
-        shell::ReadCommandLine(arguments, QLocale::system(), remembered);
-    for (const shell::CommandLine& answer :
-         {line, shell::CheckDisplay(arguments, QProcessEnvironment::systemEnvironment(),
-                                    QLocale::system(), remembered)}) {
-        if (!answer.run) {
-            std::fputs(answer.out.toLocal8Bit().constData(), stdout);
-            std::fputs(answer.err.toLocal8Bit().constData(), stderr);
-            return answer.status;
-        }
-    }
-    // The language asked for on the command line, else the remembered one, else the desktop's.
-    tk::SetCurrentLanguage(tk::StartLanguage(line.language));
-
-    QApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral(PED_VERSION));
-    // Ties the windows to the desktop entry, for the task bar's icon and name.
-    app.setDesktopFileName(QStringLiteral(PED_APP_ID));
-    // The fonts and Qt's Polish texts come from other packages; without them, say so and stop.
-    if (const QString missing = tk::MissingRunTimeFiles(); !missing.isEmpty()) {
-        std::fputs((missing + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        tk::platform().MessageBox(nullptr, MenuText(kLessonTitle), missing, tk::MsgButtons::Ok,
-                                  tk::MsgIcon::None);
-        return 1;
-    }
-    tk::InitApplication(app);
-    app.setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
-    app.setQuitOnLastWindowClosed(false);
-
-    modul1 = new Tmodul1;
-    if (modul1->Terminated()) {
-        delete modul1;
-        return 1;
-    }
-    modul1->show();
-    const int status = app.exec();
-    delete PedDosForm1;
-    delete PedForm1;
-    delete TesterekForm1;
-    delete modul1;
-    return status;
+    return shell::RunLesson(argc, argv);
 }

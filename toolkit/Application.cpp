@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <fontconfig/fontconfig.h>
 #include <iterator>
+#include <thread>
 
 namespace tk {
 
@@ -37,8 +39,22 @@ const FontFile kFontFiles[] = {
 };
 bool g_fontsRegistered[std::size(kFontFiles)] = {};
 
+std::thread& FontConfigurationReader()
+{
+    static std::thread reader;
+    return reader;
+}
+
+// Qt's font database reads the configuration itself when it has not been read yet.
+void WaitForFontConfiguration()
+{
+    if (FontConfigurationReader().joinable())
+        FontConfigurationReader().join();
+}
+
 void RegisterFont(const QString& face, bool bold, bool italic)
 {
+    WaitForFontConfiguration();
     for (std::size_t i = 0; i < std::size(kFontFiles); ++i) {
         const FontFile& f = kFontFiles[i];
         if (g_fontsRegistered[i] || f.face != face || (italic != f.italic) ||
@@ -86,6 +102,12 @@ QString MissingRunTimeFiles(const QString& fontFolder, const QString& translatio
                                        "Należy je doinstalować z pakietów Debiana: %2 "
                                        "(jako administrator: apt install %2).")
         .arg(files.join(QLatin1String("\n  ")), packages.join(QLatin1Char(' ')));
+}
+
+void ReadFontConfigurationAhead()
+{
+    if (!FontConfigurationReader().joinable())
+        FontConfigurationReader() = std::thread([] { FcInit(); });
 }
 
 QFont PixelFont(const QString& face, int px, int style)

@@ -24,9 +24,15 @@ QString FontFolder();
 QString QtTranslationsFolder();
 
 // What the program cannot start without and finds missing in those folders: empty when all is
-// there, else a text (Polish, or its translation) naming the missing files and the Debian packages that hold them.
+// there, else a text (Polish, or its translation) naming the missing files and the Debian packages
+// that hold them.
 QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
                             const QString& translationsFolder = QtTranslationsFolder());
+
+// Starts reading the system's font configuration on a thread of its own (it needs nothing of
+// Qt's), so that it overlaps the application's connection to the display; the first font asked
+// for waits for it. Call before the application object is made.
+void ReadFontConfigurationAhead();
 
 // Sets the program's font, installs the translations of the current language (the lesson's and
 // Qt's) and seeds the random generator.

@@ -125,6 +125,41 @@ bool Canvas::RecordPattern(const DrawOp::Pattern& pattern)
     return true;
 }
 
+bool Canvas::RecordMap(const ImageItem& item, const MapCells& map, const CellRange& on, int x,
+                       int y, bool ownSize)
+{
+    if (!record_ || clipped_ || on.Count() == 0)
+        return false;
+    const int pw = item.PatternWidth(), ph = item.PatternHeight();
+    DrawOp op;
+    op.key = std::move(Key('M') << &item << int(map.stamp) << int(map.stamp >> 32) << x << y
+                                << ownSize << on.left << on.top << on.right << on.bottom)
+                 .Bytes();
+    op.area = QRect(x + on.left * pw, y + on.top * ph, (on.right - on.left) * pw,
+                    (on.bottom - on.top) * ph)
+                  .adjusted(-kBleed, -kBleed, kBleed, kBleed);
+    op.patterns = true;
+    op.paint = [item = &item, cells = map.cells, columns = map.columns, on, x, y,
+                ownSize](Canvas& c) {
+        // Only the cells that reach into the clip: those outside it would paint nothing.
+        const QRect clip = c.deviceClipped_ ? c.deviceClip_.boundingRect() : QRect();
+        const double s = c.scale_;
+        const int pw = item->PatternWidth(), ph = item->PatternHeight();
+        for (int r = on.top; r < on.bottom; ++r)
+            for (int col = on.left; col < on.right; ++col) {
+                const int cx = x + col * pw, cy = y + r * ph;
+                if (!clip.isNull() && !QRectF((cx - kBleed) * s - 1, (cy - kBleed) * s - 1,
+                                              (pw + 2 * kBleed) * s + 2, (ph + 2 * kBleed) * s + 2)
+                                           .intersects(clip))
+                    continue;
+                const int k = (*cells)[static_cast<std::size_t>(r) * columns + col];
+                c.PaintPattern({item, k, cx, cy, ownSize}, true);
+            }
+    };
+    record_->Add(std::move(op));
+    return true;
+}
+
 QRect Canvas::PatternArea(const DrawOp::Pattern& p)
 {
     return QRect(p.x, p.y, p.item->PatternWidth(), p.item->PatternHeight())

@@ -4,6 +4,7 @@
 // the painter is opened on first use and closed by Release().
 
 #include "FrameRecord.h"
+#include "SpriteEngine.h"
 
 #include <QColor>
 #include <QFont>
@@ -62,6 +63,11 @@ public:
     // A pattern copied at its own rasterised size from the device pixel nearest its top-left,
     // never resampled to its box's device pixels (DrawPattern fits it to them).
     void DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int y);
+    // A map's cells `on` the surface, laid edge to edge from (x, y), as DrawPattern (or
+    // DrawPatternAtOwnSize) would lay each; recorded as one drawing. False when the canvas
+    // does not record or is clipped: then draw them one by one.
+    bool RecordMap(const ImageItem& item, const MapCells& map, const CellRange& on, int x, int y,
+                   bool ownSize);
     void SetClipRect(const QRect& r);
     void ClearClip();
 

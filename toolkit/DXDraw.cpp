@@ -160,6 +160,17 @@ void DXDraw::DrawPiece(const SpriteImage& image, int pattern, int x, int y)
     canvas_.DrawPattern(static_cast<const ImageItem&>(image), pattern, x, y);
 }
 
+void DXDraw::DrawMap(const SpriteImage& image, const MapCells& map, int x, int y, bool seamless)
+{
+    // A map of many cells is one drawing of the frame, not one per cell: a frame's cost goes
+    // with its drawings, and a map does not change while the flame beside it does.
+    const CellRange on = CellsOnSurface(image, map, x, y, SurfaceWidth(), SurfaceHeight());
+    if (on.Count() > 1 && canvas_.RecordMap(static_cast<const ImageItem&>(image), map, on, x, y,
+                                            ownSize_ && !seamless))
+        return;
+    SpriteCanvas::DrawMap(image, map, x, y, seamless);
+}
+
 void DXDraw::DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless)
 {
     // Tiles already laid for this frame's scale say whether they hide all beneath them.
@@ -363,9 +374,9 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
             for (bool moved = true; moved && bottom < rect.bottom();) {
                 moved = false;
                 for (std::size_t i = 0; i < ops.size(); ++i)
-                    if (!ops[i].image.item && !ops[i].opaque && reach[i].top() <= bottom &&
-                        reach[i].bottom() > bottom && reach[i].left() <= rect.right() &&
-                        reach[i].right() >= rect.left()) {
+                    if (!ops[i].image.item && !ops[i].patterns && !ops[i].opaque &&
+                        reach[i].top() <= bottom && reach[i].bottom() > bottom &&
+                        reach[i].left() <= rect.right() && reach[i].right() >= rect.left()) {
                         bottom = std::min(reach[i].bottom(), rect.bottom());
                         moved = true;
                     }

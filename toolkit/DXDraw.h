@@ -43,6 +43,8 @@ public:
     void DrawPattern(const SpriteImage& image, int pattern, int x, int y) override;
     void DrawPiece(const SpriteImage& image, int pattern, int x, int y) override;
     void DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless) override;
+    void DrawMap(const SpriteImage& image, const MapCells& map, int x, int y,
+                 bool seamless) override;
     void BeginSprites() override;
     void EndSprites() override;
     void Changed(const Box& area) override;

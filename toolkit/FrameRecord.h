@@ -31,6 +31,8 @@ struct DrawOp {
     } image;
     // Covers every pixel of its area, so nothing drawn before it shows there.
     bool opaque = false;
+    // Patterns only (a map's cells): a clip's edge cuts them as it cuts a pattern.
+    bool patterns = false;
     bool Paints() const { return paint || image.item; }
     // Draws the same pixels as `other` (equal keys or equal patterns).
     bool SameAs(const DrawOp& other) const;

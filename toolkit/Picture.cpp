@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <map>
 
 namespace tk {
@@ -74,10 +75,39 @@ QHash<QString, std::shared_ptr<QSvgRenderer>>& PolishParsed()
     return parsed;
 }
 
+// What ReadAhead is reading, by path (this thread only); null when the worker left it alone.
+struct BeingRead {
+    std::shared_future<std::shared_ptr<QSvgRenderer>> svg;
+    std::shared_future<std::shared_ptr<const QImage>> raster;
+};
+QHash<QString, BeingRead>& Reading()
+{
+    static QHash<QString, BeingRead> reading;
+    return reading;
+}
+
+template <typename T> std::shared_ptr<T> TakeRead(const QString& path, bool svg)
+{
+    const auto it = Reading().find(path);
+    if (it == Reading().end())
+        return nullptr;
+    std::shared_ptr<T> read;
+    if constexpr (std::is_same_v<T, QSvgRenderer>) {
+        if (svg && it->svg.valid())
+            read = it->svg.get();
+    } else if (!svg && it->raster.valid()) {
+        read = it->raster.get();
+    }
+    Reading().erase(it);
+    return read;
+}
+
 // Parsed once per program run and language: windows that open again reuse their pictures.
 std::shared_ptr<QSvgRenderer> PolishSvg(const QString& path)
 {
     auto& svg = PolishParsed()[path];
+    if (!svg)
+        svg = TakeRead<QSvgRenderer>(path, true);
     if (!svg) {
         // Drawn from the source itself, unless it asks for words drawn as outlines.
         QFile file(path);
@@ -225,6 +255,40 @@ void Picture::ParseAhead(const QStringList& paths)
         PolishParsed().insert(wanted[qsizetype(i)], std::move(parsed[i]));
 }
 
+void Picture::ReadAhead(const QStringList& paths)
+{
+    QThread* here = QThread::currentThread();
+    for (const QString& path : paths) {
+        if (Reading().contains(path) || PolishParsed().contains(path))
+            continue;
+        BeingRead& r = Reading()[path];
+        if (IsSvg(path)) {
+            auto promise = std::make_shared<std::promise<std::shared_ptr<QSvgRenderer>>>();
+            r.svg = promise->get_future().share();
+            QThreadPool::globalInstance()->start([path, promise, here] {
+                // Pictures with words are parsed on the thread that shows them (see HasText).
+                QFile file(path);
+                const QByteArray source =
+                    file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                std::shared_ptr<QSvgRenderer> svg;
+                if (!source.contains("<text") && TranslatedSvg(source, {}) == source) {
+                    svg = std::make_shared<QSvgRenderer>(path);
+                    svg->moveToThread(here); // it lives with the pictures that use it
+                }
+                promise->set_value(std::move(svg));
+            });
+        } else {
+            auto promise = std::make_shared<std::promise<std::shared_ptr<const QImage>>>();
+            r.raster = promise->get_future().share();
+            QThreadPool::globalInstance()->start([path, promise] {
+                QImageReader reader(path);
+                auto image = std::make_shared<const QImage>(reader.read());
+                promise->set_value(image->isNull() ? nullptr : std::move(image));
+            });
+        }
+    }
+}
+
 void Picture::Load(const QString& path)
 {
     path_ = path;
@@ -296,6 +360,8 @@ const QImage& Picture::Raster(bool larger) const
         const QString& path = larger ? file2x_ : file_;
         static QHash<QString, std::shared_ptr<const QImage>> decoded;
         auto& image = decoded[path];
+        if (!image)
+            image = TakeRead<const QImage>(path, false);
         if (!image) {
             QImageReader reader(path);
             image = std::make_shared<const QImage>(reader.read());

@@ -70,6 +70,10 @@ public:
     // Parses the vector pictures of `paths` side by side on the worker threads, so that a
     // window that names its pictures first does not read them one after another.
     static void ParseAhead(const QStringList& paths);
+    // Starts reading the pictures of `paths` on the worker threads and returns at once: raster
+    // files decoded, vector pictures without words parsed. A picture made from one of them
+    // later takes what was read (waiting for it, if it is not read yet).
+    static void ReadAhead(const QStringList& paths);
 
 private:
     void Load(const QString& path);

@@ -35,6 +35,52 @@ void SpriteCanvas::DrawTiled(const SpriteImage& image, int pattern, int x0, int 
                 DrawPattern(image, pattern, x, y);
 }
 
+CellRange CellsOnSurface(const SpriteImage& image, const MapCells& map, int x, int y,
+                         int surfaceWidth, int surfaceHeight)
+{
+    const int pw = image.PatternWidth();
+    const int ph = image.PatternHeight();
+    CellRange r;
+    if (pw <= 0 || ph <= 0 || !map.cells)
+        return r;
+    // A cell lies on the surface when it overlaps it: first the columns (rows) left of
+    // (above) it, then those that reach into it.
+    const auto first = [](int origin, int size, int count) {
+        int k = 0;
+        while (k < count && origin + k * size + size <= 0)
+            ++k;
+        return k;
+    };
+    const auto end = [](int origin, int size, int count, int extent, int from) {
+        int k = from;
+        while (k < count && origin + k * size < extent)
+            ++k;
+        return k;
+    };
+    r.left = first(x, pw, map.columns);
+    r.right = end(x, pw, map.columns, surfaceWidth, r.left);
+    r.top = first(y, ph, map.rows);
+    r.bottom = end(y, ph, map.rows, surfaceHeight, r.top);
+    if (r.right <= r.left || r.bottom <= r.top)
+        r = {};
+    return r;
+}
+
+void SpriteCanvas::DrawMap(const SpriteImage& image, const MapCells& map, int x, int y,
+                           bool seamless)
+{
+    const CellRange on = CellsOnSurface(image, map, x, y, SurfaceWidth(), SurfaceHeight());
+    const int pw = image.PatternWidth(), ph = image.PatternHeight();
+    for (int r = on.top; r < on.bottom; ++r)
+        for (int c = on.left; c < on.right; ++c) {
+            const int k = (*map.cells)[static_cast<std::size_t>(r) * map.columns + c];
+            if (seamless)
+                DrawPiece(image, k, x + c * pw, y + r * ph);
+            else
+                DrawPattern(image, k, x + c * pw, y + r * ph);
+        }
+}
+
 void SpriteCanvas::Changed(const Box&) {}
 
 namespace {
@@ -63,6 +109,22 @@ public:
                          seamless ? DrawnPattern::SeamlessTiled : DrawnPattern::Tiled,
                          {0, 0, SurfaceWidth(), SurfaceHeight()}});
         canvas_.DrawTiled(image, pattern, x, y, seamless);
+    }
+    void DrawMap(const SpriteImage& image, const MapCells& map, int x, int y,
+                 bool seamless) override
+    {
+        const CellRange on = CellsOnSurface(image, map, x, y, SurfaceWidth(), SurfaceHeight());
+        if (on.Count() == 0)
+            return;
+        const int pw = image.PatternWidth(), ph = image.PatternHeight();
+        drawn.push_back({&image,
+                         0,
+                         x,
+                         y,
+                         seamless ? DrawnPattern::SeamlessMap : DrawnPattern::Map,
+                         {x + on.left * pw, y + on.top * ph, x + on.right * pw, y + on.bottom * ph},
+                         map.stamp});
+        canvas_.DrawMap(image, map, x, y, seamless);
     }
     std::vector<DrawnPattern> drawn;
 
@@ -215,23 +277,41 @@ BackgroundSprite::BackgroundSprite(SpriteEngine& engine) : Sprite(engine)
     Collisioned = false;
 }
 
+namespace {
+std::uint64_t NewStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
 void BackgroundSprite::SetMapSize(int columns, int rows)
 {
-    columns_ = std::max(columns, 0);
-    rows_ = std::max(rows, 0);
-    cells_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    map_.columns = std::max(columns, 0);
+    map_.rows = std::max(rows, 0);
+    map_.cells = std::make_shared<const std::vector<int>>(
+        static_cast<std::size_t>(map_.columns) * map_.rows, 0);
+    map_.stamp = NewStamp();
 }
 
 void BackgroundSprite::SetCell(int column, int row, int pattern)
 {
-    if (column >= 0 && column < columns_ && row >= 0 && row < rows_)
-        cells_[static_cast<std::size_t>(row) * columns_ + column] = pattern;
+    if (column < 0 || column >= map_.columns || row < 0 || row >= map_.rows)
+        return;
+    const std::size_t at = static_cast<std::size_t>(row) * map_.columns + column;
+    if ((*map_.cells)[at] == pattern)
+        return;
+    // A frame already drawn keeps the cells it was drawn with.
+    auto cells = std::make_shared<std::vector<int>>(*map_.cells);
+    (*cells)[at] = pattern;
+    map_.cells = std::move(cells);
+    map_.stamp = NewStamp();
 }
 
 int BackgroundSprite::Cell(int column, int row) const
 {
-    if (column >= 0 && column < columns_ && row >= 0 && row < rows_)
-        return cells_[static_cast<std::size_t>(row) * columns_ + column];
+    if (column >= 0 && column < map_.columns && row >= 0 && row < map_.rows)
+        return (*map_.cells)[static_cast<std::size_t>(row) * map_.columns + column];
     return -1;
 }
 
@@ -245,27 +325,12 @@ void BackgroundSprite::Render(SpriteCanvas& canvas)
         return;
     const int x0 = static_cast<int>(X);
     const int y0 = static_cast<int>(Y);
-    const int sw = canvas.SurfaceWidth();
-    const int sh = canvas.SurfaceHeight();
     if (Tile) {
-        canvas.DrawTiled(*image_, columns_ > 0 && rows_ > 0 ? cells_[0] : 0, x0, y0, Seamless);
+        canvas.DrawTiled(*image_, map_.columns > 0 && map_.rows > 0 ? (*map_.cells)[0] : 0, x0, y0,
+                         Seamless);
         return;
     }
-    for (int r = 0; r < rows_; ++r) {
-        const int y = y0 + r * ph;
-        if (y >= sh || y + ph <= 0)
-            continue;
-        for (int c = 0; c < columns_; ++c) {
-            const int x = x0 + c * pw;
-            if (x >= sw || x + pw <= 0)
-                continue;
-            const int k = cells_[static_cast<std::size_t>(r) * columns_ + c];
-            if (Seamless)
-                canvas.DrawPiece(*image_, k, x, y);
-            else
-                canvas.DrawPattern(*image_, k, x, y);
-        }
-    }
+    canvas.DrawMap(*image_, map_, x0, y0, Seamless);
 }
 
 SpriteEngine::~SpriteEngine()

@@ -6,6 +6,7 @@
 #include "FramePace.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,22 @@ public:
 
 struct Box;
 
+// The cells of a map, row by row (-1: none), shared with the drawings made of them; the stamp
+// differs whenever the cells do.
+struct MapCells {
+    std::shared_ptr<const std::vector<int>> cells;
+    int columns = 0, rows = 0;
+    std::uint64_t stamp = 0;
+};
+
+// The cells of a map at (x, y) that lie on a surface: columns [left, right), rows [top, bottom).
+struct CellRange {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Count() const { return (right - left) * (bottom - top); }
+};
+CellRange CellsOnSurface(const SpriteImage& image, const MapCells& map, int x, int y,
+                         int surfaceWidth, int surfaceHeight);
+
 // Where sprites are drawn, in surface pixels.
 class SpriteCanvas {
 public:
@@ -37,6 +54,10 @@ public:
     // Repeats a pattern over the whole surface, one tile's top-left at (x, y); seamless tiles
     // are drawn as pieces.
     virtual void DrawTiled(const SpriteImage& image, int pattern, int x, int y, bool seamless);
+    // A map's cells on the surface, laid edge to edge from (x, y): pieces when `seamless`, else
+    // patterns. A surface may keep them as one drawing.
+    virtual void DrawMap(const SpriteImage& image, const MapCells& map, int x, int y,
+                         bool seamless);
     // An engine's drawing pass begins and ends; what is drawn between is the sprites'.
     virtual void BeginSprites() {}
     virtual void EndSprites() {}
@@ -59,11 +80,12 @@ class SpriteEngine;
 
 // One pattern a sprite drew, and the area it covers.
 struct DrawnPattern {
-    enum Kind : unsigned char { Pattern, Piece, Tiled, SeamlessTiled };
+    enum Kind : unsigned char { Pattern, Piece, Tiled, SeamlessTiled, Map, SeamlessMap };
     const SpriteImage* image;
     int pattern, x, y;
     Kind kind;
     Box area;
+    std::uint64_t cells = 0; // a map's stamp
     friend bool operator==(const DrawnPattern&, const DrawnPattern&) = default;
 };
 
@@ -154,8 +176,8 @@ public:
     void SetImage(const SpriteImage* image) { image_ = image; }
     const SpriteImage* Image() const { return image_; }
     void SetMapSize(int columns, int rows); // all cells pattern 0
-    int MapWidth() const { return columns_; }
-    int MapHeight() const { return rows_; }
+    int MapWidth() const { return map_.columns; }
+    int MapHeight() const { return map_.rows; }
     void SetCell(int column, int row, int pattern);
     int Cell(int column, int row) const;
     bool Tile = false; // repeat over the whole surface from (X, Y)
@@ -164,8 +186,7 @@ public:
 
 private:
     const SpriteImage* image_ = nullptr;
-    int columns_ = 0, rows_ = 0;
-    std::vector<int> cells_;
+    MapCells map_;
 };
 
 class SpriteEngine {

@@ -369,6 +369,42 @@ private slots:
         QCOMPARE(canvas.calls[2].pattern, 5);
     }
 
+    // A map's cells change: its box is named once; a frame drawn before keeps the old cells.
+    void mapCellChangeNamesItsBox()
+    {
+        SpriteEngine e;
+        FakeImage img(10, 10, 6);
+        auto* map = e.Create<BackgroundSprite>();
+        map->SetImage(&img);
+        map->SetMapSize(4, 1);
+        map->X = 5;
+        FakeCanvas canvas;
+        e.Draw(canvas);
+        canvas.changed.clear();
+        e.Draw(canvas);
+        QVERIFY(canvas.changed.empty());
+        map->SetCell(1, 0, 0); // as it was: nothing changes
+        e.Draw(canvas);
+        QVERIFY(canvas.changed.empty());
+        struct Keeper : FakeCanvas {
+            MapCells kept;
+            void DrawMap(const SpriteImage& image, const MapCells& m, int x, int y,
+                         bool seamless) override
+            {
+                kept = m;
+                FakeCanvas::DrawMap(image, m, x, y, seamless);
+            }
+        } keeper;
+        e.Draw(keeper);
+        map->SetCell(1, 0, 3);
+        e.Draw(canvas);
+        QCOMPARE(Areas(canvas.changed), Areas({{5, 0, 45, 10}}));
+        QCOMPARE((*keeper.kept.cells)[1], 0);
+        QCOMPARE(map->Cell(1, 0), 3);
+        QCOMPARE(canvas.calls.back().pattern, 0); // the last cell
+        QCOMPARE(canvas.calls[canvas.calls.size() - 3].pattern, 3);
+    }
+
     void changedAreas_data()
     {
         QTest::addColumn<Change>("change");
@@ -421,7 +457,8 @@ private slots:
         s->X = 50;
         FakeCanvas canvas;
         e.Draw(canvas);
-        QCOMPARE(Areas(canvas.changed), Areas({{50, 0, 80, 20}, {0, 0, 40, 40}, {40, 0, 80, 40}}));
+        // A map names the box of its cells at once.
+        QCOMPARE(Areas(canvas.changed), Areas({{50, 0, 80, 20}, {0, 0, 80, 40}}));
     }
 
     // Numbers are written by hand: half away from zero, no "-0", the separator asked for.

@@ -562,6 +562,54 @@ private slots:
         QVERIFY(f.surface.LastComposed().isEmpty());
     }
 
+    // A map is one drawing of the frame: composed whole or in part, over a moving sprite or
+    // under it, it shows what its cells drawn one by one show.
+    void mapShowsItsCells()
+    {
+        for (double scale : {1.0, 1.28, 1.8}) {
+            for (bool seamless : {true, false}) {
+                SurfaceFixture one(scale), cells(scale);
+                auto* map = one.engine.Create<BackgroundSprite>();
+                map->SetImage(one.list.Items(0));
+                map->SetMapSize(7, 3);
+                for (int k = 0; k < 7 * 3; ++k)
+                    map->SetCell(k % 7, k / 7, k % 6);
+                map->X = 33; // reaching off the surface on the right
+                map->Y = 5;
+                map->Seamless = seamless;
+                map->SetZ(-1);
+                for (int k = 0; k < 7 * 3; ++k) {
+                    auto* cell = cells.engine.Create<ImageSprite>();
+                    cell->SetImage(cells.list.Items(0));
+                    cell->X = 33 + 10 * (k % 7);
+                    cell->Y = 5 + 10 * (k / 7);
+                    cell->AnimPos = k % 6;
+                    cell->Seamless = seamless;
+                    cell->SetZ(-1);
+                }
+                for (SurfaceFixture* f : {&one, &cells}) {
+                    f->sprite->SetZ(0);
+                    f->surface.SetPatternsAtOwnSize(true);
+                    f->Frame();
+                }
+                QCOMPARE(one.surface.FrontBuffer(), cells.surface.FrontBuffer());
+                for (int x : {38, 51, 64}) {
+                    for (SurfaceFixture* f : {&one, &cells}) {
+                        f->sprite->X = x;
+                        f->Frame();
+                    }
+                    QCOMPARE(one.surface.FrontBuffer(), cells.surface.FrontBuffer());
+                    QCOMPARE(one.surface.FrontBuffer(), one.surface.FullRedraw());
+                }
+                map->SetCell(4, 1, 0);
+                one.Frame();
+                QVERIFY(one.Composed(75, 20));
+                QVERIFY(!one.Composed(10, 70));
+                QCOMPARE(one.surface.FrontBuffer(), one.surface.FullRedraw());
+            }
+        }
+    }
+
     void surfaceComposesMovedSpritesAndExposedAreas()
     {
         for (double scale : {1.0, 1.28, 1.8}) {

@@ -1,0 +1,14 @@
+#pragma once
+// The lesson's start and run: the command line, the language, the menu, the event loop.
+
+#include <functional>
+
+class QWidget;
+
+namespace shell {
+
+// Runs the lesson and returns its exit status; `menuShown` (if given) is called with the menu
+// once it is asked to show, before the event loop runs.
+int RunLesson(int argc, char** argv, const std::function<void(QWidget* menu)>& menuShown = {});
+
+} // namespace shell
