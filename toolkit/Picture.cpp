@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHash>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
@@ -66,6 +67,14 @@ int CurrentWords()
 bool IsSvg(const QString& path)
 {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// The program's own raster pictures are named by their format: a reader left to guess first
+// loads every image plugin Qt has to ask it, a few milliseconds of the start.
+void ByName(QImageReader& reader, const QString& path)
+{
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
 }
 
 // The pictures in Polish, parsed once per program run: windows that open again reuse them.
@@ -282,6 +291,7 @@ void Picture::ReadAhead(const QStringList& paths)
             r.raster = promise->get_future().share();
             QThreadPool::globalInstance()->start([path, promise] {
                 QImageReader reader(path);
+                ByName(reader, path);
                 auto image = std::make_shared<const QImage>(reader.read());
                 promise->set_value(image->isNull() ? nullptr : std::move(image));
             });
@@ -304,6 +314,7 @@ void Picture::Load(const QString& path)
     }
     // Only the header now: the pixels are read when the picture is first shown.
     QImageReader reader(path);
+    ByName(reader, path);
     const QSize size = reader.size();
     if (size.isValid()) {
         size_ = size;
@@ -364,6 +375,7 @@ const QImage& Picture::Raster(bool larger) const
             image = TakeRead<const QImage>(path, false);
         if (!image) {
             QImageReader reader(path);
+            ByName(reader, path);
             image = std::make_shared<const QImage>(reader.read());
             if (image->isNull())
                 WarnUnreadable(path, reader.errorString());
