@@ -147,8 +147,7 @@ QSize WindowDevicePixels(const QWidget* window)
     // Only a size the window's own rounds to (a window laid out unshown for another size
     // keeps that one).
     const auto holds = [window, dpr](QSize device) {
-        return QSize(int(std::lround(device.width() / dpr)),
-                     int(std::lround(device.height() / dpr))) == window->size();
+        return ScaledSizeOf(device, dpr) == window->size();
     };
     if (!window->isWindow())
         return scaled;
