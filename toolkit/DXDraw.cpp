@@ -104,6 +104,22 @@ QRectF DXDraw::FrameRect() const
     return {QPointF(device.topLeft()) / dpr - QPointF(pos()), QSizeF(device.size()) / dpr};
 }
 
+std::optional<QPoint> DXDraw::FrameInWindow() const
+{
+    if (front_.size() != FrameDevicePixels())
+        return std::nullopt;
+    const double dpr = devicePixelRatioF();
+    const auto* form = qobject_cast<const Form*>(parentWidget());
+    QPointF at = QPointF(mapTo(window(), QPoint())) * dpr;
+    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
+        at = QPointF(form->DeviceRect(this).topLeft()) +
+             QPointF(form->mapTo(window(), QPoint())) * dpr;
+    const QPoint whole = at.toPoint();
+    if (std::abs(at.x() - whole.x()) > 1e-6 || std::abs(at.y() - whole.y()) > 1e-6)
+        return std::nullopt;
+    return whole;
+}
+
 QSize DXDraw::FrameDevicePixels() const
 {
     const auto* form = qobject_cast<const Form*>(parentWidget());
@@ -457,18 +473,30 @@ void DXDraw::Flip()
     area &= front_.rect();
     composed_ = area;
     shown_ = QRegion();
+    directlyShown_ = QRegion();
     if (!area.isEmpty()) {
         UpdateBase();
         Compose(front_, area, frame_.Ops(), true);
-        // The window repaints whole pixels of its own over what was composed.
+        // The window repaints whole pixels of its own over what was composed; a frame with the
+        // window's own pixels is shown straight on it where nothing lies over it.
         const QRectF frame = FrameRect();
         const double kx = frame.width() / front_.width();
         const double ky = frame.height() / front_.height();
+        const auto inWidget = [&](const QRect& r) {
+            return QRectF(frame.x() + r.x() * kx, frame.y() + r.y() * ky, r.width() * kx,
+                          r.height() * ky)
+                .toAlignedRect();
+        };
         for (const QRect& r : area)
-            shown_ += QRectF(frame.x() + r.x() * kx, frame.y() + r.y() * ky, r.width() * kx,
-                             r.height() * ky)
-                          .toAlignedRect();
-        update(shown_);
+            shown_ += inWidget(r);
+        const std::optional<QPoint> at = FrameInWindow();
+        const QRegion left = at ? direct_.Show(this, front_, *at, area) : area;
+        directlyShown_ = area - left;
+        QRegion repaint;
+        for (const QRect& r : left)
+            repaint += inWidget(r);
+        if (!repaint.isEmpty())
+            update(repaint);
     }
     pending_ = QRegion();
     everything_ = false;

@@ -6,6 +6,7 @@
 // composed (at the scale of the widget on screen) and shown.
 
 #include "Canvas.h"
+#include "DirectShow.h"
 #include "FrameRecord.h"
 #include "SpriteEngine.h"
 
@@ -15,6 +16,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -72,6 +74,9 @@ public:
     // (widget pixels); both empty when nothing changed.
     const QRegion& LastComposed() const { return composed_; }
     const QRegion& LastShown() const { return shown_; }
+    // What of the last composed area went straight to the window (DirectShow), device pixels
+    // of the frame; the rest was repainted through Qt.
+    const QRegion& LastShownDirectly() const { return directlyShown_; }
     // The whole last frame composed again from scratch, for comparison with what was shown.
     QImage FullRedraw() const;
 
@@ -91,6 +96,9 @@ private:
     // the bars), elsewhere the whole widget; and how many device pixels that is.
     QRectF FrameRect() const;
     QSize FrameDevicePixels() const;
+    // The device pixel of the window where the frame's top-left lies, when the frame has the
+    // window's own pixels there (so that it can be shown straight on it).
+    std::optional<QPoint> FrameInWindow() const;
     // A frame of `px` device pixels (none: the surface at `scale`) at `scale` device pixels per
     // surface pixel.
     void Allocate(double scale, QSize px = {});
@@ -136,7 +144,8 @@ private:
     FrameRecord frame_, shownFrame_;
     QRegion pending_; // device pixels to compose at the next flip
     bool everything_ = true;
-    QRegion composed_, shown_;
+    QRegion composed_, shown_, directlyShown_;
+    DirectShow direct_;
     // The last tiled background, composed once per scale.
     struct TileCache {
         const SpriteImage* image = nullptr;
