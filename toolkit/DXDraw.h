@@ -16,7 +16,9 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tk {
@@ -50,6 +52,8 @@ public:
     void BeginSprites() override;
     void EndSprites() override;
     void Changed(const Box& area) override;
+    void PatternChanged(const SpriteImage& image, int from, int to, int x, int y,
+                        const Box& area) override;
 
     // Patterns of sprites not marked Seamless, and those drawn on the surface itself, copied at
     // their own rasterised size rather than fitted to their box (Canvas::DrawPatternAtOwnSize).
@@ -121,6 +125,35 @@ private:
     void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
+    // Where two patterns of a picture differ, in design pixels of a pattern's box (with a pixel
+    // more on each side, for what smoothing carries): found in their pixels at the frame's scale.
+    Box DifferingPart(const ImageItem& item, int from, int to);
+    struct PatternPair {
+        qint64 raster; // the picture's pixels (QImage::cacheKey), at its scale and in its words
+        QRect from, to;
+        friend bool operator<(const PatternPair& a, const PatternPair& b)
+        {
+            const auto key = [](const PatternPair& p) {
+                return std::tuple(p.raster, p.from.x(), p.from.y(), p.to.x(), p.to.y(),
+                                  p.from.width(), p.from.height());
+            };
+            return key(a) < key(b);
+        }
+    };
+    std::map<PatternPair, Box> differing_;
+    // Small strips composed lately, by what was drawn in them (Drawn): an animation that comes
+    // round again (a flame's pictures over a still scene) is copied rather than composed.
+    struct Recalled {
+        QByteArray drawn;
+        QRect rect;
+        QImage pixels;
+    };
+    QByteArray Drawn(const std::vector<DrawOp>& ops, const std::vector<QRect>& reach,
+                     const QRect& r, std::size_t first, int start) const;
+    mutable std::vector<Recalled> recalled_; // the oldest first
+    std::uint64_t baseStamp_ = 0;            // changes whenever the base's pixels do
+    static constexpr std::size_t kRecalled = 16;
+    static constexpr qint64 kRecallPixels = 128 * 128;
     QSize surface_;
     bool initialized_ = false;
     bool fixedScale_ = false;
