@@ -310,12 +310,11 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
                 part = Box{};
             } else {
                 constexpr int kMargin = 1;
-                part = Box{std::max(0, int(std::floor(differs.left() / kx)) - kMargin),
-                           std::max(0, int(std::floor(differs.top() / ky)) - kMargin),
-                           std::min(whole.right,
-                                    int(std::ceil((differs.right() + 1) / kx)) + kMargin),
-                           std::min(whole.bottom,
-                                    int(std::ceil((differs.bottom() + 1) / ky)) + kMargin)};
+                part = Box{
+                    std::max(0, int(std::floor(differs.left() / kx)) - kMargin),
+                    std::max(0, int(std::floor(differs.top() / ky)) - kMargin),
+                    std::min(whole.right, int(std::ceil((differs.right() + 1) / kx)) + kMargin),
+                    std::min(whole.bottom, int(std::ceil((differs.bottom() + 1) / ky)) + kMargin)};
             }
         }
     }
@@ -501,11 +500,11 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                 qint64(r.width()) * r.height() <= kRecallPixels)
                 drawn = Drawn(ops, reach, r, first, start ? 2 : baseLength > 0 ? 1 : 0);
             const auto recalled =
-                drawn.isEmpty() ? recalled_.end()
-                                : std::find_if(recalled_.begin(), recalled_.end(),
-                                               [&](const Recalled& k) {
-                                                   return k.rect == r && k.drawn == drawn;
-                                               });
+                drawn.isEmpty()
+                    ? recalled_.end()
+                    : std::find_if(recalled_.begin(), recalled_.end(), [&](const Recalled& k) {
+                          return k.rect == r && k.drawn == drawn;
+                      });
             if (recalled != recalled_.end()) {
                 const QPainter::CompositionMode mode = p.compositionMode();
                 p.setCompositionMode(QPainter::CompositionMode_Source);
