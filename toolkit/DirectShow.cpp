@@ -20,6 +20,17 @@ namespace {
 
 bool g_enabled = true;
 constexpr int kBytesPerPixel = 4;
+// Above this, Qt's shared image is cheaper: the server reads it in place, where pixels sent
+// over the connection are copied twice (a whole frame, a change of language).
+constexpr qint64 kMostPixels = 128 * 1024;
+
+qint64 Pixels(const QRegion& area)
+{
+    qint64 n = 0;
+    for (const QRect& r : area)
+        n += qint64(r.width()) * r.height();
+    return n;
+}
 
 bool ThirtyTwoBit(QImage::Format f)
 {
@@ -130,7 +141,7 @@ void DirectShow::Put(xcb_connection_t* c, const QImage& store, const QRect& rect
 QRegion DirectShow::Show(QWidget* widget, const QImage& frame, QPoint at, const QRegion& area)
 {
     if (!g_enabled || area.isEmpty() || !widget->isVisible() || !widget->updatesEnabled() ||
-        !ThirtyTwoBit(frame.format()))
+        !ThirtyTwoBit(frame.format()) || Pixels(area) > kMostPixels)
         return area;
     xcb_connection_t* c = X11Connection();
     if (!c)

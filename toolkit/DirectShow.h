@@ -3,8 +3,9 @@
 // into the window's backing store (so that whatever Qt shows from it later, after an expose,
 // agrees) and to the window in one request. It spares the repaint through Qt, and the round trip
 // that Qt's shared image waits for before it paints the same pixels again, which a small
-// animation pays at every picture. Where another widget lies over the drawing, or off X11,
-// nothing is shown: the caller repaints that part through Qt as usual.
+// animation pays at every picture. Where another widget lies over the drawing, for a large area
+// (which Qt's shared image serves better), or off X11, nothing is shown: the caller repaints that
+// part through Qt as usual.
 
 #include <QImage>
 #include <QPoint>
