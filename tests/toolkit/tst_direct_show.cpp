@@ -3,6 +3,7 @@
 // Runs on an X server (tests/on-x starts one); elsewhere it skips.
 #include "Application.h"
 #include "DXDraw.h"
+#include "FocusMark.h"
 #include "Form.h"
 #include "FrameTimer.h"
 #include "ImageList.h"
@@ -168,28 +169,36 @@ private slots:
     void windowShowsEachFrame_data()
     {
         QTest::addColumn<bool>("direct");
-        QTest::addColumn<bool>("over");
-        QTest::newRow("straight") << true << false;
-        QTest::newRow("straight, a widget over it") << true << true;
-        QTest::newRow("through Qt") << false << false;
-        QTest::newRow("through Qt, a widget over it") << false << true;
+        QTest::addColumn<QString>("over");
+        for (const bool direct : {true, false}) {
+            const QByteArray how = direct ? "straight" : "through Qt";
+            QTest::newRow(how) << direct << QString();
+            QTest::newRow(how + ", a widget over it") << direct << QStringLiteral("widget");
+            // A layer over the whole window that paints only a focus ring.
+            QTest::newRow(how + ", a focus ring over it") << direct << QStringLiteral("ring");
+        }
     }
     // The sprite moves frame after frame: the window shows each frame (the widget over it where
     // it lies), straight where it can; after an expose it still shows the last one.
     void windowShowsEachFrame()
     {
         QFETCH(bool, direct);
-        QFETCH(bool, over);
+        QFETCH(QString, over);
         DirectShow::SetEnabled(direct);
         SurfaceForm form;
-        QWidget* cover = nullptr;
-        if (over) {
-            cover = new QWidget(&form);
+        QRect overPlace; // form pixels that something lies over
+        if (over == QLatin1String("widget")) {
+            auto* cover = new QWidget(&form);
             cover->setAutoFillBackground(true);
             QPalette p = cover->palette();
             p.setColor(QPalette::Window, kOverColour);
             cover->setPalette(p);
             form.Place(cover, kOverPlace);
+            overPlace = kOverPlace;
+        } else if (over == QLatin1String("ring")) {
+            auto* layer = new MarkLayer(&form, [] { return kOverPlace; });
+            layer->show();
+            overPlace = layer->PaintedPart();
         }
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -198,12 +207,11 @@ private slots:
         const double dpr = form.devicePixelRatioF();
         const QRect frame = FrameOnWindow(form);
         // The frame in its own pixels, less what the widget covers.
-        QRect covered;
-        if (over)
-            covered = QRectF(QPointF(kOverPlace.topLeft()) * dpr, QSizeF(kOverPlace.size()) * dpr)
-                          .toAlignedRect()
-                          .translated(-frame.topLeft())
-                          .intersected(QRect(QPoint(), frame.size()));
+        const QRect covered =
+            QRectF(QPointF(overPlace.topLeft()) * dpr, QSizeF(overPlace.size()) * dpr)
+                .toAlignedRect()
+                .translated(-frame.topLeft())
+                .intersected(QRect(QPoint(), frame.size()));
         const auto check = [&](const char* when) {
             const QImage shown = OnScreen(&form, frame);
             QVERIFY2(!shown.isNull(), when);
@@ -216,9 +224,13 @@ private slots:
             QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1: %2 pixels differ from the frame")
                                                 .arg(QLatin1String(when))
                                                 .arg(wrong)));
-            if (over) {
-                const QPoint mid = covered.center();
-                QCOMPARE(QColor(shown.pixel(mid)), kOverColour);
+            if (over == QLatin1String("widget"))
+                QCOMPARE(QColor(shown.pixel(covered.center())), kOverColour);
+            if (over == QLatin1String("ring")) {
+                // The ring's left side, over the surface, is still the ring's colour.
+                const MarkPiece left = MarkPieces(kOverPlace)[2];
+                const QPoint at = (QPointF(left.rect.center()) * dpr).toPoint() - frame.topLeft();
+                QCOMPARE(QColor(shown.pixel(at)), left.colour);
             }
         };
         check("first frame");
