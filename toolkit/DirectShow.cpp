@@ -113,6 +113,23 @@ bool DirectShow::Prepare(xcb_connection_t* c, std::uint32_t id)
     if ((depth != 24 && depth != 32) || !thirtyTwo ||
         setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return false;
+    // Red in the third byte, as the frames have it (a server with red and blue the other way
+    // round gets Qt's own swapped copy).
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    if (!attributes)
+        return false;
+    const xcb_visualid_t visual = attributes->visual;
+    std::free(attributes);
+    bool rgb = false;
+    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen))
+        for (auto d = xcb_screen_allowed_depths_iterator(screen.data); d.rem; xcb_depth_next(&d))
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == visual)
+                    rgb = v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 &&
+                          v.data->blue_mask == 0xff;
+    if (!rgb)
+        return false;
     gc_ = xcb_generate_id(c);
     const std::uint32_t noExposures[] = {0};
     xcb_create_gc(c, gc_, id, XCB_GC_GRAPHICS_EXPOSURES, noExposures);
