@@ -163,6 +163,7 @@ private slots:
             QSKIP("needs an X server (tests/on-x)");
         InitApplication(*qApp);
         FrameTimer::SetFrozen(true);
+        qInfo("desktop scale %.2f", qApp->devicePixelRatio());
     }
     void cleanup() { DirectShow::SetEnabled(true); }
 
