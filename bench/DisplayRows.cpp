@@ -118,9 +118,9 @@ double OpenMs(const std::function<void()>& click, const std::function<tk::DXDraw
     };
     while (t.elapsed() < kOpenTimeoutMs) {
         painted.seen = false;
-        const bool ready = full();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (ready && painted.seen)
+        // The full frame shown: painted, or put straight on the window by its flip.
+        if (full() && (painted.seen || !s->LastShownDirectly().isEmpty()))
             break;
     }
     const double ms = t.nsecsElapsed() / 1e6;

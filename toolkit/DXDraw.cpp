@@ -88,6 +88,8 @@ void DXDraw::Allocate(double scale, QSize px)
     if (px == front_.size() && std::abs(scale - bufferScale_) < 1e-9)
         return;
     bufferScale_ = scale;
+    differing_.clear();
+    recalled_.clear();
     front_ = QImage(px, QImage::Format_RGB32);
     front_.fill(Qt::black);
     canvas_.Bind(nullptr, bufferScale_); // the recording canvas measures at the frame's scale
@@ -102,6 +104,22 @@ QRectF DXDraw::FrameRect() const
     const double dpr = devicePixelRatioF();
     const QRect device = form->DeviceRect(this);
     return {QPointF(device.topLeft()) / dpr - QPointF(pos()), QSizeF(device.size()) / dpr};
+}
+
+std::optional<QPoint> DXDraw::FrameInWindow() const
+{
+    if (front_.size() != FrameDevicePixels())
+        return std::nullopt;
+    const double dpr = devicePixelRatioF();
+    const auto* form = qobject_cast<const Form*>(parentWidget());
+    QPointF at = QPointF(mapTo(window(), QPoint())) * dpr;
+    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
+        at = QPointF(form->DeviceRect(this).topLeft()) +
+             QPointF(form->mapTo(window(), QPoint())) * dpr;
+    const QPoint whole = at.toPoint();
+    if (std::abs(at.x() - whole.x()) > 1e-6 || std::abs(at.y() - whole.y()) > 1e-6)
+        return std::nullopt;
+    return whole;
 }
 
 QSize DXDraw::FrameDevicePixels() const
@@ -245,6 +263,65 @@ void DXDraw::Changed(const Box& area)
                              .adjusted(-kBleed, -kBleed, kBleed - 1, kBleed - 1));
 }
 
+void DXDraw::PatternChanged(const SpriteImage& image, int from, int to, int x, int y,
+                            const Box& area)
+{
+    // Every image of a surface comes from an image list.
+    const Box part = DifferingPart(static_cast<const ImageItem&>(image), from, to);
+    const Box at{std::max(area.left, x + part.left), std::max(area.top, y + part.top),
+                 std::min(area.right, x + part.right), std::min(area.bottom, y + part.bottom)};
+    if (at.left < at.right && at.top < at.bottom)
+        Changed(at);
+}
+
+Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
+{
+    const Box whole{0, 0, item.PatternWidth(), item.PatternHeight()};
+    QRect a = item.PatternRect(from), b = item.PatternRect(to);
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y()))
+        std::swap(a, b); // one search for both ways
+    const QImage& raster = item.Picture_().At(bufferScale_);
+    const PatternPair key{raster.cacheKey(), a, b};
+    if (const auto it = differing_.find(key); it != differing_.end())
+        return it->second;
+    Box part = whole;
+    if (!a.isEmpty() && !b.isEmpty() && !raster.isNull() && raster.depth() == 32) {
+        // The patterns' pixels as the canvas cuts them from the picture (Canvas).
+        const double kx = raster.width() / double(item.Width());
+        const double ky = raster.height() / double(item.Height());
+        const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+        const auto device = [&](const QRect& r) {
+            return QRect(QPoint(cut(r.left(), kx), cut(r.top(), ky)),
+                         QPoint(cut(r.left() + r.width(), kx) - 1,
+                                cut(r.top() + r.height(), ky) - 1)) &
+                   raster.rect();
+        };
+        const QRect da = device(a), db = device(b);
+        if (da.size() == db.size() && !da.isEmpty()) {
+            QRect differs;
+            for (int y = 0; y < da.height(); ++y) {
+                const auto* la = reinterpret_cast<const QRgb*>(raster.constScanLine(da.top() + y));
+                const auto* lb = reinterpret_cast<const QRgb*>(raster.constScanLine(db.top() + y));
+                for (int x = 0; x < da.width(); ++x)
+                    if (la[da.left() + x] != lb[db.left() + x])
+                        differs |= QRect(x, y, 1, 1);
+            }
+            if (differs.isEmpty()) {
+                part = Box{};
+            } else {
+                constexpr int kMargin = 1;
+                part = Box{
+                    std::max(0, int(std::floor(differs.left() / kx)) - kMargin),
+                    std::max(0, int(std::floor(differs.top() / ky)) - kMargin),
+                    std::min(whole.right, int(std::ceil((differs.right() + 1) / kx)) + kMargin),
+                    std::min(whole.bottom, int(std::ceil((differs.bottom() + 1) / ky)) + kMargin)};
+            }
+        }
+    }
+    differing_.emplace(key, part);
+    return part;
+}
+
 void DXDraw::Fill(const QColor& colour)
 {
     const QByteArray key = QByteArrayLiteral("fill") + QByteArray::number(colour.rgba());
@@ -284,6 +361,7 @@ void DXDraw::UpdateBase()
     if (!usable || !CarryBase()) {
         baseOps_.clear();
         base_ = QImage();
+        ++baseStamp_;
     }
     // A new base once the still part has held for a while, so that a drag or a sprite that
     // comes and goes does not make one every frame; a base that still holds is kept.
@@ -292,6 +370,7 @@ void DXDraw::UpdateBase()
         baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(head));
         base_ = QImage(front_.size(), front_.format());
         Compose(base_, QRegion(base_.rect()), baseOps_, false);
+        ++baseStamp_;
     }
     lastHead_ = head;
 }
@@ -341,8 +420,10 @@ bool DXDraw::CarryBase()
         return false;
     if (differences > 0) {
         baseOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(j));
-        if (!changed.isEmpty())
+        if (!changed.isEmpty()) {
             Compose(base_, changed & base_.rect(), baseOps_, false);
+            ++baseStamp_;
+        }
     }
     return true;
 }
@@ -410,16 +491,43 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                 --first;
             const QTransform saved = p.worldTransform();
             p.setWorldTransform(QTransform());
-            if (first > baseLength)
+            const bool start = first > baseLength;
+            if (start)
                 --first;
-            else if (baseLength > 0)
-                p.drawImage(whole.topLeft(), base_, whole);
-            else
-                p.fillRect(whole, Qt::black);
+            // A small strip drawn as it was lately (an animation come round again): copied.
+            QByteArray drawn;
+            if (&target == &front_ && into == &target &&
+                qint64(r.width()) * r.height() <= kRecallPixels)
+                drawn = Drawn(ops, reach, r, first, start ? 2 : baseLength > 0 ? 1 : 0);
+            const auto recalled =
+                drawn.isEmpty()
+                    ? recalled_.end()
+                    : std::find_if(recalled_.begin(), recalled_.end(), [&](const Recalled& k) {
+                          return k.rect == r && k.drawn == drawn;
+                      });
+            if (recalled != recalled_.end()) {
+                const QPainter::CompositionMode mode = p.compositionMode();
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(r.topLeft(), recalled->pixels);
+                p.setCompositionMode(mode);
+                p.setWorldTransform(saved);
+                continue;
+            }
+            if (!start) {
+                if (baseLength > 0)
+                    p.drawImage(whole.topLeft(), base_, whole);
+                else
+                    p.fillRect(whole, Qt::black);
+            }
             p.setWorldTransform(saved);
             for (std::size_t i = first; i < ops.size(); ++i)
                 if (reach[i].intersects(r))
                     ops[i].Paint(c);
+            if (!drawn.isEmpty()) {
+                if (recalled_.size() >= kRecalled)
+                    recalled_.erase(recalled_.begin());
+                recalled_.push_back({std::move(drawn), r, target.copy(r)});
+            }
             if (into != &target) {
                 QPainter copy(&target);
                 copy.setCompositionMode(QPainter::CompositionMode_Source);
@@ -428,6 +536,40 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
         }
     }
     c.Release();
+}
+
+QByteArray DXDraw::Drawn(const std::vector<DrawOp>& ops, const std::vector<QRect>& reach,
+                         const QRect& r, std::size_t first, int start) const
+{
+    // What starts the strip (black, the base as it is now, or a drawing), then every drawing
+    // over it, each as its key or its pattern says: equal for equal pixels, at this scale.
+    QByteArray drawn;
+    const auto add = [&drawn](const auto& value) {
+        drawn.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(start);
+    add(bufferScale_);
+    if (start == 1)
+        add(baseStamp_);
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        if (!reach[i].intersects(r))
+            continue;
+        const DrawOp& op = ops[i];
+        if (op.image.item) {
+            add(op.image.item);
+            add(op.image.pattern);
+            add(op.image.x);
+            add(op.image.y);
+            add(op.image.ownSize);
+            add(op.image.item->Picture_().At(bufferScale_).cacheKey());
+        } else if (!op.key.isEmpty()) {
+            add(op.key.size());
+            drawn.append(op.key);
+        } else {
+            return {}; // a drawing that never equals another
+        }
+    }
+    return drawn;
 }
 
 void DXDraw::Flip()
@@ -444,6 +586,8 @@ void DXDraw::Flip()
         tiles_ = TileCache();
         baseOps_.clear();
         base_ = QImage();
+        ++baseStamp_;
+        recalled_.clear();
     }
     QRegion area = pending_;
     bool all = everything_;
@@ -457,18 +601,30 @@ void DXDraw::Flip()
     area &= front_.rect();
     composed_ = area;
     shown_ = QRegion();
+    directlyShown_ = QRegion();
     if (!area.isEmpty()) {
         UpdateBase();
         Compose(front_, area, frame_.Ops(), true);
-        // The window repaints whole pixels of its own over what was composed.
+        // The window repaints whole pixels of its own over what was composed; a frame with the
+        // window's own pixels is shown straight on it where nothing lies over it.
         const QRectF frame = FrameRect();
         const double kx = frame.width() / front_.width();
         const double ky = frame.height() / front_.height();
+        const auto inWidget = [&](const QRect& r) {
+            return QRectF(frame.x() + r.x() * kx, frame.y() + r.y() * ky, r.width() * kx,
+                          r.height() * ky)
+                .toAlignedRect();
+        };
         for (const QRect& r : area)
-            shown_ += QRectF(frame.x() + r.x() * kx, frame.y() + r.y() * ky, r.width() * kx,
-                             r.height() * ky)
-                          .toAlignedRect();
-        update(shown_);
+            shown_ += inWidget(r);
+        const std::optional<QPoint> at = FrameInWindow();
+        const QRegion left = at ? direct_.Show(this, front_, *at, area) : area;
+        directlyShown_ = area - left;
+        QRegion repaint;
+        for (const QRect& r : left)
+            repaint += inWidget(r);
+        if (!repaint.isEmpty())
+            update(repaint);
     }
     pending_ = QRegion();
     everything_ = false;

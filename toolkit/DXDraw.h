@@ -6,6 +6,7 @@
 // composed (at the scale of the widget on screen) and shown.
 
 #include "Canvas.h"
+#include "DirectShow.h"
 #include "FrameRecord.h"
 #include "SpriteEngine.h"
 
@@ -15,6 +16,9 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tk {
@@ -48,6 +52,8 @@ public:
     void BeginSprites() override;
     void EndSprites() override;
     void Changed(const Box& area) override;
+    void PatternChanged(const SpriteImage& image, int from, int to, int x, int y,
+                        const Box& area) override;
 
     // Patterns of sprites not marked Seamless, and those drawn on the surface itself, copied at
     // their own rasterised size rather than fitted to their box (Canvas::DrawPatternAtOwnSize).
@@ -72,6 +78,9 @@ public:
     // (widget pixels); both empty when nothing changed.
     const QRegion& LastComposed() const { return composed_; }
     const QRegion& LastShown() const { return shown_; }
+    // What of the last composed area went straight to the window (DirectShow), device pixels
+    // of the frame; the rest was repainted through Qt.
+    const QRegion& LastShownDirectly() const { return directlyShown_; }
     // The whole last frame composed again from scratch, for comparison with what was shown.
     QImage FullRedraw() const;
 
@@ -91,6 +100,9 @@ private:
     // the bars), elsewhere the whole widget; and how many device pixels that is.
     QRectF FrameRect() const;
     QSize FrameDevicePixels() const;
+    // The device pixel of the window where the frame's top-left lies, when the frame has the
+    // window's own pixels there (so that it can be shown straight on it).
+    std::optional<QPoint> FrameInWindow() const;
     // A frame of `px` device pixels (none: the surface at `scale`) at `scale` device pixels per
     // surface pixel.
     void Allocate(double scale, QSize px = {});
@@ -113,6 +125,35 @@ private:
     void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
+    // Where two patterns of a picture differ, in design pixels of a pattern's box (with a pixel
+    // more on each side, for what smoothing carries): found in their pixels at the frame's scale.
+    Box DifferingPart(const ImageItem& item, int from, int to);
+    struct PatternPair {
+        qint64 raster; // the picture's pixels (QImage::cacheKey), at its scale and in its words
+        QRect from, to;
+        friend bool operator<(const PatternPair& a, const PatternPair& b)
+        {
+            const auto key = [](const PatternPair& p) {
+                return std::tuple(p.raster, p.from.x(), p.from.y(), p.to.x(), p.to.y(),
+                                  p.from.width(), p.from.height());
+            };
+            return key(a) < key(b);
+        }
+    };
+    std::map<PatternPair, Box> differing_;
+    // Small strips composed lately, by what was drawn in them (Drawn): an animation that comes
+    // round again (a flame's pictures over a still scene) is copied rather than composed.
+    struct Recalled {
+        QByteArray drawn;
+        QRect rect;
+        QImage pixels;
+    };
+    QByteArray Drawn(const std::vector<DrawOp>& ops, const std::vector<QRect>& reach,
+                     const QRect& r, std::size_t first, int start) const;
+    mutable std::vector<Recalled> recalled_; // the oldest first
+    std::uint64_t baseStamp_ = 0;            // changes whenever the base's pixels do
+    static constexpr std::size_t kRecalled = 16;
+    static constexpr qint64 kRecallPixels = 128 * 128;
     QSize surface_;
     bool initialized_ = false;
     bool fixedScale_ = false;
@@ -136,7 +177,8 @@ private:
     FrameRecord frame_, shownFrame_;
     QRegion pending_; // device pixels to compose at the next flip
     bool everything_ = true;
-    QRegion composed_, shown_;
+    QRegion composed_, shown_, directlyShown_;
+    DirectShow direct_;
     // The last tiled background, composed once per scale.
     struct TileCache {
         const SpriteImage* image = nullptr;

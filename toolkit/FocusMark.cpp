@@ -37,6 +37,16 @@ MarkLayer::MarkLayer(QWidget* window, std::function<QRect()> where)
     setGeometry(window->rect());
 }
 
+QRect MarkLayer::PaintedPart() const
+{
+    const QRect r = where_();
+    QRect painted;
+    if (!r.isEmpty())
+        for (const MarkPiece& piece : MarkPieces(r))
+            painted |= piece.rect;
+    return painted;
+}
+
 void MarkLayer::paintEvent(QPaintEvent*)
 {
     const QRect r = where_();

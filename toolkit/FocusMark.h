@@ -4,6 +4,8 @@
 // draws it into its own frames (design pixels, canvas calls that a drawing surface records) or
 // the layer over a window shows it (window pixels).
 
+#include "DirectShow.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -22,9 +24,11 @@ std::array<MarkPiece, 8> MarkPieces(const QRect& control);
 
 // A transparent layer over a window that shows the mark around `where()` (window pixels),
 // nothing when it is empty.
-class MarkLayer : public QWidget {
+class MarkLayer : public QWidget, public PaintsPart {
 public:
     MarkLayer(QWidget* window, std::function<QRect()> where);
+    // The ring's pieces: only they cover what lies under the layer.
+    QRect PaintedPart() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -83,6 +83,11 @@ void SpriteCanvas::DrawMap(const SpriteImage& image, const MapCells& map, int x,
 
 void SpriteCanvas::Changed(const Box&) {}
 
+void SpriteCanvas::PatternChanged(const SpriteImage&, int, int, int, int, const Box& area)
+{
+    Changed(area);
+}
+
 namespace {
 // Passes a sprite's drawing on and keeps a note of it.
 class Recorder : public SpriteCanvas {
@@ -140,6 +145,22 @@ private:
     }
     SpriteCanvas& canvas_;
 };
+
+// The same drawings in the same places, but for the patterns of some (a sprite's animation).
+bool OnlyPatternsDiffer(const std::vector<DrawnPattern>& was, const std::vector<DrawnPattern>& is)
+{
+    if (was.size() != is.size() || was == is)
+        return false;
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        const DrawnPattern& a = was[i];
+        const DrawnPattern& b = is[i];
+        if (a.image != b.image || a.x != b.x || a.y != b.y || a.kind != b.kind ||
+            !(a.area == b.area) ||
+            (b.kind != DrawnPattern::Pattern && b.kind != DrawnPattern::Piece))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool Overlap(const Box& a, const Box& b)
@@ -416,7 +437,14 @@ void SpriteEngine::Draw(SpriteCanvas& canvas)
         recorder.drawn.clear();
         if (s->Visible)
             s->Render(recorder);
-        if (s->restacked_ || recorder.drawn != s->drawn_) {
+        if (!s->restacked_ && OnlyPatternsDiffer(s->drawn_, recorder.drawn)) {
+            for (std::size_t i = 0; i < recorder.drawn.size(); ++i) {
+                const DrawnPattern& was = s->drawn_[i];
+                const DrawnPattern& is = recorder.drawn[i];
+                if (was.pattern != is.pattern)
+                    canvas.PatternChanged(*is.image, was.pattern, is.pattern, is.x, is.y, is.area);
+            }
+        } else if (s->restacked_ || recorder.drawn != s->drawn_) {
             for (const DrawnPattern& d : s->drawn_)
                 canvas.Changed(d.area);
             for (const DrawnPattern& d : recorder.drawn)

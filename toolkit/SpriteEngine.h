@@ -65,6 +65,11 @@ public:
     // the old and new places of each sprite that moved, changed pattern, picture or depth,
     // appeared, vanished or died.
     virtual void Changed(const Box& area);
+    // A sprite drew pattern `to` of `image` at (x, y) where it drew `from` in its last pass,
+    // and nothing else changed; `area` is the pattern's box there. A surface that can tell
+    // where two patterns differ names only that; by default the whole box.
+    virtual void PatternChanged(const SpriteImage& image, int from, int to, int x, int y,
+                                const Box& area);
 };
 
 struct Box {

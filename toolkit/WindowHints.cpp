@@ -66,20 +66,20 @@ QSize PaintedSizeWithin(QSize device, double dpr)
     return {painted(device.width()), painted(device.height())};
 }
 
-namespace {
-
-xcb_connection_t* Connection()
+xcb_connection_t* X11Connection()
 {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
+namespace {
+
 // Replaces the window's hints by ones holding its device size (when they do not already) and
 // asks for that size: a window manager that kept it to Qt's hints may have changed it.
 void Reassert(QWidget* window)
 {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     const QSize device = HeldDeviceSize(window);
     const QWindow* handle = window->windowHandle();
     if (!c || !device.isValid() || !handle || !handle->handle())
@@ -131,7 +131,7 @@ public:
 
 bool DeviceSizedWindows()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && Connection();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && X11Connection();
 }
 
 void HoldDeviceSize(QWidget* window, QSize device)

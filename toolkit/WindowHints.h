@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace tk {
 
@@ -29,6 +30,9 @@ QSize ScaledSizeOf(QSize device, double dpr);
 // and column: Qt paints qRound(n * dpr) device pixels, which at 175 % falls one short of some
 // sizes (7n + 6). Every size at 100, 125, 150 and 200 %.
 QSize PaintedSizeWithin(QSize device, double dpr);
+
+// Qt's own connection to the X server; null when the windows are not X11 windows.
+xcb_connection_t* X11Connection();
 
 // Whether windows are X11 windows that the toolkit can size in device pixels.
 bool DeviceSizedWindows();

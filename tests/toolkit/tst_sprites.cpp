@@ -40,8 +40,15 @@ struct FakeCanvas : SpriteCanvas {
         calls.push_back({&image, pattern, x, y});
     }
     void Changed(const Box& area) override { changed.push_back(area); }
+    void PatternChanged(const SpriteImage& image, int from, int to, int x, int y,
+                        const Box& area) override
+    {
+        animated.push_back(QStringLiteral("%1->%2 at %3,%4").arg(from).arg(to).arg(x).arg(y));
+        SpriteCanvas::PatternChanged(image, from, to, x, y, area); // the whole box, by default
+    }
     std::vector<Call> calls;
     std::vector<Box> changed;
+    QStringList animated; // the pattern changes named as such
 };
 
 // A small scene for the change rules: a mover over a fixed picture, a tiled background below.
@@ -443,6 +450,43 @@ private slots:
         QCOMPARE(Areas(scene.NextFrame()), Areas(named));
         // What was named once is not named again while nothing changes.
         QCOMPARE(Areas(scene.NextFrame()), QString());
+    }
+
+    // A sprite that only changed its pattern is named as an animation (from which pattern to
+    // which, where), so that a surface can name only where the two differ; any other change
+    // names boxes.
+    void patternChangesNamedAsSuch_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("animated");
+        QTest::newRow("a pattern change")
+            << Change([](Scene& s) { s.mover->AnimPos = 2; }) << QStringList{"0->2 at 10,20"};
+        QTest::newRow("two sprites' patterns") << Change([](Scene& s) {
+            s.mover->AnimPos = 3;
+            s.fixed->AnimPos = 1;
+        }) << QStringList{"0->1 at 300,200", "0->3 at 10,20"};
+        QTest::newRow("a pattern change and a move") << Change([](Scene& s) {
+            s.mover->AnimPos = 2;
+            s.mover->X = 100;
+        }) << QStringList{};
+        QTest::newRow("a pattern change and a depth change") << Change([](Scene& s) {
+            s.mover->AnimPos = 2;
+            s.mover->SetZ(3);
+        }) << QStringList{};
+        QTest::newRow("the same pattern")
+            << Change([](Scene& s) { s.mover->AnimPos = 0; }) << QStringList{};
+    }
+    void patternChangesNamedAsSuch()
+    {
+        QFETCH(Change, change);
+        QFETCH(QStringList, animated);
+        Scene scene;
+        scene.canvas.animated.clear();
+        change(scene);
+        scene.NextFrame();
+        QStringList seen = scene.canvas.animated;
+        seen.sort();
+        QCOMPARE(seen, animated);
     }
 
     void firstFrameNamesEverything()

@@ -610,6 +610,57 @@ private slots:
         }
     }
 
+    // A flicker: two 20 x 20 patterns alike but for a 4 x 4 square at (8, 6), red in one and blue
+    // in the other. A sprite that flips between them has only around that square composed (a
+    // pixel more for what smoothing carries), and frame after frame shows what a whole redraw
+    // shows, also when what lies under it changes between two flips (the strips copied from earlier
+    // frames must not outlive what they showed).
+    void animationComposesWhereItsPatternsDiffer()
+    {
+        QImage flicker(40, 20, QImage::Format_ARGB32);
+        flicker.fill(QColor(90, 90, 90, 160)); // see-through, so what lies under it shows
+        for (int k = 0; k < 2; ++k)
+            for (int y = 6; y < 10; ++y)
+                for (int x = 8; x < 12; ++x)
+                    flicker.setPixelColor(20 * k + x, y, k == 0 ? Qt::red : Qt::blue);
+        for (double scale : {1.0, 1.28, 1.8, 2.0}) {
+            for (bool ownSize : {true, false}) {
+                SurfaceFixture f(scale);
+                f.surface.SetPatternsAtOwnSize(ownSize);
+                ImageItem& item = f.list.Add(QStringLiteral("flicker"), Picture(flicker), 20, 20);
+                f.sprite->SetImage(&item);
+                f.sprite->X = 30;
+                f.sprite->Y = 20;
+                f.sprite->AnimPos = 0;
+                QColor under = Qt::white;
+                const Drawing fill = [&under](Canvas& c, const ImageItem&) {
+                    c.FillRect(QRect(35, 25, 10, 10), under);
+                };
+                f.Frame(fill);
+                for (int frame = 0; frame < 12; ++frame) {
+                    f.sprite->AnimPos = frame % 2 == 0 ? 1 : 0;
+                    if (frame == 7)
+                        under = Qt::yellow; // under the square: composed anew, not copied
+                    f.Frame(fill);
+                    const QString at =
+                        QStringLiteral("scale %1, frame %2%3")
+                            .arg(scale)
+                            .arg(frame)
+                            .arg(ownSize ? QStringLiteral(", patterns at own size") : QString());
+                    QVERIFY2(f.surface.FrontBuffer() == f.surface.FullRedraw(), qPrintable(at));
+                    QVERIFY2(f.Composed(39, 28), qPrintable(at)); // the square
+                    // Where the patterns lie on whole device pixels, only around the square; at
+                    // 1.28 they are cut at different fractions of a pixel, so all of them differ.
+                    if (std::floor(20 * scale) != 20 * scale || frame == 7)
+                        continue;
+                    QVERIFY2(!f.Composed(32, 22) && !f.Composed(47, 37), qPrintable(at));
+                    const QRect composed = f.surface.LastComposed().boundingRect();
+                    QVERIFY2(composed.width() <= std::ceil(12 * scale), qPrintable(at));
+                }
+            }
+        }
+    }
+
     void surfaceComposesMovedSpritesAndExposedAreas()
     {
         for (double scale : {1.0, 1.28, 1.8}) {
