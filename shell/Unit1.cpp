@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -92,11 +91,12 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     Image8 = Holder(this, kTexturePath);
     Image9 = Holder(this, kButtonUnlitPath);
     // The lit button and the previews show only under the pointer: read when first needed,
-    // or on the first idle moment after the menu is painted.
+    // or at the first idle moment after the menu is painted.
     Image10 = Holder(this, QString());
     Image1 = Holder(this, QString());
     Image11 = Holder(this, QString());
     Image12 = Holder(this, QString());
+    tk::AfterFirstPaint(this, [this] { LoadHoverPictures(); });
 
     Image4 = Shown(this, kPlaque, tk::Picture(QStringLiteral(":/shell/plaque.svg")));
     Image5 = Shown(this, kButton1, Image9->GetPicture());
@@ -190,11 +190,6 @@ void Tmodul1::LoadHoverPictures()
 bool Tmodul1::event(QEvent* e)
 {
     const bool done = tk::Form::event(e);
-    // Once the first paint is on its way to the screen, not before it.
-    if (e->type() == QEvent::Paint && !hoverPictures_ && !hoverPicturesAsked_) {
-        hoverPicturesAsked_ = true;
-        QTimer::singleShot(0, this, [this] { LoadHoverPictures(); });
-    }
     switch (e->type()) {
     case QEvent::Show:
     case QEvent::Move:
@@ -271,8 +266,8 @@ void Tmodul1::LightTopic(int topic)
     Lit[topic] = true;
     for (int k = 0; k < 3; ++k)
         SetLabelColour(TitleLabel(k), k == topic ? kLitBlue : kNavy);
-    ramka1->Memo1->clear();
-    ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[topic]));
+    ramka1->Memo1()->clear();
+    ramka1->Memo1()->appendPlainText(MenuText(kTopicTexts[topic]));
     described_ = topic;
 }
 
@@ -299,8 +294,8 @@ void Tmodul1::FormRetext()
     }
     // The description stays after its topic is left: it changes language too.
     if (described_ >= 0) {
-        ramka1->Memo1->clear();
-        ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[described_]));
+        ramka1->Memo1()->clear();
+        ramka1->Memo1()->appendPlainText(MenuText(kTopicTexts[described_]));
     }
     if (Controls)
         Controls->Refresh();

@@ -67,7 +67,6 @@ private:
     void LightTopic(int topic);
     void LoadHoverPictures();
     bool hoverPictures_ = false;
-    bool hoverPicturesAsked_ = false;
     int described_ = -1; // the topic whose description the page shows
     // The outer size (frame included) at the window's scale, and placing by it: in the
     // screen's device pixels, since the frame is (whole scaled pixels reach only some sizes).

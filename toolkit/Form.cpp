@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -539,6 +540,35 @@ private:
     std::function<void()> handler_;
 };
 
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* w, std::function<void()> job) : QObject(w), job_(std::move(job))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || asked_)
+            return false;
+        asked_ = true;
+        watched->removeEventFilter(this);
+        // A turn for what came while the paint was flushed (input, a quit asked meanwhile),
+        // then the job.
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> job = std::move(job_);
+                deleteLater();
+                job();
+            });
+        });
+        return false;
+    }
+
+private:
+    std::function<void()> job_;
+    bool asked_ = false;
+};
+
 } // namespace
 
 Form* FormOf(QWidget* w)
@@ -577,6 +607,11 @@ void OnMouseMove(QWidget* w, std::function<void()> handler)
 void OnClick(QWidget* w, std::function<void()> handler)
 {
     w->installEventFilter(new Hook(w, QEvent::MouseButtonRelease, std::move(handler)));
+}
+
+void AfterFirstPaint(QWidget* w, std::function<void()> job)
+{
+    new FirstPaint(w, std::move(job));
 }
 
 } // namespace tk

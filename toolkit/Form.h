@@ -144,6 +144,10 @@ int WidestLine(const QFontMetrics& metrics, const QString& text);
 // Small event hooks for child controls that forward to a form's handlers.
 void OnMouseMove(QWidget* w, std::function<void()> handler);
 void OnClick(QWidget* w, std::function<void()> handler);
+// Runs `job` once at the first idle moment after w's first paint: a turn of the event loop
+// after the one that flushes the paint to the screen, so what w shows first is never held up
+// by it. Never if w is deleted first, or the loop is asked to end before then.
+void AfterFirstPaint(QWidget* w, std::function<void()> job);
 
 // The form a widget lies in (itself included), or nullptr.
 Form* FormOf(QWidget* w);

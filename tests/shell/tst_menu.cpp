@@ -37,11 +37,15 @@ QWidget* Target(Tmodul1& m, const QString& what, QPoint* at)
         {"l2", m.ramka1->Label2},
         {"l3", m.ramka1->Label5},
         {"preview", m.ramka1->Image6},
-        {"memo", m.ramka1->Memo1->viewport()},
         {"plaque", m.Image4},
         {"title", m.ramka1->Label6},
         {"logo", m.ramka1->Image5},
     };
+    if (what == QLatin1String("memo")) {
+        QWidget* memo = m.ramka1->Memo1()->viewport();
+        *at = QPoint(memo->width() / 3, memo->height() / 2);
+        return memo;
+    }
     for (const Spot& s : spots)
         if (what == QLatin1String(s.name)) {
             *at = QPoint(s.widget->width() / 3, s.widget->height() / 2);
@@ -267,7 +271,7 @@ private slots:
         }
         const QString texts[] = {kTopic1Text, kTopic2Text, kTopic3Text};
         const tk::TImage* previews[] = {menu.Image1, menu.Image11, menu.Image12};
-        QCOMPARE(menu.ramka1->Memo1->toPlainText(), shown < 0 ? QString() : texts[shown]);
+        QCOMPARE(menu.ramka1->Description(), shown < 0 ? QString() : texts[shown]);
         QCOMPARE(menu.ramka1->Image6->GetPicture().Path(),
                  shown < 0 ? QString() : previews[shown]->GetPicture().Path());
     }
@@ -278,7 +282,7 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         int changes = 0;
-        connect(menu.ramka1->Memo1, &QPlainTextEdit::textChanged, this, [&] { ++changes; });
+        connect(menu.ramka1->Memo1(), &QPlainTextEdit::textChanged, this, [&] { ++changes; });
         MoveOver(menu, QStringLiteral("b2"));
         const int afterFirst = changes;
         QVERIFY(afterFirst > 0);
@@ -409,7 +413,7 @@ private slots:
         QTest::mouseClick(menu.ramka1->Label5, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(TesterekForm1->isVisible());
         QCOMPARE(LitFlags(menu), QStringLiteral("001"));
-        QCOMPARE(menu.ramka1->Memo1->toPlainText(), kTopic3Text);
+        QCOMPARE(menu.ramka1->Description(), kTopic3Text);
     }
 
     void keyboard_data()
@@ -501,7 +505,7 @@ private slots:
         const int k = lit.indexOf(QLatin1Char('1'));
         const QString texts[] = {kTopic1Text, kTopic2Text, kTopic3Text};
         if (k >= 0)
-            QCOMPARE(menu.ramka1->Memo1->toPlainText(), texts[k]);
+            QCOMPARE(menu.ramka1->Description(), texts[k]);
         QCOMPARE(bool(PedDosForm1), opened == QStringLiteral("recoil"));
         QCOMPARE(bool(PedForm1), opened == QStringLiteral("collision"));
         QCOMPARE(TesterekForm1->isVisible(), opened == QStringLiteral("test"));
