@@ -102,6 +102,7 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
         return 1;
     }
     tk::InitApplication(app);
+    Tmodul1::TranslatePicturesAhead();
     app.setQuitOnLastWindowClosed(false);
 
     modul1 = new Tmodul1;

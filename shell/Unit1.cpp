@@ -22,6 +22,7 @@ namespace {
 
 const QString kTexturePath = QStringLiteral(":/shell/texture.png");
 const QString kButtonUnlitPath = QStringLiteral(":/shell/button_unlit.svg");
+const QString kPlaquePath = QStringLiteral(":/shell/plaque.svg");
 
 const std::array<const char*, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
 
@@ -74,11 +75,21 @@ void SetLabelColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
+QStringList Tmodul1::PicturesShownFirst()
+{
+    QStringList paths{kTexturePath, kButtonUnlitPath, kPlaquePath};
+    paths += TFrame2::PicturesShownFirst();
+    return paths;
+}
+
 void Tmodul1::ReadPicturesAhead()
 {
-    QStringList paths{kTexturePath, kButtonUnlitPath};
-    paths += TFrame2::PicturesShownFirst();
-    tk::Picture::ReadAhead(paths);
+    tk::Picture::ReadAhead(PicturesShownFirst());
+}
+
+void Tmodul1::TranslatePicturesAhead()
+{
+    tk::Picture::TranslateAhead(PicturesShownFirst());
 }
 
 Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
@@ -98,7 +109,8 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     Image12 = Holder(this, QString());
     tk::AfterFirstPaint(this, [this] { LoadHoverPictures(); });
 
-    Image4 = Shown(this, kPlaque, tk::Picture(QStringLiteral(":/shell/plaque.svg")));
+    // The plaque's words may still be being translated: its picture is taken last.
+    Image4 = Shown(this, kPlaque, tk::Picture());
     Image5 = Shown(this, kButton1, Image9->GetPicture());
     Image6 = Shown(this, kButton2, Image9->GetPicture());
     Image7 = Shown(this, kButton3, Image9->GetPicture());
@@ -133,6 +145,7 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     }
     DescribeControls();
     FormRetext();
+    Image4->SetPicture(tk::Picture(kPlaquePath));
 
     FormCreate();
 }

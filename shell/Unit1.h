@@ -15,8 +15,10 @@ class Tmodul1 : public tk::Form {
     Q_OBJECT
 public:
     explicit Tmodul1(QWidget* parent = nullptr);
-    // Starts reading the pictures the menu shows first, while the rest of the start goes on.
+    // Starts reading the pictures the menu shows first, while the rest of the start goes on;
+    // and, once the translations are installed, translating their words.
     static void ReadPicturesAhead();
+    static void TranslatePicturesAhead();
 
     // Hidden holders that only lend their pictures.
     tk::TImage* Image8;  // background texture
@@ -63,6 +65,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    static QStringList PicturesShownFirst();
     void DescribeControls();
     void LightTopic(int topic);
     void LoadHoverPictures();

@@ -204,7 +204,9 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
         {Image1, kImage1}, {Image2, kImage2}, {Image3, kImage3}, {Image4, kImage4}};
     for (const auto& [strip, g] : strips)
         strip->SetUnderlay(texture, -(kFramePos + QPoint(g.x, g.y)));
-    Image5 = MakeImage(this, kImage5, kLogo, true);
+    // The logo's words may still be being translated (Tmodul1::TranslatePicturesAhead): its
+    // picture is taken last.
+    Image5 = MakeImage(this, kImage5, QString(), true);
     Image7 = MakeImage(this, kImage7, kExperiment, true);
     Label3 = Label(this, kLabel3, QString(), topic, kNavy, false);
     Label5 = Label(this, kLabel5, QString(), topic, kNavy, false);
@@ -226,6 +228,7 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     webAddress_ = QStringLiteral(PED_WEB_ADDRESS);
     webCaption_ = QStringLiteral(PED_WEB_CAPTION);
     Retext();
+    Image5->SetPicture(tk::Picture(kLogo));
 }
 
 QPlainTextEdit* TFrame2::Memo1()

@@ -1,6 +1,7 @@
 // The topic menu: start-up checks, placement, hovering, opening the topics.
 #include "Application.h"
 #include "FrameTimer.h"
+#include "Lesson.h"
 #include "MenuTexts.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
@@ -13,8 +14,10 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
 
@@ -274,6 +277,88 @@ private slots:
         QCOMPARE(menu.ramka1->Description(), shown < 0 ? QString() : texts[shown]);
         QCOMPARE(menu.ramka1->Image6->GetPicture().Path(),
                  shown < 0 ? QString() : previews[shown]->GetPicture().Path());
+    }
+
+    // The description box is made after the menu is shown, or sooner when it is needed: a
+    // topic lit, a screen reader asking where it is. Made late, it stands and reads as one
+    // made with the menu, at any scale.
+    void descriptionBoxWhenFirstNeeded_data()
+    {
+        QTest::addColumn<QString>("need"); // what asks for it before the menu is painted
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("desktopScale");
+        for (const char* need : {"nothing", "topic lit", "screen reader"}) {
+            QTest::addRow("%s, full HD", need) << need << QSize(1920, 1080) << 1.0;
+            QTest::addRow("%s, 1024 x 768 at 150 %%", need) << need << QSize(1024, 768) << 1.5;
+        }
+    }
+    void descriptionBoxWhenFirstNeeded()
+    {
+        QFETCH(QString, need);
+        QFETCH(QSize, screen);
+        QFETCH(double, desktopScale);
+        tk::FakePlatform fake;
+        fake.screen = screen;
+        fake.scale = desktopScale;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 at;
+        QPlainTextEdit* atOnce = at.ramka1->Memo1();
+        Tmodul1 menu;
+        QVERIFY(!menu.ramka1->MemoMade());
+        menu.show();
+        const int description = menu.Controls->IndexOf(QStringLiteral("description"));
+        QRect asked;
+        if (need == QLatin1String("topic lit")) {
+            menu.Image6MouseMove();
+            QCOMPARE(menu.ramka1->Description(), QString::fromUtf8(kTopic2Text));
+        } else if (need == QLatin1String("screen reader")) {
+            QCOMPARE(menu.Controls->Name(description), QString());
+            asked = menu.Controls->WindowRect(description);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTRY_VERIFY(menu.ramka1->MemoMade());
+        QPlainTextEdit* memo = menu.ramka1->Memo1();
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->geometry(), atOnce->geometry());
+        QCOMPARE(memo->font(), atOnce->font());
+        QCOMPARE(memo->palette(), atOnce->palette());
+        QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(menu.Controls->WindowRect(description),
+                 QRect(memo->mapTo(&menu, QPoint(0, 0)), memo->size()));
+        if (!asked.isNull())
+            QCOMPARE(asked, menu.Controls->WindowRect(description));
+        MoveOver(menu, QStringLiteral("b3"));
+        QCOMPARE(memo->toPlainText(), QString::fromUtf8(kTopic3Text));
+        QCOMPARE(menu.Controls->Name(description), QString::fromUtf8(kTopic3Text));
+    }
+
+    // The program's icon is given once the menu has been painted, the SVG drawn at each size
+    // the desktop asks for.
+    void iconAfterFirstPaint()
+    {
+        QApplication::setWindowIcon(QIcon());
+        Tmodul1 menu;
+        shell::IconAfterFirstPaint(&menu);
+        QVERIFY(menu.windowIcon().isNull());
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTRY_VERIFY(!menu.windowIcon().isNull());
+        QSvgRenderer svg(QStringLiteral(":/shell/icon.svg"));
+        QVERIFY(svg.isValid());
+        for (int px : {16, 32, 64, 128}) {
+            QImage want(svg.defaultSize().scaled(px, px, Qt::KeepAspectRatio),
+                        QImage::Format_ARGB32_Premultiplied);
+            want.fill(0);
+            QPainter p(&want);
+            svg.render(&p);
+            p.end();
+            const QImage icon = menu.windowIcon()
+                                    .pixmap(QSize(px, px))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(icon, want);
+        }
+        QApplication::setWindowIcon(QIcon());
     }
 
     void litTopicIsNotRefilled()
