@@ -63,9 +63,9 @@ void Form::Place(QWidget* child, const QRect& designRect, int designFontPx)
         const int design = designFontPx > 0              ? designFontPx
                            : px > 0 && px != it->shownPx ? px
                                                          : it->fontPx;
-        *it = {child, designRect, design, it->shownPx};
+        *it = {child, designRect, design, it->shownPx, it->measured};
     } else {
-        placements_.push_back({child, designRect, px, 0});
+        placements_.push_back({child, designRect, px, 0, {}});
     }
     Relayout();
 }
@@ -317,6 +317,19 @@ int TextWidthOf(const QWidget* w)
 }
 } // namespace
 
+int Form::TextWidth(Placement& p)
+{
+    const auto* label = qobject_cast<const QLabel*>(p.child.data());
+    if (!label || label->wordWrap() || label->textFormat() != Qt::PlainText)
+        return TextWidthOf(p.child);
+    Measured& m = p.measured;
+    if (m.width < 0 || m.text != label->text() || m.font != label->font() ||
+        m.margins != label->contentsMargins() || m.margin != label->margin())
+        m = {label->text(), label->font(), label->contentsMargins(), label->margin(),
+             TextWidthOf(label)};
+    return m.width;
+}
+
 void Form::FitTexts()
 {
     // Letters are hinted to whole pixels, so a text may still come out a little wider than its
@@ -324,8 +337,7 @@ void Form::FitTexts()
     for (Placement& p : placements_) {
         if (p.child.isNull() || p.fontPx <= 0)
             continue;
-        for (int px = p.child->font().pixelSize();
-             px > 1 && TextWidthOf(p.child) > p.child->width();)
+        for (int px = p.child->font().pixelSize(); px > 1 && TextWidth(p) > p.child->width();)
             SetPixelSize(p.child, --px);
         p.shownPx = p.child->font().pixelSize();
     }

@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -97,12 +98,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A label's text as last measured, and how wide it came out.
+    struct Measured {
+        QString text;
+        QFont font;
+        QMargins margins;
+        int margin = 0;
+        int width = -1;
+    };
     struct Placement {
         QPointer<QWidget> child; // a child may be deleted before the form
         QRect rect;
         int fontPx;  // design pixels
         int shownPx; // what the form set last
+        Measured measured = {};
     };
+    // How wide a placed child's text must be (TextWidthOf), measured again only when a label's
+    // text or font has changed: every layout checks every text.
+    static int TextWidth(Placement& p);
     void Relayout();
     // A placed widget's design rectangle in the form's design pixels.
     QRect DesignInForm(const QWidget* w) const;
