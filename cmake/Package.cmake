@@ -11,7 +11,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the fonts and Qt's Polish texts are read at run time from their own packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screen's own pixels come from Qt's platform layer, whose interface holds for one Qt release.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
+# libxlsxwriter is loaded by its name when a record is first saved, so no library dependency
+# names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION}), ${XLSXWRITER_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 # Debian style: a synopsis, then the extended description. CPack leads each line with a space
 # and turns the empty line into " ."; lines that start with a space are shown verbatim.

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <vector>
 #include <xlsxwriter.h>
@@ -63,8 +64,75 @@ bool WholeZip(const QByteArray& bytes)
            end >= bytes.size() - kEndRecord - kLongestComment;
 }
 
+// libxlsxwriter, and the cryptography library it brings, loaded when a record is first saved
+// as a spreadsheet rather than with the program: the lesson starts without them.
+struct Xlsx {
+    decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_text_wrap) format_set_text_wrap;
+    decltype(&::format_set_align) format_set_align;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::worksheet_set_row) worksheet_set_row;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::lxw_strerror) lxw_strerror;
+};
+
+template <typename F> bool Find(void* library, const char* name, F& into)
+{
+    into = reinterpret_cast<F>(dlsym(library, name));
+    return into != nullptr;
+}
+
+// The library's functions, or null with the loader's reason.
+const Xlsx* LoadXlsx(QString* why)
+{
+    static Xlsx xlsx{};
+    static QString failed;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        void* library = dlopen(PED_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL);
+        const bool found = library && Find(library, "workbook_new_opt", xlsx.workbook_new_opt) &&
+                           Find(library, "workbook_add_worksheet", xlsx.workbook_add_worksheet) &&
+                           Find(library, "workbook_add_format", xlsx.workbook_add_format) &&
+                           Find(library, "workbook_close", xlsx.workbook_close) &&
+                           Find(library, "format_set_bold", xlsx.format_set_bold) &&
+                           Find(library, "format_set_text_wrap", xlsx.format_set_text_wrap) &&
+                           Find(library, "format_set_align", xlsx.format_set_align) &&
+                           Find(library, "format_set_num_format", xlsx.format_set_num_format) &&
+                           Find(library, "worksheet_set_row", xlsx.worksheet_set_row) &&
+                           Find(library, "worksheet_set_column", xlsx.worksheet_set_column) &&
+                           Find(library, "worksheet_freeze_panes", xlsx.worksheet_freeze_panes) &&
+                           Find(library, "worksheet_write_string", xlsx.worksheet_write_string) &&
+                           Find(library, "worksheet_write_number", xlsx.worksheet_write_number) &&
+                           Find(library, "lxw_strerror", xlsx.lxw_strerror);
+        if (!found) {
+            const char* reason = dlerror();
+            failed =
+                reason ? QString::fromLocal8Bit(reason) : QStringLiteral(PED_XLSXWRITER_SONAME);
+        }
+    }
+    if (!failed.isEmpty()) {
+        *why = failed;
+        return nullptr;
+    }
+    return &xlsx;
+}
+
 QByteArray XlsxBytes(const RunTable& table, QString* error)
 {
+    QString missing;
+    const Xlsx* lxw = LoadXlsx(&missing);
+    if (!lxw) {
+        *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można zbudować arkusza (%1)")).arg(missing);
+        return {};
+    }
     // libxlsxwriter writes to a path: build the file in a private folder, then hand its bytes
     // to the same checked writing as the CSV text.
     QTemporaryDir dir;
@@ -78,42 +146,42 @@ QByteArray XlsxBytes(const RunTable& table, QString* error)
     QByteArray tmp = QFile::encodeName(dir.path());
     lxw_workbook_options options{};
     options.tmpdir = tmp.data();
-    lxw_workbook* book = workbook_new_opt(nativePath.constData(), &options);
+    lxw_workbook* book = lxw->workbook_new_opt(nativePath.constData(), &options);
     if (!book) {
         *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można utworzyć arkusza"));
         return {};
     }
     const QByteArray sheetName = Tr(kSheetName).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.constData());
-    lxw_format* heading = workbook_add_format(book);
-    format_set_bold(heading);
-    format_set_text_wrap(heading);
-    format_set_align(heading, LXW_ALIGN_VERTICAL_TOP);
-    lxw_format* number = workbook_add_format(book);
-    format_set_num_format(number, kNumberFormat);
+    lxw_worksheet* sheet = lxw->workbook_add_worksheet(book, sheetName.constData());
+    lxw_format* heading = lxw->workbook_add_format(book);
+    lxw->format_set_bold(heading);
+    lxw->format_set_text_wrap(heading);
+    lxw->format_set_align(heading, LXW_ALIGN_VERTICAL_TOP);
+    lxw_format* number = lxw->workbook_add_format(book);
+    lxw->format_set_num_format(number, kNumberFormat);
 
     const auto& columns = ExportColumns();
-    worksheet_set_row(sheet, 0, kHeaderRowHeight, nullptr);
-    worksheet_set_column(sheet, 0, lxw_col_t(columns.size() - 1), kColumnWidth, nullptr);
-    worksheet_freeze_panes(sheet, 1, 0);
+    lxw->worksheet_set_row(sheet, 0, kHeaderRowHeight, nullptr);
+    lxw->worksheet_set_column(sheet, 0, lxw_col_t(columns.size() - 1), kColumnWidth, nullptr);
+    lxw->worksheet_freeze_panes(sheet, 1, 0);
     const std::vector<std::string> headings = Headings();
     for (std::size_t c = 0; c < columns.size(); ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), headings[c].c_str(), heading);
+        lxw->worksheet_write_string(sheet, 0, lxw_col_t(c), headings[c].c_str(), heading);
     lxw_row_t row = 1;
     for (const RunRow& r : table.Rows()) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             double v = columns[c].value(r);
             if (v == 0)
                 v = 0; // no "-0" in a cell
-            worksheet_write_number(sheet, row, lxw_col_t(c), v,
-                                   columns[c].decimals > 0 ? number : nullptr);
+            lxw->worksheet_write_number(sheet, row, lxw_col_t(c), v,
+                                        columns[c].decimals > 0 ? number : nullptr);
         }
         ++row;
     }
-    const lxw_error closed = workbook_close(book);
+    const lxw_error closed = lxw->workbook_close(book);
     if (closed != LXW_NO_ERROR) {
         *error = Tr(QT_TRANSLATE_NOOP("LabExport", "nie można zbudować arkusza (%1)"))
-                     .arg(QString::fromUtf8(lxw_strerror(closed)));
+                     .arg(QString::fromUtf8(lxw->lxw_strerror(closed)));
         return {};
     }
     QFile built(path);

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "Form.h"
 #include "MenuTexts.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
@@ -58,6 +59,13 @@ private:
 };
 } // namespace
 
+void IconAfterFirstPaint(QWidget* menu)
+{
+    tk::AfterFirstPaint(menu, [] {
+        QApplication::setWindowIcon(QIcon(new SvgIcon(QStringLiteral(":/shell/icon.svg"))));
+    });
+}
+
 int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuShown)
 {
     QStringList arguments;
@@ -94,16 +102,16 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
         return 1;
     }
     tk::InitApplication(app);
+    Tmodul1::TranslatePicturesAhead();
     app.setQuitOnLastWindowClosed(false);
 
     modul1 = new Tmodul1;
-    // Set before the menu's window is made, which takes it.
-    app.setWindowIcon(QIcon(new SvgIcon(QStringLiteral(":/shell/icon.svg"))));
     if (modul1->Terminated()) {
         delete modul1;
         return 1;
     }
     modul1->show();
+    IconAfterFirstPaint(modul1);
     if (menuShown)
         menuShown(modul1);
     const int status = app.exec();

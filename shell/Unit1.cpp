@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -23,6 +22,7 @@ namespace {
 
 const QString kTexturePath = QStringLiteral(":/shell/texture.png");
 const QString kButtonUnlitPath = QStringLiteral(":/shell/button_unlit.svg");
+const QString kPlaquePath = QStringLiteral(":/shell/plaque.svg");
 
 const std::array<const char*, 3> kTopicTexts{kTopic1Text, kTopic2Text, kTopic3Text};
 
@@ -75,11 +75,21 @@ void SetLabelColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
+QStringList Tmodul1::PicturesShownFirst()
+{
+    QStringList paths{kTexturePath, kButtonUnlitPath, kPlaquePath};
+    paths += TFrame2::PicturesShownFirst();
+    return paths;
+}
+
 void Tmodul1::ReadPicturesAhead()
 {
-    QStringList paths{kTexturePath, kButtonUnlitPath};
-    paths += TFrame2::PicturesShownFirst();
-    tk::Picture::ReadAhead(paths);
+    tk::Picture::ReadAhead(PicturesShownFirst());
+}
+
+void Tmodul1::TranslatePicturesAhead()
+{
+    tk::Picture::TranslateAhead(PicturesShownFirst());
 }
 
 Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
@@ -92,13 +102,15 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     Image8 = Holder(this, kTexturePath);
     Image9 = Holder(this, kButtonUnlitPath);
     // The lit button and the previews show only under the pointer: read when first needed,
-    // or on the first idle moment after the menu is painted.
+    // or at the first idle moment after the menu is painted.
     Image10 = Holder(this, QString());
     Image1 = Holder(this, QString());
     Image11 = Holder(this, QString());
     Image12 = Holder(this, QString());
+    tk::AfterFirstPaint(this, [this] { LoadHoverPictures(); });
 
-    Image4 = Shown(this, kPlaque, tk::Picture(QStringLiteral(":/shell/plaque.svg")));
+    // The plaque's words may still be being translated: its picture is taken last.
+    Image4 = Shown(this, kPlaque, tk::Picture());
     Image5 = Shown(this, kButton1, Image9->GetPicture());
     Image6 = Shown(this, kButton2, Image9->GetPicture());
     Image7 = Shown(this, kButton3, Image9->GetPicture());
@@ -133,6 +145,7 @@ Tmodul1::Tmodul1(QWidget* parent) : tk::Form(kMenuOuterSize, parent)
     }
     DescribeControls();
     FormRetext();
+    Image4->SetPicture(tk::Picture(kPlaquePath));
 
     FormCreate();
 }
@@ -190,11 +203,6 @@ void Tmodul1::LoadHoverPictures()
 bool Tmodul1::event(QEvent* e)
 {
     const bool done = tk::Form::event(e);
-    // Once the first paint is on its way to the screen, not before it.
-    if (e->type() == QEvent::Paint && !hoverPictures_ && !hoverPicturesAsked_) {
-        hoverPicturesAsked_ = true;
-        QTimer::singleShot(0, this, [this] { LoadHoverPictures(); });
-    }
     switch (e->type()) {
     case QEvent::Show:
     case QEvent::Move:
@@ -271,8 +279,8 @@ void Tmodul1::LightTopic(int topic)
     Lit[topic] = true;
     for (int k = 0; k < 3; ++k)
         SetLabelColour(TitleLabel(k), k == topic ? kLitBlue : kNavy);
-    ramka1->Memo1->clear();
-    ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[topic]));
+    ramka1->Memo1()->clear();
+    ramka1->Memo1()->appendPlainText(MenuText(kTopicTexts[topic]));
     described_ = topic;
 }
 
@@ -299,8 +307,8 @@ void Tmodul1::FormRetext()
     }
     // The description stays after its topic is left: it changes language too.
     if (described_ >= 0) {
-        ramka1->Memo1->clear();
-        ramka1->Memo1->appendPlainText(MenuText(kTopicTexts[described_]));
+        ramka1->Memo1()->clear();
+        ramka1->Memo1()->appendPlainText(MenuText(kTopicTexts[described_]));
     }
     if (Controls)
         Controls->Refresh();

@@ -15,8 +15,10 @@ class Tmodul1 : public tk::Form {
     Q_OBJECT
 public:
     explicit Tmodul1(QWidget* parent = nullptr);
-    // Starts reading the pictures the menu shows first, while the rest of the start goes on.
+    // Starts reading the pictures the menu shows first, while the rest of the start goes on;
+    // and, once the translations are installed, translating their words.
     static void ReadPicturesAhead();
+    static void TranslatePicturesAhead();
 
     // Hidden holders that only lend their pictures.
     tk::TImage* Image8;  // background texture
@@ -63,11 +65,11 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    static QStringList PicturesShownFirst();
     void DescribeControls();
     void LightTopic(int topic);
     void LoadHoverPictures();
     bool hoverPictures_ = false;
-    bool hoverPicturesAsked_ = false;
     int described_ = -1; // the topic whose description the page shows
     // The outer size (frame included) at the window's scale, and placing by it: in the
     // screen's device pixels, since the frame is (whole scaled pixels reach only some sizes).

@@ -56,21 +56,33 @@ void Tmodul1::DescribeControls()
         Controls->Add(language);
     }
 
-    auto text = [this](const QString& id, const QWidget* w, std::function<QString()> name) {
+    auto text = [this](const QString& id, std::function<const QWidget*()> widget,
+                       std::function<QString()> name) {
         tk::ControlDesc d;
         d.id = id;
         d.role = tk::ControlRole::StaticText;
         d.focusable = false;
         d.nameOf = std::move(name);
-        d.rectOf = [this, w] { return Within(this, w); };
-        d.visible = [w] { return !w->isHidden(); };
-        Controls->Add(d);
+        d.rectOf = [this, widget] { return Within(this, widget()); };
+        d.visible = [widget] { return !widget()->isHidden(); };
+        return d;
     };
-    text(QStringLiteral("title"), ramka1->Label6, [] { return MenuText(kLessonTitle); });
-    text(QStringLiteral("description"), ramka1->Memo1,
-         [this] { return ramka1->Memo1->toPlainText(); });
-    text(QStringLiteral("others"), ramka1->Label4, [] { return MenuText(kOtherPrograms); });
-    text(QStringLiteral("credits"), ramka1->Label8, [this] { return ramka1->Label8->text(); });
+    Controls->Add(text(
+        QStringLiteral("title"), [this] { return ramka1->Label6; },
+        [] { return MenuText(kLessonTitle); }));
+    // The description box is made when a screen reader first asks where it is, if it is not
+    // there yet; until then it is shown and empty.
+    tk::ControlDesc description = text(
+        QStringLiteral("description"), [this] { return ramka1->Memo1(); },
+        [this] { return ramka1->Description(); });
+    description.visible = [this] { return !ramka1->MemoMade() || !ramka1->Memo1()->isHidden(); };
+    Controls->Add(description);
+    Controls->Add(text(
+        QStringLiteral("others"), [this] { return ramka1->Label4; },
+        [] { return MenuText(kOtherPrograms); }));
+    Controls->Add(text(
+        QStringLiteral("credits"), [this] { return ramka1->Label8; },
+        [this] { return ramka1->Label8->text(); }));
 
     // A focused topic is lit as the pointer lights it.
     Controls->OnFocusChanged = [this] {

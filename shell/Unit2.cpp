@@ -204,7 +204,9 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
         {Image1, kImage1}, {Image2, kImage2}, {Image3, kImage3}, {Image4, kImage4}};
     for (const auto& [strip, g] : strips)
         strip->SetUnderlay(texture, -(kFramePos + QPoint(g.x, g.y)));
-    Image5 = MakeImage(this, kImage5, kLogo, true);
+    // The logo's words may still be being translated (Tmodul1::TranslatePicturesAhead): its
+    // picture is taken last.
+    Image5 = MakeImage(this, kImage5, QString(), true);
     Image7 = MakeImage(this, kImage7, kExperiment, true);
     Label3 = Label(this, kLabel3, QString(), topic, kNavy, false);
     Label5 = Label(this, kLabel5, QString(), topic, kNavy, false);
@@ -218,30 +220,47 @@ TFrame2::TFrame2(QWidget* parent) : QWidget(parent)
     Label4 = Label(this, kLabel4, QString(), PixelFont(kSansFace, kSmallFontPx), kPurple, false);
     Label8 = Label(this, kLabel8, QString(), PixelFont(kSansFace, kSmallFontPx), kSilver, false);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setFont(PixelFont(kSansFace, kMemoFontPx, Italic));
-    Put(Memo1, kMemo1);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameStyle(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette mp = Memo1->palette();
-    mp.setColor(QPalette::Base, palette().color(QPalette::Base));
-    mp.setColor(QPalette::Text, kDescriptionGrey);
-    Memo1->setPalette(mp);
-    Memo1->document()->setDocumentMargin(2);
-    Memo1->setPlainText(QString()); // one empty line
-    Quiet(Memo1);
-    Quiet(Memo1->viewport());
+    // The empty box looks as the page under it: it can wait until the menu is on the screen.
+    tk::AfterFirstPaint(this, [this] { Memo1(); });
 
     tk::OnClick(Label7, [this] { Label7Click(); });
     tk::OnClick(Image5, [this] { Image5Click(); });
     webAddress_ = QStringLiteral(PED_WEB_ADDRESS);
     webCaption_ = QStringLiteral(PED_WEB_CAPTION);
     Retext();
+    Image5->SetPicture(tk::Picture(kLogo));
+}
+
+QPlainTextEdit* TFrame2::Memo1()
+{
+    if (memo_)
+        return memo_;
+    using namespace tk;
+    memo_ = new QPlainTextEdit(this);
+    memo_->setFont(PixelFont(kSansFace, kMemoFontPx, Italic));
+    Put(memo_, kMemo1);
+    memo_->setReadOnly(true);
+    memo_->setFrameStyle(QFrame::NoFrame);
+    memo_->setFocusPolicy(Qt::NoFocus);
+    memo_->setTextInteractionFlags(Qt::NoTextInteraction);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette mp = memo_->palette();
+    mp.setColor(QPalette::Base, palette().color(QPalette::Base));
+    mp.setColor(QPalette::Text, kDescriptionGrey);
+    memo_->setPalette(mp);
+    memo_->document()->setDocumentMargin(2);
+    memo_->setPlainText(QString()); // one empty line
+    Quiet(memo_);
+    Quiet(memo_->viewport());
+    memo_->show();
+    return memo_;
+}
+
+QString TFrame2::Description() const
+{
+    return memo_ ? memo_->toPlainText() : QString();
 }
 
 void TFrame2::Retext()

@@ -32,7 +32,12 @@ public:
     QLabel* Label7;
     QLabel* Label4;
     QLabel* Label8;
-    QPlainTextEdit* Memo1;
+    // The description box, empty at first: made when first needed (a description shown, a
+    // screen reader asking where it is) or at the first idle moment after the frame is shown.
+    QPlainTextEdit* Memo1();
+    bool MemoMade() const { return memo_ != nullptr; }
+    // What the description box holds, without making it.
+    QString Description() const;
 
     // Moves over the frame's own background (the main window unlights the topics).
     std::function<void()> OnBackgroundMove;
@@ -52,6 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QPlainTextEdit* memo_ = nullptr;
     QString webAddress_;
     QString webCaption_;
 };

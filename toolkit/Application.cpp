@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <fontconfig/fontconfig.h>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 namespace tk {
@@ -54,6 +55,10 @@ void WaitForFontConfiguration()
 
 void RegisterFont(const QString& face, bool bold, bool italic)
 {
+    // Pictures measure their words on worker threads too: one registration at a time, and a
+    // face asked for is there before anyone uses it.
+    static std::mutex registering;
+    const std::lock_guard<std::mutex> lock(registering);
     WaitForFontConfiguration();
     for (std::size_t i = 0; i < std::size(kFontFiles); ++i) {
         const FontFile& f = kFontFiles[i];

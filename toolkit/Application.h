@@ -15,7 +15,7 @@ inline const QString kSansFace = QStringLiteral("Liberation Sans");   // Arial, 
 
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-// A font whose em height is `px` pixels; its face's file is loaded on first use.
+// A font whose em height is `px` pixels; its face's file is loaded on first use (on any thread).
 QFont PixelFont(const QString& face, int px, int style = Plain);
 
 // Where the fonts and Qt's translations are read at run time (the build's PED_FONT_DIR and

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -62,9 +63,9 @@ void Form::Place(QWidget* child, const QRect& designRect, int designFontPx)
         const int design = designFontPx > 0              ? designFontPx
                            : px > 0 && px != it->shownPx ? px
                                                          : it->fontPx;
-        *it = {child, designRect, design, it->shownPx};
+        *it = {child, designRect, design, it->shownPx, it->measured};
     } else {
-        placements_.push_back({child, designRect, px, 0});
+        placements_.push_back({child, designRect, px, 0, {}});
     }
     Relayout();
 }
@@ -316,6 +317,19 @@ int TextWidthOf(const QWidget* w)
 }
 } // namespace
 
+int Form::TextWidth(Placement& p)
+{
+    const auto* label = qobject_cast<const QLabel*>(p.child.data());
+    if (!label || label->wordWrap() || label->textFormat() != Qt::PlainText)
+        return TextWidthOf(p.child);
+    Measured& m = p.measured;
+    if (m.width < 0 || m.text != label->text() || m.font != label->font() ||
+        m.margins != label->contentsMargins() || m.margin != label->margin())
+        m = {label->text(), label->font(), label->contentsMargins(), label->margin(),
+             TextWidthOf(label)};
+    return m.width;
+}
+
 void Form::FitTexts()
 {
     // Letters are hinted to whole pixels, so a text may still come out a little wider than its
@@ -323,8 +337,7 @@ void Form::FitTexts()
     for (Placement& p : placements_) {
         if (p.child.isNull() || p.fontPx <= 0)
             continue;
-        for (int px = p.child->font().pixelSize();
-             px > 1 && TextWidthOf(p.child) > p.child->width();)
+        for (int px = p.child->font().pixelSize(); px > 1 && TextWidth(p) > p.child->width();)
             SetPixelSize(p.child, --px);
         p.shownPx = p.child->font().pixelSize();
     }
@@ -539,6 +552,35 @@ private:
     std::function<void()> handler_;
 };
 
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* w, std::function<void()> job) : QObject(w), job_(std::move(job))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || asked_)
+            return false;
+        asked_ = true;
+        watched->removeEventFilter(this);
+        // A turn for what came while the paint was flushed (input, a quit asked meanwhile),
+        // then the job.
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> job = std::move(job_);
+                deleteLater();
+                job();
+            });
+        });
+        return false;
+    }
+
+private:
+    std::function<void()> job_;
+    bool asked_ = false;
+};
+
 } // namespace
 
 Form* FormOf(QWidget* w)
@@ -577,6 +619,11 @@ void OnMouseMove(QWidget* w, std::function<void()> handler)
 void OnClick(QWidget* w, std::function<void()> handler)
 {
     w->installEventFilter(new Hook(w, QEvent::MouseButtonRelease, std::move(handler)));
+}
+
+void AfterFirstPaint(QWidget* w, std::function<void()> job)
+{
+    new FirstPaint(w, std::move(job));
 }
 
 } // namespace tk

@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -97,12 +98,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A label's text as last measured, and how wide it came out.
+    struct Measured {
+        QString text;
+        QFont font;
+        QMargins margins;
+        int margin = 0;
+        int width = -1;
+    };
     struct Placement {
         QPointer<QWidget> child; // a child may be deleted before the form
         QRect rect;
         int fontPx;  // design pixels
         int shownPx; // what the form set last
+        Measured measured = {};
     };
+    // How wide a placed child's text must be (TextWidthOf), measured again only when a label's
+    // text or font has changed: every layout checks every text.
+    static int TextWidth(Placement& p);
     void Relayout();
     // A placed widget's design rectangle in the form's design pixels.
     QRect DesignInForm(const QWidget* w) const;
@@ -144,6 +157,10 @@ int WidestLine(const QFontMetrics& metrics, const QString& text);
 // Small event hooks for child controls that forward to a form's handlers.
 void OnMouseMove(QWidget* w, std::function<void()> handler);
 void OnClick(QWidget* w, std::function<void()> handler);
+// Runs `job` once at the first idle moment after w's first paint: a turn of the event loop
+// after the one that flushes the paint to the screen, so what w shows first is never held up
+// by it. Never if w is deleted first, or the loop is asked to end before then.
+void AfterFirstPaint(QWidget* w, std::function<void()> job);
 
 // The form a widget lies in (itself included), or nullptr.
 Form* FormOf(QWidget* w);

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
@@ -21,6 +21,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <optional>
 
 namespace tk {
 
@@ -111,6 +112,32 @@ template <typename T> std::shared_ptr<T> TakeRead(const QString& path, bool svg)
     return read;
 }
 
+// The sources TranslateAhead is translating, by path, with the words they are translated in
+// (this thread only).
+struct BeingTranslated {
+    int words;
+    std::shared_future<QByteArray> source; // empty: drawn as in Polish
+};
+QHash<QString, BeingTranslated>& Translating()
+{
+    static QHash<QString, BeingTranslated> translating;
+    return translating;
+}
+
+// The source translated ahead into `words`, if it was (waiting for it, if it is not done yet):
+// empty when it is drawn as in Polish.
+std::optional<QByteArray> TakeTranslated(const QString& path, int words)
+{
+    const auto it = Translating().find(path);
+    if (it == Translating().end())
+        return std::nullopt;
+    const BeingTranslated ahead = *it;
+    Translating().erase(it);
+    if (ahead.words != words)
+        return std::nullopt;
+    return ahead.source.get();
+}
+
 // Parsed once per program run and language: windows that open again reuse their pictures.
 std::shared_ptr<QSvgRenderer> PolishSvg(const QString& path)
 {
@@ -140,10 +167,19 @@ std::shared_ptr<QSvgRenderer> SvgInWords(const QString& path, int words)
     }
     auto& svg = parsed[path];
     if (!svg) {
-        QFile file(path);
-        const QByteArray source = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        const QByteArray translated = TranslatedSvg(source, TranslatePictureWords);
-        if (translated == source) // no words, or none translated: the Polish picture
+        QByteArray translated;
+        bool polish = false; // no words, or none translated: the Polish picture
+        if (const std::optional<QByteArray> ahead = TakeTranslated(path, words)) {
+            translated = *ahead;
+            polish = translated.isEmpty();
+        } else {
+            QFile file(path);
+            const QByteArray source =
+                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            translated = TranslatedSvg(source, TranslatePictureWords);
+            polish = translated == source;
+        }
+        if (polish)
             svg = PolishSvg(path);
         else
             svg = std::make_shared<QSvgRenderer>(translated);
@@ -296,6 +332,33 @@ void Picture::ReadAhead(const QStringList& paths)
                 promise->set_value(image->isNull() ? nullptr : std::move(image));
             });
         }
+    }
+}
+
+void Picture::TranslateAhead(const QStringList& paths)
+{
+    const int words = CurrentWords();
+    if (words == 0)
+        return; // Polish is drawn from the sources
+    for (const QString& path : paths) {
+        if (!IsSvg(path) || Translating().contains(path))
+            continue;
+        auto promise = std::make_shared<std::promise<QByteArray>>();
+        Translating().insert(path, {words, promise->get_future().share()});
+        QThreadPool::globalInstance()->start([path, promise] {
+            // Text work only: the words looked up, measured and set in the source. The picture
+            // is parsed and drawn on the thread that shows it (see HasText).
+            QFile file(path);
+            const QByteArray source =
+                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            QByteArray translated;
+            if (source.contains("<text")) {
+                translated = TranslatedSvg(source, TranslatePictureWords);
+                if (translated == source)
+                    translated.clear(); // nothing translated: drawn as in Polish
+            }
+            promise->set_value(std::move(translated));
+        });
     }
 }
 

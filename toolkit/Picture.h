@@ -74,6 +74,11 @@ public:
     // files decoded, vector pictures without words parsed. A picture made from one of them
     // later takes what was read (waiting for it, if it is not read yet).
     static void ReadAhead(const QStringList& paths);
+    // Starts translating the words of the vector pictures of `paths` that have words, in the
+    // language and translations in force now, on the worker threads, and returns at once. Text
+    // work only: a picture made from one of them later takes the translated source (waiting for
+    // it, if it is not done yet) and parses and draws it on its own thread as ever.
+    static void TranslateAhead(const QStringList& paths);
 
 private:
     void Load(const QString& path);

@@ -57,6 +57,10 @@ double Number(const QString& text, double otherwise)
 QTransform ParseTransform(const QString& text)
 {
     QTransform t;
+    // Most elements have none of them: no expression to compile and run for those.
+    if (!text.contains(QLatin1String("translate")) && !text.contains(QLatin1String("scale")) &&
+        !text.contains(QLatin1String("matrix")))
+        return t;
     static const QRegularExpression step(
         QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
     for (auto it = step.globalMatch(text); it.hasNext();) {

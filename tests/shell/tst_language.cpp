@@ -168,7 +168,7 @@ private slots:
         const Shown& shown = ShownIn(language);
         QCOMPARE(modul1->windowTitle(), U(shown.title));
         QCOMPARE(modul1->ramka1->Label2->text(), U(shown.topic2));
-        QCOMPARE(modul1->ramka1->Memo1->toPlainText(), MenuText(kTopic2Text));
+        QCOMPARE(modul1->ramka1->Description(), MenuText(kTopic2Text));
         QCOMPARE(modul1->Controls->Name(modul1->Controls->IndexOf(QStringLiteral("topic2"))),
                  U(shown.topic2));
         QCOMPARE(f.Label2->text(), U(shown.answers));

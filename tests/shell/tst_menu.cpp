@@ -1,6 +1,7 @@
 // The topic menu: start-up checks, placement, hovering, opening the topics.
 #include "Application.h"
 #include "FrameTimer.h"
+#include "Lesson.h"
 #include "MenuTexts.h"
 #include "PedDosUnit1.h"
 #include "PedUnit1.h"
@@ -13,8 +14,10 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
 
@@ -37,11 +40,15 @@ QWidget* Target(Tmodul1& m, const QString& what, QPoint* at)
         {"l2", m.ramka1->Label2},
         {"l3", m.ramka1->Label5},
         {"preview", m.ramka1->Image6},
-        {"memo", m.ramka1->Memo1->viewport()},
         {"plaque", m.Image4},
         {"title", m.ramka1->Label6},
         {"logo", m.ramka1->Image5},
     };
+    if (what == QLatin1String("memo")) {
+        QWidget* memo = m.ramka1->Memo1()->viewport();
+        *at = QPoint(memo->width() / 3, memo->height() / 2);
+        return memo;
+    }
     for (const Spot& s : spots)
         if (what == QLatin1String(s.name)) {
             *at = QPoint(s.widget->width() / 3, s.widget->height() / 2);
@@ -267,9 +274,91 @@ private slots:
         }
         const QString texts[] = {kTopic1Text, kTopic2Text, kTopic3Text};
         const tk::TImage* previews[] = {menu.Image1, menu.Image11, menu.Image12};
-        QCOMPARE(menu.ramka1->Memo1->toPlainText(), shown < 0 ? QString() : texts[shown]);
+        QCOMPARE(menu.ramka1->Description(), shown < 0 ? QString() : texts[shown]);
         QCOMPARE(menu.ramka1->Image6->GetPicture().Path(),
                  shown < 0 ? QString() : previews[shown]->GetPicture().Path());
+    }
+
+    // The description box is made after the menu is shown, or sooner when it is needed: a
+    // topic lit, a screen reader asking where it is. Made late, it stands and reads as one
+    // made with the menu, at any scale.
+    void descriptionBoxWhenFirstNeeded_data()
+    {
+        QTest::addColumn<QString>("need"); // what asks for it before the menu is painted
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("desktopScale");
+        for (const char* need : {"nothing", "topic lit", "screen reader"}) {
+            QTest::addRow("%s, full HD", need) << need << QSize(1920, 1080) << 1.0;
+            QTest::addRow("%s, 1024 x 768 at 150 %%", need) << need << QSize(1024, 768) << 1.5;
+        }
+    }
+    void descriptionBoxWhenFirstNeeded()
+    {
+        QFETCH(QString, need);
+        QFETCH(QSize, screen);
+        QFETCH(double, desktopScale);
+        tk::FakePlatform fake;
+        fake.screen = screen;
+        fake.scale = desktopScale;
+        tk::ScopedPlatform seam(fake);
+        Tmodul1 at;
+        QPlainTextEdit* atOnce = at.ramka1->Memo1();
+        Tmodul1 menu;
+        QVERIFY(!menu.ramka1->MemoMade());
+        menu.show();
+        const int description = menu.Controls->IndexOf(QStringLiteral("description"));
+        QRect asked;
+        if (need == QLatin1String("topic lit")) {
+            menu.Image6MouseMove();
+            QCOMPARE(menu.ramka1->Description(), QString::fromUtf8(kTopic2Text));
+        } else if (need == QLatin1String("screen reader")) {
+            QCOMPARE(menu.Controls->Name(description), QString());
+            asked = menu.Controls->WindowRect(description);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTRY_VERIFY(menu.ramka1->MemoMade());
+        QPlainTextEdit* memo = menu.ramka1->Memo1();
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->geometry(), atOnce->geometry());
+        QCOMPARE(memo->font(), atOnce->font());
+        QCOMPARE(memo->palette(), atOnce->palette());
+        QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(menu.Controls->WindowRect(description),
+                 QRect(memo->mapTo(&menu, QPoint(0, 0)), memo->size()));
+        if (!asked.isNull())
+            QCOMPARE(asked, menu.Controls->WindowRect(description));
+        MoveOver(menu, QStringLiteral("b3"));
+        QCOMPARE(memo->toPlainText(), QString::fromUtf8(kTopic3Text));
+        QCOMPARE(menu.Controls->Name(description), QString::fromUtf8(kTopic3Text));
+    }
+
+    // The program's icon is given once the menu has been painted, the SVG drawn at each size
+    // the desktop asks for.
+    void iconAfterFirstPaint()
+    {
+        QApplication::setWindowIcon(QIcon());
+        Tmodul1 menu;
+        shell::IconAfterFirstPaint(&menu);
+        QVERIFY(menu.windowIcon().isNull());
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTRY_VERIFY(!menu.windowIcon().isNull());
+        QSvgRenderer svg(QStringLiteral(":/shell/icon.svg"));
+        QVERIFY(svg.isValid());
+        for (int px : {16, 32, 64, 128}) {
+            QImage want(svg.defaultSize().scaled(px, px, Qt::KeepAspectRatio),
+                        QImage::Format_ARGB32_Premultiplied);
+            want.fill(0);
+            QPainter p(&want);
+            svg.render(&p);
+            p.end();
+            const QImage icon = menu.windowIcon()
+                                    .pixmap(QSize(px, px))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(icon, want);
+        }
+        QApplication::setWindowIcon(QIcon());
     }
 
     void litTopicIsNotRefilled()
@@ -278,7 +367,7 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         int changes = 0;
-        connect(menu.ramka1->Memo1, &QPlainTextEdit::textChanged, this, [&] { ++changes; });
+        connect(menu.ramka1->Memo1(), &QPlainTextEdit::textChanged, this, [&] { ++changes; });
         MoveOver(menu, QStringLiteral("b2"));
         const int afterFirst = changes;
         QVERIFY(afterFirst > 0);
@@ -409,7 +498,7 @@ private slots:
         QTest::mouseClick(menu.ramka1->Label5, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(TesterekForm1->isVisible());
         QCOMPARE(LitFlags(menu), QStringLiteral("001"));
-        QCOMPARE(menu.ramka1->Memo1->toPlainText(), kTopic3Text);
+        QCOMPARE(menu.ramka1->Description(), kTopic3Text);
     }
 
     void keyboard_data()
@@ -501,7 +590,7 @@ private slots:
         const int k = lit.indexOf(QLatin1Char('1'));
         const QString texts[] = {kTopic1Text, kTopic2Text, kTopic3Text};
         if (k >= 0)
-            QCOMPARE(menu.ramka1->Memo1->toPlainText(), texts[k]);
+            QCOMPARE(menu.ramka1->Description(), texts[k]);
         QCOMPARE(bool(PedDosForm1), opened == QStringLiteral("recoil"));
         QCOMPARE(bool(PedForm1), opened == QStringLiteral("collision"));
         QCOMPARE(TesterekForm1->isVisible(), opened == QStringLiteral("test"));

@@ -136,6 +136,22 @@ const char* const kUnits =
     "  <text x='2' y='15' font-family='Liberation Sans' font-size='8'><tspan>+200g</tspan></text>\n"
     "</svg>";
 
+// A row for each picture with words to translate, in each language but Polish.
+void EveryPictureWithWords()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<tk::Language>("language");
+    for (const QString& path : Svgs()) {
+        const auto words = tk::PictureWords(Read(path));
+        if (std::none_of(words.begin(), words.end(),
+                         [](const tk::PictureWord& w) { return w.translatable; }))
+            continue;
+        for (const tk::Language language : {tk::Language::Ukrainian, tk::Language::English})
+            QTest::addRow("%s %s", qPrintable(Short(path)), qPrintable(Code(language)))
+                << path << language;
+    }
+}
+
 } // namespace
 
 class TestPictureWords : public QObject {
@@ -264,20 +280,7 @@ private slots:
 
     // Each picture with words, in each language: its translated words are drawn, inside their
     // room and inside the picture, and nothing else of the picture changes.
-    void picturesInEachLanguage_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<tk::Language>("language");
-        for (const QString& path : Svgs()) {
-            const auto words = tk::PictureWords(Read(path));
-            if (std::none_of(words.begin(), words.end(),
-                             [](const tk::PictureWord& w) { return w.translatable; }))
-                continue;
-            for (const tk::Language language : {tk::Language::Ukrainian, tk::Language::English})
-                QTest::addRow("%s %s", qPrintable(Short(path)), qPrintable(Code(language)))
-                    << path << language;
-        }
-    }
+    void picturesInEachLanguage_data() { EveryPictureWithWords(); }
     void picturesInEachLanguage()
     {
         QFETCH(QString, path);
@@ -322,6 +325,26 @@ private slots:
                        QStringLiteral(".png"));
             polishImage.save(out + QLatin1Char('/') + name + QStringLiteral("_pl.png"));
         }
+    }
+
+    // Words translated ahead on a worker thread are drawn as those translated here; and
+    // measuring them there leaves the letters this thread draws as they were.
+    void translatedAheadAsHere_data() { EveryPictureWithWords(); }
+    void translatedAheadAsHere()
+    {
+        QFETCH(QString, path);
+        QFETCH(tk::Language, language);
+        const double k = 3;
+        QSvgRenderer polish(path);
+        const QImage polishBefore = Render(polish, k);
+        const InLanguage in(language);
+        tk::Picture::TranslateAhead({path});
+        const QImage ahead = Argb(tk::Picture(path).At(k));
+        const QByteArray source = Read(path);
+        const QByteArray here = tk::TranslatedSvg(source, tk::TranslatePictureWords);
+        QSvgRenderer translated(here);
+        QCOMPARE(ahead, Render(translated, k));
+        QCOMPARE(Render(polish, k), polishBefore);
     }
 
     // In Polish every picture is drawn from its source, as it always was, translators or not.

@@ -698,6 +698,69 @@ private slots:
         QCOMPARE(seen, QPoint(380, 30));
     }
 
+    // Work put off until a window is on the screen runs once, after its first paint, and not
+    // for a window gone before then, nor in a loop asked to end at that paint.
+    void afterFirstPaintRunsOnceWhenShown()
+    {
+        struct Painted : QObject {
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                seen = seen || e->type() == QEvent::Paint;
+                return false;
+            }
+        } painted;
+        QWidget w;
+        w.resize(100, 100);
+        w.installEventFilter(&painted);
+        int runs = 0;
+        bool paintedBefore = false;
+        AfterFirstPaint(&w, [&] {
+            ++runs;
+            paintedBefore = painted.seen;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintedBefore);
+        for (int i = 0; i < 3; ++i) {
+            w.repaint();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(runs, 1);
+
+        int gone = 0;
+        auto* early = new QWidget;
+        AfterFirstPaint(early, [&] { ++gone; });
+        early->show();
+        early->repaint();
+        delete early;
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(gone, 0);
+
+        // A program that ends at its first paint ends without it.
+        struct QuitAtPaint : QObject {
+            QEventLoop loop;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                return false;
+            }
+        } quit;
+        int ended = 0;
+        QWidget last;
+        last.resize(100, 100);
+        AfterFirstPaint(&last, [&] { ++ended; });
+        last.installEventFilter(&quit);
+        last.show();
+        quit.loop.exec();
+        QCOMPARE(ended, 0);
+    }
+
     void scaledFormPlacesAndMapsBack()
     {
         Form form(QSize(800, 600));
