@@ -20,9 +20,10 @@ namespace {
 
 bool g_enabled = true;
 constexpr int kBytesPerPixel = 4;
-// Above this, Qt's shared image is cheaper: the server reads it in place, where pixels sent
-// over the connection are copied twice (a whole frame, a change of language).
-constexpr qint64 kMostPixels = 128 * 1024;
+// Small changes only (a flame's picture, a drop, a blot, at up to 4K): for larger ones Qt's
+// shared image serves the server better (it reads it in place, where pixels sent over the
+// connection are copied twice), and a run keeps the pace it has always had.
+constexpr qint64 kMostPixels = 32 * 1024;
 
 qint64 Pixels(const QRegion& area)
 {
