@@ -421,20 +421,14 @@ void Canvas::DrawPatternAtOwnSize(const ImageItem& item, int pattern, int x, int
     QPainter& p = Painter();
     if (!p.isActive())
         return;
-    const QRect src = item.PatternRect(pattern);
-    if (src.isEmpty())
+    if (item.PatternRect(pattern).isEmpty())
         return;
     const double s = scale_;
     // The picture rasterised once at the canvas's scale; patterns are cut from it.
     const QImage& raster = item.Picture_().At(s);
-    const double kx = raster.width() / double(item.Width());
-    const double ky = raster.height() / double(item.Height());
-    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
-    const QRect source(
-        QPoint(cut(src.left(), kx), cut(src.top(), ky)),
-        QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
+    const QRect source = item.PatternIn(raster, pattern);
     DevicePixels device(p);
-    p.drawImage(QPoint(cut(x, s), cut(y, s)), raster, source);
+    p.drawImage(QPoint(int(std::lround(x * s)), int(std::lround(y * s))), raster, source);
 }
 
 void Canvas::SetClipRect(const QRect& r)

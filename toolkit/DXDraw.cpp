@@ -90,6 +90,7 @@ void DXDraw::Allocate(double scale, QSize px)
     bufferScale_ = scale;
     differing_.clear();
     recalled_.clear();
+    sighted_.clear();
     front_ = QImage(px, QImage::Format_RGB32);
     front_.fill(Qt::black);
     canvas_.Bind(nullptr, bufferScale_); // the recording canvas measures at the frame's scale
@@ -286,17 +287,11 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
         return it->second;
     Box part = whole;
     if (!a.isEmpty() && !b.isEmpty() && !raster.isNull() && raster.depth() == 32) {
-        // The patterns' pixels as the canvas cuts them from the picture (Canvas).
+        // The patterns' pixels as the canvas cuts them from the picture.
         const double kx = raster.width() / double(item.Width());
         const double ky = raster.height() / double(item.Height());
-        const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
-        const auto device = [&](const QRect& r) {
-            return QRect(QPoint(cut(r.left(), kx), cut(r.top(), ky)),
-                         QPoint(cut(r.left() + r.width(), kx) - 1,
-                                cut(r.top() + r.height(), ky) - 1)) &
-                   raster.rect();
-        };
-        const QRect da = device(a), db = device(b);
+        const QRect da = item.PatternIn(raster, from) & raster.rect();
+        const QRect db = item.PatternIn(raster, to) & raster.rect();
         if (da.size() == db.size() && !da.isEmpty()) {
             QRect differs;
             for (int y = 0; y < da.height(); ++y) {
@@ -523,10 +518,22 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
             for (std::size_t i = first; i < ops.size(); ++i)
                 if (reach[i].intersects(r))
                     ops[i].Paint(c);
+            // Kept only once drawn so twice: a strip of a run, drawn otherwise every frame, costs
+            // no copy.
             if (!drawn.isEmpty()) {
-                if (recalled_.size() >= kRecalled)
-                    recalled_.erase(recalled_.begin());
-                recalled_.push_back({std::move(drawn), r, target.copy(r)});
+                const std::size_t sighting =
+                    qHashMulti(0, drawn, r.x(), r.y(), r.width(), r.height());
+                const auto seen = std::find(sighted_.begin(), sighted_.end(), sighting);
+                if (seen != sighted_.end()) {
+                    sighted_.erase(seen);
+                    if (recalled_.size() >= kRecalled)
+                        recalled_.erase(recalled_.begin());
+                    recalled_.push_back({std::move(drawn), r, target.copy(r)});
+                } else {
+                    if (sighted_.size() >= kSighted)
+                        sighted_.erase(sighted_.begin());
+                    sighted_.push_back(sighting);
+                }
             }
             if (into != &target) {
                 QPainter copy(&target);
@@ -588,6 +595,7 @@ void DXDraw::Flip()
         base_ = QImage();
         ++baseStamp_;
         recalled_.clear();
+        sighted_.clear();
     }
     QRegion area = pending_;
     bool all = everything_;

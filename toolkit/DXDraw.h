@@ -142,7 +142,8 @@ private:
     };
     std::map<PatternPair, Box> differing_;
     // Small strips composed lately, by what was drawn in them (Drawn): an animation that comes
-    // round again (a flame's pictures over a still scene) is copied rather than composed.
+    // round again (a flame's pictures over a still scene) is copied rather than composed, from
+    // its second round on.
     struct Recalled {
         QByteArray drawn;
         QRect rect;
@@ -150,8 +151,10 @@ private:
     };
     QByteArray Drawn(const std::vector<DrawOp>& ops, const std::vector<QRect>& reach,
                      const QRect& r, std::size_t first, int start) const;
-    mutable std::vector<Recalled> recalled_; // the oldest first
-    std::uint64_t baseStamp_ = 0;            // changes whenever the base's pixels do
+    mutable std::vector<Recalled> recalled_;   // the oldest first
+    mutable std::vector<std::size_t> sighted_; // strips drawn once lately, by what was drawn
+    static constexpr std::size_t kSighted = 32;
+    std::uint64_t baseStamp_ = 0; // changes whenever the base's pixels do
     static constexpr std::size_t kRecalled = 16;
     static constexpr qint64 kRecallPixels = 128 * 128;
     QSize surface_;

@@ -32,6 +32,19 @@ QRect ImageItem::PatternRect(int k) const
     return {(k % columns) * pw_, (k / columns) * ph_, pw_, ph_};
 }
 
+QRect ImageItem::PatternIn(const QImage& raster, int k) const
+{
+    const QRect src = PatternRect(k);
+    if (src.isEmpty() || raster.isNull())
+        return {};
+    const double kx = raster.width() / double(Width());
+    const double ky = raster.height() / double(Height());
+    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+    return QRect(
+        QPoint(cut(src.left(), kx), cut(src.top(), ky)),
+        QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
+}
+
 void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
 {
     const QRect src = PatternRect(k);

@@ -32,6 +32,9 @@ public:
     int Height() const { return picture_.Height(); }
     // Source rectangle of pattern k in picture pixels; empty when k is outside.
     QRect PatternRect(int k) const;
+    // Pattern k's pixels in the picture rasterised as `raster` (at any scale), as patterns are
+    // cut from it to be drawn at their own size; empty when there is no such pattern.
+    QRect PatternIn(const QImage& raster, int k) const;
     // Draws pattern k with its top-left at (x, y) in painter units. Under a scaling painter
     // the pattern is snapped to whole device pixels, so tiles meet without seams.
     void Draw(QPainter& painter, int k, int x, int y) const;
