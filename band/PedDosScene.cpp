@@ -316,7 +316,10 @@ void TPedDosScene::Timer1Timer()
 
 void TPedDosScene::MoveFrame(int lag)
 {
-    for (int step : tk::SplitLag(lag))
+    // A frame that ends before its next change (the flame's next picture while all else
+    // stands) has nothing to step over: one step is the same motion for a quarter of the cost.
+    const tk::Due due = DXSpriteEngine1.NextChange();
+    for (int step : tk::SplitLag(lag, due.IsEveryFrame() ? 0 : due.Ms()))
         MoveStep(step);
 }
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -246,11 +247,24 @@ int RunDisplayRows()
     auto* menu = new Tmodul1;
     menu->show();
     Wait(kSettleMs);
+    // What waking at the flame's pace costs by itself on this machine: a bare Qt timer that
+    // does nothing, the floor under the still recoil window's figure.
+    Share floor{};
+    {
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        pace.setInterval(int(std::lround(1.0 / PedDos::kMatchSpeed)));
+        QObject::connect(&pace, &QTimer::timeout, [] {});
+        pace.start();
+        floor = MeasureShare();
+    }
     menu->Image5Click();
     {
         // Nothing moving.
         const Share idle = MeasureShare();
         ShareRows(QStringLiteral("recoil open, still,") + at, idle, kRecoilStillAim);
+        Row(QStringLiteral("  a bare Qt timer at the flame's pace"), floor.program * 100, "%",
+            idle.program * 100, "% prog", idle.program > 0 ? floor.program / idle.program : 0);
         // Two 400 g sleds.
         TPedDosForm1& w = *PedDosForm1;
         for (int cart : {0, 1}) {

@@ -26,7 +26,11 @@ namespace {
 // Writes what a drawing depends on, so that equal keys mean equal pixels.
 class Key {
 public:
-    explicit Key(char op) { bytes_.append(op); }
+    explicit Key(char op)
+    {
+        bytes_.reserve(kTypical); // one allocation for most keys
+        bytes_.append(op);
+    }
     Key& operator<<(int v) { return Raw(&v, sizeof v); }
     Key& operator<<(bool v) { return *this << int(v); }
     Key& operator<<(const void* p) { return Raw(&p, sizeof p); }
@@ -48,6 +52,7 @@ private:
         bytes_.append(static_cast<const char*>(p), qsizetype(n));
         return *this;
     }
+    static constexpr qsizetype kTypical = 64;
     QByteArray bytes_;
 };
 

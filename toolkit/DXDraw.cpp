@@ -268,16 +268,31 @@ void DXDraw::PatternChanged(const SpriteImage& image, int from, int to, int x, i
                             const Box& area)
 {
     // Every image of a surface comes from an image list.
-    const Box part = DifferingPart(static_cast<const ImageItem&>(image), from, to);
-    const Box at{std::max(area.left, x + part.left), std::max(area.top, y + part.top),
-                 std::min(area.right, x + part.right), std::min(area.bottom, y + part.bottom)};
-    if (at.left < at.right && at.top < at.bottom)
-        Changed(at);
+    const auto& item = static_cast<const ImageItem&>(image);
+    const Differing& part = DifferingPart(item, from, to);
+    // A pattern that lands on as many device pixels as its cut has is copied pixel for pixel
+    // (ImageItem::Draw): only the pixels that differ change, with no smoothing around them.
+    const double s = bufferScale_;
+    const QPoint at(int(std::lround(x * s)), int(std::lround(y * s)));
+    const QSize placed(int(std::lround((x + item.PatternWidth()) * s)) - at.x(),
+                       int(std::lround((y + item.PatternHeight()) * s)) - at.y());
+    const QImage& raster = item.Picture_().At(s);
+    const QRect cut = item.PatternIn(raster, to);
+    if (part.measured && placed == cut.size() && raster.rect().contains(cut)) {
+        const QRect within =
+            ToDevice(QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+        pending_ += part.pixels.translated(at) & within;
+        return;
+    }
+    const Box changed{std::max(area.left, x + part.box.left), std::max(area.top, y + part.box.top),
+                      std::min(area.right, x + part.box.right),
+                      std::min(area.bottom, y + part.box.bottom)};
+    if (changed.left < changed.right && changed.top < changed.bottom)
+        Changed(changed);
 }
 
-Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
+const DXDraw::Differing& DXDraw::DifferingPart(const ImageItem& item, int from, int to)
 {
-    const Box whole{0, 0, item.PatternWidth(), item.PatternHeight()};
     QRect a = item.PatternRect(from), b = item.PatternRect(to);
     if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y()))
         std::swap(a, b); // one search for both ways
@@ -285,7 +300,8 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
     const PatternPair key{raster.cacheKey(), a, b};
     if (const auto it = differing_.find(key); it != differing_.end())
         return it->second;
-    Box part = whole;
+    const Box whole{0, 0, item.PatternWidth(), item.PatternHeight()};
+    Differing part{whole, {}, false};
     if (!a.isEmpty() && !b.isEmpty() && !raster.isNull() && raster.depth() == 32) {
         // The patterns' pixels as the canvas cuts them from the picture.
         const double kx = raster.width() / double(item.Width());
@@ -293,19 +309,26 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
         const QRect da = item.PatternIn(raster, from) & raster.rect();
         const QRect db = item.PatternIn(raster, to) & raster.rect();
         if (da.size() == db.size() && !da.isEmpty()) {
-            QRect differs;
+            part.measured = true;
+            QRect& differs = part.pixels;
             for (int y = 0; y < da.height(); ++y) {
                 const auto* la = reinterpret_cast<const QRgb*>(raster.constScanLine(da.top() + y));
                 const auto* lb = reinterpret_cast<const QRgb*>(raster.constScanLine(db.top() + y));
+                int left = -1, right = -1;
                 for (int x = 0; x < da.width(); ++x)
-                    if (la[da.left() + x] != lb[db.left() + x])
-                        differs |= QRect(x, y, 1, 1);
+                    if (la[da.left() + x] != lb[db.left() + x]) {
+                        if (left < 0)
+                            left = x;
+                        right = x;
+                    }
+                if (left >= 0)
+                    differs |= QRect(left, y, right + 1 - left, 1);
             }
             if (differs.isEmpty()) {
-                part = Box{};
+                part.box = Box{};
             } else {
                 constexpr int kMargin = 1;
-                part = Box{
+                part.box = Box{
                     std::max(0, int(std::floor(differs.left() / kx)) - kMargin),
                     std::max(0, int(std::floor(differs.top() / ky)) - kMargin),
                     std::min(whole.right, int(std::ceil((differs.right() + 1) / kx)) + kMargin),
@@ -313,8 +336,7 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
             }
         }
     }
-    differing_.emplace(key, part);
-    return part;
+    return differing_.emplace(key, std::move(part)).first->second;
 }
 
 void DXDraw::Fill(const QColor& colour)

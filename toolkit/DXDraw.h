@@ -125,9 +125,16 @@ private:
     void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
-    // Where two patterns of a picture differ, in design pixels of a pattern's box (with a pixel
-    // more on each side, for what smoothing carries): found in their pixels at the frame's scale.
-    Box DifferingPart(const ImageItem& item, int from, int to);
+    // Where two patterns of a picture differ, found in their pixels at the frame's scale:
+    // `box` in design pixels of a pattern's box (with a pixel more on each side, for what
+    // smoothing carries), `pixels` in device pixels of the pattern's cut, for a pattern copied
+    // pixel for pixel.
+    struct Differing {
+        Box box;
+        QRect pixels;
+        bool measured = false; // the pixels were compared (else `box` is the whole pattern)
+    };
+    const Differing& DifferingPart(const ImageItem& item, int from, int to);
     struct PatternPair {
         qint64 raster; // the picture's pixels (QImage::cacheKey), at its scale and in its words
         QRect from, to;
@@ -140,7 +147,7 @@ private:
             return key(a) < key(b);
         }
     };
-    std::map<PatternPair, Box> differing_;
+    std::map<PatternPair, Differing> differing_;
     // Small strips composed lately, by what was drawn in them (Drawn): an animation that comes
     // round again (a flame's pictures over a still scene) is copied rather than composed, from
     // its second round on.
@@ -153,9 +160,9 @@ private:
                      const QRect& r, std::size_t first, int start) const;
     mutable std::vector<Recalled> recalled_;   // the oldest first
     mutable std::vector<std::size_t> sighted_; // strips drawn once lately, by what was drawn
-    static constexpr std::size_t kSighted = 32;
+    static constexpr std::size_t kSighted = 64;
     std::uint64_t baseStamp_ = 0; // changes whenever the base's pixels do
-    static constexpr std::size_t kRecalled = 16;
+    static constexpr std::size_t kRecalled = 48;
     static constexpr qint64 kRecallPixels = 128 * 128;
     QSize surface_;
     bool initialized_ = false;

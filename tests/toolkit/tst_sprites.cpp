@@ -377,6 +377,42 @@ private slots:
     }
 
     // A map's cells change: its box is named once; a frame drawn before keeps the old cells.
+    // A map of 10 x 10 cells, 5 columns by 4 rows, on a 30 x 20 surface.
+    void cellsOnSurface_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QRect>("cells"); // columns [left, right) and rows [top, bottom)
+        const auto range = [](int l, int t, int r, int b) {
+            return QRect(QPoint(l, t), QPoint(r, b));
+        };
+        QTest::newRow("at the origin") << 0 << 0 << range(0, 0, 3, 2);
+        QTest::newRow("a pixel in: one more column and row reach in")
+            << 1 << 1 << range(0, 0, 3, 2);
+        QTest::newRow("a pixel out: the first cells reach one pixel in")
+            << -1 << -1 << range(0, 0, 4, 3);
+        QTest::newRow("first cells' right edges on the surface's left")
+            << -10 << -10 << range(1, 1, 4, 3);
+        QTest::newRow("cells partly left and above") << -15 << -25 << range(1, 2, 5, 4);
+        QTest::newRow("starts on the surface's right edge") << 30 << 0 << QRect();
+        QTest::newRow("starts a pixel before its right edge") << 29 << 19 << range(0, 0, 1, 1);
+        QTest::newRow("wholly left") << -50 << 0 << QRect();
+        QTest::newRow("last column just in") << -41 << 0 << range(4, 0, 5, 2);
+        QTest::newRow("wholly below") << 0 << 20 << QRect();
+    }
+    void cellsOnSurface()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QRect, cells);
+        FakeImage img(10, 10, 1);
+        const auto grid = std::make_shared<const std::vector<int>>(20, 0);
+        const CellRange r = CellsOnSurface(img, MapCells{grid, 5, 4, 1}, x, y, 30, 20);
+        const QRect got =
+            r.Count() > 0 ? QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)) : QRect();
+        QCOMPARE(got, cells);
+    }
+
     void mapCellChangeNamesItsBox()
     {
         SpriteEngine e;
@@ -572,25 +608,33 @@ private slots:
     void lagSteps_data()
     {
         QTest::addColumn<int>("lag");
+        QTest::addColumn<int>("still"); // the next change's Due::Ms, or -1 for none said
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("count");
-        QTest::newRow("zero becomes one") << 0 << 1 << 1;
-        QTest::newRow("one frame at 60 Hz") << 17 << 17 << 1;
-        QTest::newRow("exactly the step") << 20 << 20 << 1;
-        QTest::newRow("just over") << 21 << 21 << 2;
-        QTest::newRow("the cap") << 250 << 250 << 13;
-        QTest::newRow("five seconds capped") << 5000 << 250 << 13;
+        QTest::newRow("zero becomes one") << 0 << -1 << 1 << 1;
+        QTest::newRow("one frame at 60 Hz") << 17 << -1 << 17 << 1;
+        QTest::newRow("exactly the step") << 20 << -1 << 20 << 1;
+        QTest::newRow("just over") << 21 << -1 << 21 << 2;
+        QTest::newRow("the cap") << 250 << -1 << 250 << 13;
+        QTest::newRow("five seconds capped") << 5000 << -1 << 250 << 13;
+        QTest::newRow("still until the frame's end") << 66 << 66 << 66 << 1;
+        QTest::newRow("still, the timer a millisecond late") << 67 << 66 << 67 << 1;
+        QTest::newRow("the change two milliseconds before the end") << 68 << 66 << 68 << 4;
+        QTest::newRow("something moves") << 66 << 0 << 66 << 4;
+        QTest::newRow("still until input, a long stall capped")
+            << 5000 << Due::kNeverMs << 250 << 1;
     }
     void lagSteps()
     {
         QFETCH(int, lag);
+        QFETCH(int, still);
         QFETCH(int, total);
         QFETCH(int, count);
-        const std::vector<int> steps = SplitLag(lag);
+        const std::vector<int> steps = still < 0 ? SplitLag(lag) : SplitLag(lag, still);
         QCOMPARE(int(steps.size()), count);
         QCOMPARE(std::accumulate(steps.begin(), steps.end(), 0), total);
         const auto [lo, hi] = std::minmax_element(steps.begin(), steps.end());
-        QVERIFY(*hi <= kMaxStepMs);
+        QVERIFY(count == 1 || *hi <= kMaxStepMs);
         QVERIFY(*hi - *lo <= 1);
     }
 

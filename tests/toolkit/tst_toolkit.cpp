@@ -654,8 +654,14 @@ private slots:
                     if (std::floor(20 * scale) != 20 * scale || frame == 7)
                         continue;
                     QVERIFY2(!f.Composed(32, 22) && !f.Composed(47, 37), qPrintable(at));
+                    // Copied pixel for pixel, only the pixels that differ: the square and what
+                    // the picture's smoothing spreads of it, a device pixel on each side.
                     const QRect composed = f.surface.LastComposed().boundingRect();
-                    QVERIFY2(composed.width() <= std::ceil(12 * scale), qPrintable(at));
+                    const int most = int(std::ceil(4 * scale)) + (scale == 1 ? 0 : 2);
+                    QVERIFY2(composed.width() <= most && composed.height() <= most,
+                             qPrintable(at + QStringLiteral(": %1 x %2")
+                                                 .arg(composed.width())
+                                                 .arg(composed.height())));
                 }
             }
         }
