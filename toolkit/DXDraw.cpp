@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace tk {
 
@@ -97,44 +98,56 @@ void DXDraw::Allocate(double scale, QSize px)
     everything_ = true;
 }
 
-QRectF DXDraw::FrameRect() const
+DXDraw::FramePlace DXDraw::PlaceOfFrame() const
 {
     const auto* form = qobject_cast<const Form*>(parentWidget());
-    if (!form || !form->Scaled() || form->DesignRect(this).isEmpty())
-        return QRectF(rect());
     const double dpr = devicePixelRatioF();
-    const QRect device = form->DeviceRect(this);
-    return {QPointF(device.topLeft()) / dpr - QPointF(pos()), QSizeF(device.size()) / dpr};
+    FramePlace place;
+    QPointF at;
+    if (form && form->Scaled() && !form->DesignRect(this).isEmpty()) {
+        const QRect device = form->DeviceRect(this);
+        place.rect = {QPointF(device.topLeft()) / dpr - QPointF(pos()),
+                      QSizeF(device.size()) / dpr};
+        place.pixels = device.size();
+        at = QPointF(device.topLeft()) + QPointF(form->mapTo(window(), QPoint())) * dpr;
+    } else {
+        place.rect = QRectF(rect());
+        place.pixels = {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+        at = QPointF(mapTo(window(), QPoint())) * dpr;
+    }
+    const QPoint whole = at.toPoint();
+    if (std::abs(at.x() - whole.x()) <= 1e-6 && std::abs(at.y() - whole.y()) <= 1e-6)
+        place.onWholePixel = whole;
+    return place;
+}
+
+std::optional<QPoint> DXDraw::FramePlace::InWindow(QSize frame) const
+{
+    return frame == pixels ? onWholePixel : std::nullopt;
+}
+
+QRectF DXDraw::FrameRect() const
+{
+    return PlaceOfFrame().rect;
 }
 
 std::optional<QPoint> DXDraw::FrameInWindow() const
 {
-    if (front_.size() != FrameDevicePixels())
-        return std::nullopt;
-    const double dpr = devicePixelRatioF();
-    const auto* form = qobject_cast<const Form*>(parentWidget());
-    QPointF at = QPointF(mapTo(window(), QPoint())) * dpr;
-    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
-        at = QPointF(form->DeviceRect(this).topLeft()) +
-             QPointF(form->mapTo(window(), QPoint())) * dpr;
-    const QPoint whole = at.toPoint();
-    if (std::abs(at.x() - whole.x()) > 1e-6 || std::abs(at.y() - whole.y()) > 1e-6)
-        return std::nullopt;
-    return whole;
+    return PlaceOfFrame().InWindow(front_.size());
 }
 
 QSize DXDraw::FrameDevicePixels() const
 {
-    const auto* form = qobject_cast<const Form*>(parentWidget());
-    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
-        return form->DeviceRect(this).size();
-    const double dpr = devicePixelRatioF();
-    return {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+    return PlaceOfFrame().pixels;
 }
 
 void DXDraw::AllocateForScreen()
 {
-    const QSize px = FrameDevicePixels();
+    AllocateFor(FrameDevicePixels());
+}
+
+void DXDraw::AllocateFor(QSize px)
+{
     if (px.isEmpty())
         Allocate(1);
     else
@@ -494,24 +507,17 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                     scratch_ = QImage(target.size(), target.format());
                 into = &scratch_;
             }
-            if (c.Target() != into)
-                c.Bind(into, bufferScale_); // one painter for every strip on the same image
-            c.SetDeviceClip(QRegion(whole));
-            QPainter& p = c.Painter();
-            if (!p.isActive())
-                return;
             // Every frame starts from black, unless a drawing hides all that lies beneath it
             // here: then the frame starts with the last such drawing.
             std::size_t first = ops.size();
             while (first > baseLength &&
                    !(ops[first - 1].opaque && reach[first - 1].contains(whole)))
                 --first;
-            const QTransform saved = p.worldTransform();
-            p.setWorldTransform(QTransform());
             const bool start = first > baseLength;
             if (start)
                 --first;
-            // A small strip drawn as it was lately (an animation come round again): copied.
+            // A small strip drawn as it was lately (an animation come round again): copied,
+            // without a painter.
             QByteArray drawn;
             if (&target == &front_ && into == &target &&
                 qint64(r.width()) * r.height() <= kRecallPixels)
@@ -522,14 +528,23 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                     : std::find_if(recalled_.begin(), recalled_.end(), [&](const Recalled& k) {
                           return k.rect == r && k.drawn == drawn;
                       });
-            if (recalled != recalled_.end()) {
-                const QPainter::CompositionMode mode = p.compositionMode();
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawImage(r.topLeft(), recalled->pixels);
-                p.setCompositionMode(mode);
-                p.setWorldTransform(saved);
+            if (recalled != recalled_.end() && recalled->pixels.format() == target.format()) {
+                const QImage& pixels = recalled->pixels;
+                const std::size_t bytes = std::size_t(r.width()) * std::size_t(target.depth() / 8);
+                const int from = r.left() * (target.depth() / 8);
+                for (int y = 0; y < r.height(); ++y)
+                    std::memcpy(target.scanLine(r.top() + y) + from, pixels.constScanLine(y),
+                                bytes);
                 continue;
             }
+            if (c.Target() != into)
+                c.Bind(into, bufferScale_); // one painter for every strip on the same image
+            c.SetDeviceClip(QRegion(whole));
+            QPainter& p = c.Painter();
+            if (!p.isActive())
+                return;
+            const QTransform saved = p.worldTransform();
+            p.setWorldTransform(QTransform());
             if (!start) {
                 if (baseLength > 0)
                     p.drawImage(whole.topLeft(), base_, whole);
@@ -604,8 +619,9 @@ QByteArray DXDraw::Drawn(const std::vector<DrawOp>& ops, const std::vector<QRect
 void DXDraw::Flip()
 {
     // The form may have moved the surface's drawing by a device pixel without resizing it.
+    const FramePlace place = PlaceOfFrame();
     if (!fixedScale_ && initialized_ && width() > 0)
-        AllocateForScreen();
+        AllocateFor(place.pixels);
     canvas_.Release();
     // The pictures' words have changed language since the last frame: the same drawings no
     // longer show the same pixels, so this frame is composed whole.
@@ -637,7 +653,7 @@ void DXDraw::Flip()
         Compose(front_, area, frame_.Ops(), true);
         // The window repaints whole pixels of its own over what was composed; a frame with the
         // window's own pixels is shown straight on it where nothing lies over it.
-        const QRectF frame = FrameRect();
+        const QRectF frame = place.rect;
         const double kx = frame.width() / front_.width();
         const double ky = frame.height() / front_.height();
         const auto inWidget = [&](const QRect& r) {
@@ -647,7 +663,7 @@ void DXDraw::Flip()
         };
         for (const QRect& r : area)
             shown_ += inWidget(r);
-        const std::optional<QPoint> at = FrameInWindow();
+        const std::optional<QPoint> at = place.InWindow(front_.size());
         const QRegion left = at ? direct_.Show(this, front_, *at, area) : area;
         directlyShown_ = area - left;
         QRegion repaint;

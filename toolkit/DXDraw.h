@@ -106,8 +106,21 @@ private:
     // A frame of `px` device pixels (none: the surface at `scale`) at `scale` device pixels per
     // surface pixel.
     void Allocate(double scale, QSize px = {});
-    // A frame of the device pixels the surface covers on screen.
+    // A frame of the device pixels the surface covers on screen (`px`, as PlaceOfFrame has
+    // them).
     void AllocateForScreen();
+    void AllocateFor(QSize px);
+    // Where the frame lies, found once for a flip: its rectangle on the widget, its device
+    // pixels, and the window's device pixel at its top-left when that is a whole one.
+    struct FramePlace {
+        QRectF rect;
+        QSize pixels;
+        std::optional<QPoint> onWholePixel;
+        // Where a frame of `frame` device pixels lies in the window, when it has the window's
+        // own pixels there.
+        std::optional<QPoint> InWindow(QSize frame) const;
+    };
+    FramePlace PlaceOfFrame() const;
     void PaintBeyondFrame(QPainter& p, const QRectF& frame, const QRegion& area) const;
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
