@@ -316,10 +316,7 @@ void TPedDosScene::Timer1Timer()
 
 void TPedDosScene::MoveFrame(int lag)
 {
-    // A frame that ends before its next change (the flame's next picture while all else
-    // stands) has nothing to step over: one step is the same motion for a quarter of the cost.
-    const tk::Due due = DXSpriteEngine1.NextChange();
-    for (int step : tk::SplitLag(lag, due.IsEveryFrame() ? 0 : due.Ms()))
+    for (int step : tk::SplitLag(lag))
         MoveStep(step);
 }
 

@@ -19,14 +19,6 @@ std::vector<int> SplitLag(int lag)
     return steps;
 }
 
-std::vector<int> SplitLag(int lag, int stillMs)
-{
-    const int total = ClampLag(lag);
-    if (stillMs > 0 && total - kStillSlackMs <= stillMs)
-        return {total};
-    return SplitLag(lag);
-}
-
 int LagClock::Take(std::int64_t elapsedNs)
 {
     carriedNs_ += std::max<std::int64_t>(0, elapsedNs);

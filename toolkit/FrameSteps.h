@@ -17,12 +17,6 @@ int ClampLag(int lag);
 // a longer one is cut into near-equal steps (they differ by at most 1 ms) that add up to
 // the clamped lag.
 std::vector<int> SplitLag(int lag);
-// The same for a frame that begins with nothing moving and its next change `stillMs` away
-// (Due::Ms): a lag that ends by then, or within kStillSlackMs after it (a timer a little late),
-// is one step. Nothing moves before that change, and one that comes in a frame's last
-// milliseconds falls in its last step either way.
-constexpr int kStillSlackMs = 1;
-std::vector<int> SplitLag(int lag, int stillMs);
 
 // Whole-millisecond lags from a nanosecond clock. The part of a millisecond that a frame
 // leaves over is carried to the next one, so the lags of a run add up to its real time

@@ -608,33 +608,25 @@ private slots:
     void lagSteps_data()
     {
         QTest::addColumn<int>("lag");
-        QTest::addColumn<int>("still"); // the next change's Due::Ms, or -1 for none said
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("count");
-        QTest::newRow("zero becomes one") << 0 << -1 << 1 << 1;
-        QTest::newRow("one frame at 60 Hz") << 17 << -1 << 17 << 1;
-        QTest::newRow("exactly the step") << 20 << -1 << 20 << 1;
-        QTest::newRow("just over") << 21 << -1 << 21 << 2;
-        QTest::newRow("the cap") << 250 << -1 << 250 << 13;
-        QTest::newRow("five seconds capped") << 5000 << -1 << 250 << 13;
-        QTest::newRow("still until the frame's end") << 66 << 66 << 66 << 1;
-        QTest::newRow("still, the timer a millisecond late") << 67 << 66 << 67 << 1;
-        QTest::newRow("the change two milliseconds before the end") << 68 << 66 << 68 << 4;
-        QTest::newRow("something moves") << 66 << 0 << 66 << 4;
-        QTest::newRow("still until input, a long stall capped")
-            << 5000 << Due::kNeverMs << 250 << 1;
+        QTest::newRow("zero becomes one") << 0 << 1 << 1;
+        QTest::newRow("one frame at 60 Hz") << 17 << 17 << 1;
+        QTest::newRow("exactly the step") << 20 << 20 << 1;
+        QTest::newRow("just over") << 21 << 21 << 2;
+        QTest::newRow("the cap") << 250 << 250 << 13;
+        QTest::newRow("five seconds capped") << 5000 << 250 << 13;
     }
     void lagSteps()
     {
         QFETCH(int, lag);
-        QFETCH(int, still);
         QFETCH(int, total);
         QFETCH(int, count);
-        const std::vector<int> steps = still < 0 ? SplitLag(lag) : SplitLag(lag, still);
+        const std::vector<int> steps = SplitLag(lag);
         QCOMPARE(int(steps.size()), count);
         QCOMPARE(std::accumulate(steps.begin(), steps.end(), 0), total);
         const auto [lo, hi] = std::minmax_element(steps.begin(), steps.end());
-        QVERIFY(count == 1 || *hi <= kMaxStepMs);
+        QVERIFY(*hi <= kMaxStepMs);
         QVERIFY(*hi - *lo <= 1);
     }
 
