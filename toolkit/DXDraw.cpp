@@ -528,14 +528,19 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                     : std::find_if(recalled_.begin(), recalled_.end(), [&](const Recalled& k) {
                           return k.rect == r && k.drawn == drawn;
                       });
-            if (recalled != recalled_.end() && recalled->pixels.format() == target.format()) {
-                const QImage& pixels = recalled->pixels;
-                const std::size_t bytes = std::size_t(r.width()) * std::size_t(target.depth() / 8);
-                const int from = r.left() * (target.depth() / 8);
-                for (int y = 0; y < r.height(); ++y)
-                    std::memcpy(target.scanLine(r.top() + y) + from, pixels.constScanLine(y),
-                                bytes);
-                continue;
+            if (recalled != recalled_.end()) {
+                // Written in place only into pixels of its own: a painter may be at work on them
+                // (a frame shared with a copy is composed as any other strip).
+                if (recalled->pixels.format() == target.format() && target.isDetached()) {
+                    const QImage& pixels = recalled->pixels;
+                    const int bytesPerPixel = target.depth() / 8;
+                    const std::size_t bytes = std::size_t(r.width()) * std::size_t(bytesPerPixel);
+                    for (int y = 0; y < r.height(); ++y)
+                        std::memcpy(target.scanLine(r.top() + y) + r.left() * bytesPerPixel,
+                                    pixels.constScanLine(y), bytes);
+                    continue;
+                }
+                drawn.clear(); // kept already
             }
             if (c.Target() != into)
                 c.Bind(into, bufferScale_); // one painter for every strip on the same image

@@ -641,7 +641,11 @@ private slots:
                     f.sprite->AnimPos = frame % 2 == 0 ? 1 : 0;
                     if (frame == 7)
                         under = Qt::yellow; // under the square: composed anew, not copied
+                    // A copy of the last frame held meanwhile (as a paint may) keeps its pixels.
+                    const QImage held = frame % 4 == 3 ? f.surface.FrontBuffer() : QImage();
+                    const QImage heldPixels = held.copy();
                     f.Frame(fill);
+                    QVERIFY(held == heldPixels);
                     const QString at =
                         QStringLiteral("scale %1, frame %2%3")
                             .arg(scale)
