@@ -173,9 +173,9 @@ private:
                      const QRect& r, std::size_t first, int start) const;
     mutable std::vector<Recalled> recalled_;   // the oldest first
     mutable std::vector<std::size_t> sighted_; // strips drawn once lately, by what was drawn
-    static constexpr std::size_t kSighted = 64;
+    static constexpr std::size_t kSighted = 32;
     std::uint64_t baseStamp_ = 0; // changes whenever the base's pixels do
-    static constexpr std::size_t kRecalled = 48;
+    static constexpr std::size_t kRecalled = 16;
     static constexpr qint64 kRecallPixels = 128 * 128;
     QSize surface_;
     bool initialized_ = false;
