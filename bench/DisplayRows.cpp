@@ -7,6 +7,7 @@
 #include "TGuma.h"
 #include "TZapalka.h"
 #include "Unit1.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,11 +19,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace bench {
 
@@ -246,11 +249,32 @@ int RunDisplayRows()
     auto* menu = new Tmodul1;
     menu->show();
     Wait(kSettleMs);
+    // What waking at the flame's pace costs by itself on this machine: a bare Qt timer that
+    // does nothing, and one that sends the X server one request each time (as every picture
+    // shown must): the floor under the still recoil window's figure.
+    const auto paced = [](bool request) {
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        pace.setInterval(int(std::lround(1.0 / PedDos::kMatchSpeed)));
+        QObject::connect(&pace, &QTimer::timeout, [request] {
+            if (xcb_connection_t* c = request ? tk::X11Connection() : nullptr) {
+                xcb_no_operation(c);
+                xcb_flush(c);
+            }
+        });
+        pace.start();
+        return MeasureShare();
+    };
+    const Share floor = paced(false), floorX = paced(true);
     menu->Image5Click();
     {
         // Nothing moving.
         const Share idle = MeasureShare();
         ShareRows(QStringLiteral("recoil open, still,") + at, idle, kRecoilStillAim);
+        Row(QStringLiteral("  a bare Qt timer at the flame's pace"), floor.program * 100, "%",
+            idle.program * 100, "% prog", idle.program > 0 ? floor.program / idle.program : 0);
+        Row(QStringLiteral("  the same, one X request each time"), floorX.program * 100, "%",
+            idle.program * 100, "% prog", idle.program > 0 ? floorX.program / idle.program : 0);
         // Two 400 g sleds.
         TPedDosForm1& w = *PedDosForm1;
         for (int cart : {0, 1}) {

@@ -23,10 +23,11 @@ void DrawOp::Paint(Canvas& c) const
 
 namespace {
 
-// Writes what a drawing depends on, so that equal keys mean equal pixels.
+// Writes what a drawing depends on, so that equal keys mean equal pixels. Written into a
+// buffer of its own and made a byte array once: most drawings of every frame make one.
 class Key {
 public:
-    explicit Key(char op) { bytes_.append(op); }
+    explicit Key(char op) { Raw(&op, 1); }
     Key& operator<<(int v) { return Raw(&v, sizeof v); }
     Key& operator<<(bool v) { return *this << int(v); }
     Key& operator<<(const void* p) { return Raw(&p, sizeof p); }
@@ -36,19 +37,31 @@ public:
     Key& operator<<(const QString& t)
     {
         *this << int(t.size());
-        bytes_.append(reinterpret_cast<const char*>(t.constData()),
-                      t.size() * qsizetype(sizeof(QChar)));
-        return *this;
+        return Raw(t.constData(), std::size_t(t.size()) * sizeof(QChar));
     }
-    QByteArray Bytes() && { return std::move(bytes_); }
+    QByteArray Bytes() &&
+    {
+        if (!longer_.isEmpty())
+            return std::move(longer_);
+        return QByteArray(buffer_, qsizetype(used_));
+    }
 
 private:
     Key& Raw(const void* p, std::size_t n)
     {
-        bytes_.append(static_cast<const char*>(p), qsizetype(n));
+        if (longer_.isEmpty() && used_ + n <= sizeof buffer_) {
+            std::memcpy(buffer_ + used_, p, n);
+            used_ += n;
+        } else {
+            if (longer_.isEmpty())
+                longer_ = QByteArray(buffer_, qsizetype(used_));
+            longer_.append(static_cast<const char*>(p), qsizetype(n));
+        }
         return *this;
     }
-    QByteArray bytes_;
+    char buffer_[96];
+    std::size_t used_ = 0;
+    QByteArray longer_; // a key that outgrows the buffer (a text)
 };
 
 // Smoothing and antialiasing reach a little past a drawing's own box.

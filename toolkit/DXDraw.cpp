@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace tk {
 
@@ -97,44 +98,56 @@ void DXDraw::Allocate(double scale, QSize px)
     everything_ = true;
 }
 
-QRectF DXDraw::FrameRect() const
+DXDraw::FramePlace DXDraw::PlaceOfFrame() const
 {
     const auto* form = qobject_cast<const Form*>(parentWidget());
-    if (!form || !form->Scaled() || form->DesignRect(this).isEmpty())
-        return QRectF(rect());
     const double dpr = devicePixelRatioF();
-    const QRect device = form->DeviceRect(this);
-    return {QPointF(device.topLeft()) / dpr - QPointF(pos()), QSizeF(device.size()) / dpr};
+    FramePlace place;
+    QPointF at;
+    if (form && form->Scaled() && !form->DesignRect(this).isEmpty()) {
+        const QRect device = form->DeviceRect(this);
+        place.rect = {QPointF(device.topLeft()) / dpr - QPointF(pos()),
+                      QSizeF(device.size()) / dpr};
+        place.pixels = device.size();
+        at = QPointF(device.topLeft()) + QPointF(form->mapTo(window(), QPoint())) * dpr;
+    } else {
+        place.rect = QRectF(rect());
+        place.pixels = {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+        at = QPointF(mapTo(window(), QPoint())) * dpr;
+    }
+    const QPoint whole = at.toPoint();
+    if (std::abs(at.x() - whole.x()) <= 1e-6 && std::abs(at.y() - whole.y()) <= 1e-6)
+        place.onWholePixel = whole;
+    return place;
+}
+
+std::optional<QPoint> DXDraw::FramePlace::InWindow(QSize frame) const
+{
+    return frame == pixels ? onWholePixel : std::nullopt;
+}
+
+QRectF DXDraw::FrameRect() const
+{
+    return PlaceOfFrame().rect;
 }
 
 std::optional<QPoint> DXDraw::FrameInWindow() const
 {
-    if (front_.size() != FrameDevicePixels())
-        return std::nullopt;
-    const double dpr = devicePixelRatioF();
-    const auto* form = qobject_cast<const Form*>(parentWidget());
-    QPointF at = QPointF(mapTo(window(), QPoint())) * dpr;
-    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
-        at = QPointF(form->DeviceRect(this).topLeft()) +
-             QPointF(form->mapTo(window(), QPoint())) * dpr;
-    const QPoint whole = at.toPoint();
-    if (std::abs(at.x() - whole.x()) > 1e-6 || std::abs(at.y() - whole.y()) > 1e-6)
-        return std::nullopt;
-    return whole;
+    return PlaceOfFrame().InWindow(front_.size());
 }
 
 QSize DXDraw::FrameDevicePixels() const
 {
-    const auto* form = qobject_cast<const Form*>(parentWidget());
-    if (form && form->Scaled() && !form->DesignRect(this).isEmpty())
-        return form->DeviceRect(this).size();
-    const double dpr = devicePixelRatioF();
-    return {int(std::lround(width() * dpr)), int(std::lround(height() * dpr))};
+    return PlaceOfFrame().pixels;
 }
 
 void DXDraw::AllocateForScreen()
 {
-    const QSize px = FrameDevicePixels();
+    AllocateFor(FrameDevicePixels());
+}
+
+void DXDraw::AllocateFor(QSize px)
+{
     if (px.isEmpty())
         Allocate(1);
     else
@@ -268,16 +281,31 @@ void DXDraw::PatternChanged(const SpriteImage& image, int from, int to, int x, i
                             const Box& area)
 {
     // Every image of a surface comes from an image list.
-    const Box part = DifferingPart(static_cast<const ImageItem&>(image), from, to);
-    const Box at{std::max(area.left, x + part.left), std::max(area.top, y + part.top),
-                 std::min(area.right, x + part.right), std::min(area.bottom, y + part.bottom)};
-    if (at.left < at.right && at.top < at.bottom)
-        Changed(at);
+    const auto& item = static_cast<const ImageItem&>(image);
+    const Differing& part = DifferingPart(item, from, to);
+    // A pattern that lands on as many device pixels as its cut has is copied pixel for pixel
+    // (ImageItem::Draw): only the pixels that differ change, with no smoothing around them.
+    const double s = bufferScale_;
+    const QPoint at(int(std::lround(x * s)), int(std::lround(y * s)));
+    const QSize placed(int(std::lround((x + item.PatternWidth()) * s)) - at.x(),
+                       int(std::lround((y + item.PatternHeight()) * s)) - at.y());
+    const QImage& raster = item.Picture_().At(s);
+    const QRect cut = item.PatternIn(raster, to);
+    if (part.measured && placed == cut.size() && raster.rect().contains(cut)) {
+        const QRect within =
+            ToDevice(QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+        pending_ += part.pixels.translated(at) & within;
+        return;
+    }
+    const Box changed{std::max(area.left, x + part.box.left), std::max(area.top, y + part.box.top),
+                      std::min(area.right, x + part.box.right),
+                      std::min(area.bottom, y + part.box.bottom)};
+    if (changed.left < changed.right && changed.top < changed.bottom)
+        Changed(changed);
 }
 
-Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
+const DXDraw::Differing& DXDraw::DifferingPart(const ImageItem& item, int from, int to)
 {
-    const Box whole{0, 0, item.PatternWidth(), item.PatternHeight()};
     QRect a = item.PatternRect(from), b = item.PatternRect(to);
     if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y()))
         std::swap(a, b); // one search for both ways
@@ -285,7 +313,8 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
     const PatternPair key{raster.cacheKey(), a, b};
     if (const auto it = differing_.find(key); it != differing_.end())
         return it->second;
-    Box part = whole;
+    const Box whole{0, 0, item.PatternWidth(), item.PatternHeight()};
+    Differing part{whole, {}, false};
     if (!a.isEmpty() && !b.isEmpty() && !raster.isNull() && raster.depth() == 32) {
         // The patterns' pixels as the canvas cuts them from the picture.
         const double kx = raster.width() / double(item.Width());
@@ -293,19 +322,26 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
         const QRect da = item.PatternIn(raster, from) & raster.rect();
         const QRect db = item.PatternIn(raster, to) & raster.rect();
         if (da.size() == db.size() && !da.isEmpty()) {
-            QRect differs;
+            part.measured = true;
+            QRect& differs = part.pixels;
             for (int y = 0; y < da.height(); ++y) {
                 const auto* la = reinterpret_cast<const QRgb*>(raster.constScanLine(da.top() + y));
                 const auto* lb = reinterpret_cast<const QRgb*>(raster.constScanLine(db.top() + y));
+                int left = -1, right = -1;
                 for (int x = 0; x < da.width(); ++x)
-                    if (la[da.left() + x] != lb[db.left() + x])
-                        differs |= QRect(x, y, 1, 1);
+                    if (la[da.left() + x] != lb[db.left() + x]) {
+                        if (left < 0)
+                            left = x;
+                        right = x;
+                    }
+                if (left >= 0)
+                    differs |= QRect(left, y, right + 1 - left, 1);
             }
             if (differs.isEmpty()) {
-                part = Box{};
+                part.box = Box{};
             } else {
                 constexpr int kMargin = 1;
-                part = Box{
+                part.box = Box{
                     std::max(0, int(std::floor(differs.left() / kx)) - kMargin),
                     std::max(0, int(std::floor(differs.top() / ky)) - kMargin),
                     std::min(whole.right, int(std::ceil((differs.right() + 1) / kx)) + kMargin),
@@ -313,8 +349,7 @@ Box DXDraw::DifferingPart(const ImageItem& item, int from, int to)
             }
         }
     }
-    differing_.emplace(key, part);
-    return part;
+    return differing_.emplace(key, std::move(part)).first->second;
 }
 
 void DXDraw::Fill(const QColor& colour)
@@ -472,24 +507,17 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                     scratch_ = QImage(target.size(), target.format());
                 into = &scratch_;
             }
-            if (c.Target() != into)
-                c.Bind(into, bufferScale_); // one painter for every strip on the same image
-            c.SetDeviceClip(QRegion(whole));
-            QPainter& p = c.Painter();
-            if (!p.isActive())
-                return;
             // Every frame starts from black, unless a drawing hides all that lies beneath it
             // here: then the frame starts with the last such drawing.
             std::size_t first = ops.size();
             while (first > baseLength &&
                    !(ops[first - 1].opaque && reach[first - 1].contains(whole)))
                 --first;
-            const QTransform saved = p.worldTransform();
-            p.setWorldTransform(QTransform());
             const bool start = first > baseLength;
             if (start)
                 --first;
-            // A small strip drawn as it was lately (an animation come round again): copied.
+            // A small strip drawn as it was lately (an animation come round again): copied,
+            // without a painter.
             QByteArray drawn;
             if (&target == &front_ && into == &target &&
                 qint64(r.width()) * r.height() <= kRecallPixels)
@@ -501,13 +529,27 @@ void DXDraw::Compose(QImage& target, const QRegion& area, const std::vector<Draw
                           return k.rect == r && k.drawn == drawn;
                       });
             if (recalled != recalled_.end()) {
-                const QPainter::CompositionMode mode = p.compositionMode();
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawImage(r.topLeft(), recalled->pixels);
-                p.setCompositionMode(mode);
-                p.setWorldTransform(saved);
-                continue;
+                // Written in place only into pixels of its own: a painter may be at work on them
+                // (a frame shared with a copy is composed as any other strip).
+                if (recalled->pixels.format() == target.format() && target.isDetached()) {
+                    const QImage& pixels = recalled->pixels;
+                    const int bytesPerPixel = target.depth() / 8;
+                    const std::size_t bytes = std::size_t(r.width()) * std::size_t(bytesPerPixel);
+                    for (int y = 0; y < r.height(); ++y)
+                        std::memcpy(target.scanLine(r.top() + y) + r.left() * bytesPerPixel,
+                                    pixels.constScanLine(y), bytes);
+                    continue;
+                }
+                drawn.clear(); // kept already
             }
+            if (c.Target() != into)
+                c.Bind(into, bufferScale_); // one painter for every strip on the same image
+            c.SetDeviceClip(QRegion(whole));
+            QPainter& p = c.Painter();
+            if (!p.isActive())
+                return;
+            const QTransform saved = p.worldTransform();
+            p.setWorldTransform(QTransform());
             if (!start) {
                 if (baseLength > 0)
                     p.drawImage(whole.topLeft(), base_, whole);
@@ -582,8 +624,9 @@ QByteArray DXDraw::Drawn(const std::vector<DrawOp>& ops, const std::vector<QRect
 void DXDraw::Flip()
 {
     // The form may have moved the surface's drawing by a device pixel without resizing it.
+    const FramePlace place = PlaceOfFrame();
     if (!fixedScale_ && initialized_ && width() > 0)
-        AllocateForScreen();
+        AllocateFor(place.pixels);
     canvas_.Release();
     // The pictures' words have changed language since the last frame: the same drawings no
     // longer show the same pixels, so this frame is composed whole.
@@ -615,7 +658,7 @@ void DXDraw::Flip()
         Compose(front_, area, frame_.Ops(), true);
         // The window repaints whole pixels of its own over what was composed; a frame with the
         // window's own pixels is shown straight on it where nothing lies over it.
-        const QRectF frame = FrameRect();
+        const QRectF frame = place.rect;
         const double kx = frame.width() / front_.width();
         const double ky = frame.height() / front_.height();
         const auto inWidget = [&](const QRect& r) {
@@ -625,7 +668,7 @@ void DXDraw::Flip()
         };
         for (const QRect& r : area)
             shown_ += inWidget(r);
-        const std::optional<QPoint> at = FrameInWindow();
+        const std::optional<QPoint> at = place.InWindow(front_.size());
         const QRegion left = at ? direct_.Show(this, front_, *at, area) : area;
         directlyShown_ = area - left;
         QRegion repaint;

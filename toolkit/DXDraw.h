@@ -106,8 +106,21 @@ private:
     // A frame of `px` device pixels (none: the surface at `scale`) at `scale` device pixels per
     // surface pixel.
     void Allocate(double scale, QSize px = {});
-    // A frame of the device pixels the surface covers on screen.
+    // A frame of the device pixels the surface covers on screen (`px`, as PlaceOfFrame has
+    // them).
     void AllocateForScreen();
+    void AllocateFor(QSize px);
+    // Where the frame lies, found once for a flip: its rectangle on the widget, its device
+    // pixels, and the window's device pixel at its top-left when that is a whole one.
+    struct FramePlace {
+        QRectF rect;
+        QSize pixels;
+        std::optional<QPoint> onWholePixel;
+        // Where a frame of `frame` device pixels lies in the window, when it has the window's
+        // own pixels there.
+        std::optional<QPoint> InWindow(QSize frame) const;
+    };
+    FramePlace PlaceOfFrame() const;
     void PaintBeyondFrame(QPainter& p, const QRectF& frame, const QRegion& area) const;
     // Design pixels to the device pixels they touch, snapped outward.
     QRect ToDevice(const QRect& design) const;
@@ -125,9 +138,16 @@ private:
     void RenderPicturesAhead() const;
     void PaintTiled(Canvas& c, const SpriteImage& image, int pattern, int x, int y,
                     bool seamless) const;
-    // Where two patterns of a picture differ, in design pixels of a pattern's box (with a pixel
-    // more on each side, for what smoothing carries): found in their pixels at the frame's scale.
-    Box DifferingPart(const ImageItem& item, int from, int to);
+    // Where two patterns of a picture differ, found in their pixels at the frame's scale:
+    // `box` in design pixels of a pattern's box (with a pixel more on each side, for what
+    // smoothing carries), `pixels` in device pixels of the pattern's cut, for a pattern copied
+    // pixel for pixel.
+    struct Differing {
+        Box box;
+        QRect pixels;
+        bool measured = false; // the pixels were compared (else `box` is the whole pattern)
+    };
+    const Differing& DifferingPart(const ImageItem& item, int from, int to);
     struct PatternPair {
         qint64 raster; // the picture's pixels (QImage::cacheKey), at its scale and in its words
         QRect from, to;
@@ -140,7 +160,7 @@ private:
             return key(a) < key(b);
         }
     };
-    std::map<PatternPair, Box> differing_;
+    std::map<PatternPair, Differing> differing_;
     // Small strips composed lately, by what was drawn in them (Drawn): an animation that comes
     // round again (a flame's pictures over a still scene) is copied rather than composed, from
     // its second round on.

@@ -46,16 +46,12 @@ CellRange CellsOnSurface(const SpriteImage& image, const MapCells& map, int x, i
     // A cell lies on the surface when it overlaps it: first the columns (rows) left of
     // (above) it, then those that reach into it.
     const auto first = [](int origin, int size, int count) {
-        int k = 0;
-        while (k < count && origin + k * size + size <= 0)
-            ++k;
-        return k;
+        return origin >= 0 ? 0 : std::min(count, -origin / size);
     };
     const auto end = [](int origin, int size, int count, int extent, int from) {
-        int k = from;
-        while (k < count && origin + k * size < extent)
-            ++k;
-        return k;
+        const int reach = extent - origin; // cells starting before `reach` lie on the surface
+        const int k = reach <= 0 ? 0 : (reach + size - 1) / size;
+        return std::clamp(k, from, std::max(from, count));
     };
     r.left = first(x, pw, map.columns);
     r.right = end(x, pw, map.columns, surfaceWidth, r.left);

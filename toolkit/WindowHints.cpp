@@ -68,9 +68,17 @@ QSize PaintedSizeWithin(QSize device, double dpr)
 
 xcb_connection_t* X11Connection()
 {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+    // Asked for at every frame shown straight on a window: looked up once per application
+    // (a QPointer, so that an application made after one has gone looks it up anew).
+    static QPointer<QGuiApplication> app;
+    static xcb_connection_t* connection = nullptr;
+    if (app != qGuiApp) {
+        app = qGuiApp;
+        const auto* x11 =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        connection = x11 ? x11->connection() : nullptr;
+    }
+    return qGuiApp ? connection : nullptr;
 }
 
 namespace {

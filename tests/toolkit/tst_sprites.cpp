@@ -377,6 +377,42 @@ private slots:
     }
 
     // A map's cells change: its box is named once; a frame drawn before keeps the old cells.
+    // A map of 10 x 10 cells, 5 columns by 4 rows, on a 30 x 20 surface.
+    void cellsOnSurface_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QRect>("cells"); // columns [left, right) and rows [top, bottom)
+        const auto range = [](int l, int t, int r, int b) {
+            return QRect(QPoint(l, t), QPoint(r, b));
+        };
+        QTest::newRow("at the origin") << 0 << 0 << range(0, 0, 3, 2);
+        QTest::newRow("a pixel in: one more column and row reach in")
+            << 1 << 1 << range(0, 0, 3, 2);
+        QTest::newRow("a pixel out: the first cells reach one pixel in")
+            << -1 << -1 << range(0, 0, 4, 3);
+        QTest::newRow("first cells' right edges on the surface's left")
+            << -10 << -10 << range(1, 1, 4, 3);
+        QTest::newRow("cells partly left and above") << -15 << -25 << range(1, 2, 5, 4);
+        QTest::newRow("starts on the surface's right edge") << 30 << 0 << QRect();
+        QTest::newRow("starts a pixel before its right edge") << 29 << 19 << range(0, 0, 1, 1);
+        QTest::newRow("wholly left") << -50 << 0 << QRect();
+        QTest::newRow("last column just in") << -41 << 0 << range(4, 0, 5, 2);
+        QTest::newRow("wholly below") << 0 << 20 << QRect();
+    }
+    void cellsOnSurface()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QRect, cells);
+        FakeImage img(10, 10, 1);
+        const auto grid = std::make_shared<const std::vector<int>>(20, 0);
+        const CellRange r = CellsOnSurface(img, MapCells{grid, 5, 4, 1}, x, y, 30, 20);
+        const QRect got =
+            r.Count() > 0 ? QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)) : QRect();
+        QCOMPARE(got, cells);
+    }
+
     void mapCellChangeNamesItsBox()
     {
         SpriteEngine e;

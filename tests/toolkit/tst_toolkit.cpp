@@ -641,7 +641,11 @@ private slots:
                     f.sprite->AnimPos = frame % 2 == 0 ? 1 : 0;
                     if (frame == 7)
                         under = Qt::yellow; // under the square: composed anew, not copied
+                    // A copy of the last frame held meanwhile (as a paint may) keeps its pixels.
+                    const QImage held = frame % 4 == 3 ? f.surface.FrontBuffer() : QImage();
+                    const QImage heldPixels = held.copy();
                     f.Frame(fill);
+                    QVERIFY(held == heldPixels);
                     const QString at =
                         QStringLiteral("scale %1, frame %2%3")
                             .arg(scale)
@@ -654,8 +658,14 @@ private slots:
                     if (std::floor(20 * scale) != 20 * scale || frame == 7)
                         continue;
                     QVERIFY2(!f.Composed(32, 22) && !f.Composed(47, 37), qPrintable(at));
+                    // Copied pixel for pixel, only the pixels that differ: the square and what
+                    // the picture's smoothing spreads of it, a device pixel on each side.
                     const QRect composed = f.surface.LastComposed().boundingRect();
-                    QVERIFY2(composed.width() <= std::ceil(12 * scale), qPrintable(at));
+                    const int most = int(std::ceil(4 * scale)) + (scale == 1 ? 0 : 2);
+                    QVERIFY2(composed.width() <= most && composed.height() <= most,
+                             qPrintable(at + QStringLiteral(": %1 x %2")
+                                                 .arg(composed.width())
+                                                 .arg(composed.height())));
                 }
             }
         }
