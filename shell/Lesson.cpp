@@ -115,6 +115,7 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
     if (menuShown)
         menuShown(modul1);
     const int status = app.exec();
+    tk::EndWithoutTeardown(status);
     delete PedDosForm1;
     delete PedForm1;
     delete TesterekForm1;

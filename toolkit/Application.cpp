@@ -4,11 +4,15 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <iostream>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -125,6 +129,18 @@ QFont PixelFont(const QString& face, int px, int style)
     f.setUnderline(style & Underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+void EndWithoutTeardown(int status)
+{
+    if (QGuiApplication::instance())
+        if (const QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard && clipboard->ownsClipboard())
+            return;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void InitApplication(QApplication& app)

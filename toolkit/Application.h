@@ -34,6 +34,13 @@ QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
 // for waits for it. Call before the application object is made.
 void ReadFontConfigurationAhead();
 
+// Ends the process with `status` once its event loop is over, leaving the windows, the display's
+// connection, threads and memory to the system rather than tearing them down one by one: the
+// lesson writes its settings and records as they are made, so nothing else is left to do. It
+// returns, for the usual teardown, while the program holds the clipboard, which Qt hands to the
+// desktop's clipboard manager as it goes.
+void EndWithoutTeardown(int status);
+
 // Sets the program's font, installs the translations of the current language (the lesson's and
 // Qt's) and seeds the random generator.
 // Safe to call more than once.
