@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -129,6 +131,15 @@ QFont PixelFont(const QString& face, int px, int style)
     f.setUnderline(style & Underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+void ConnectSessionBusAhead()
+{
+    // Only where the bridge connects anyway: other platforms have no bridge, and a session bus
+    // asked for where there is none may start one.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
 }
 
 void EndWithoutTeardown(int status)
