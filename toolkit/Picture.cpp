@@ -340,15 +340,12 @@ void Picture::TranslateAhead(const QStringList& paths)
     const int words = CurrentWords();
     if (words == 0)
         return; // Polish is drawn from the sources
-    // One worker takes them in turn: its fonts are made once for them all, while fonts made on
-    // several threads at once keep each other (and this thread's) waiting.
-    auto jobs = std::make_shared<std::vector<std::function<void()>>>();
     for (const QString& path : paths) {
         if (!IsSvg(path) || Translating().contains(path))
             continue;
         auto promise = std::make_shared<std::promise<QByteArray>>();
         Translating().insert(path, {words, promise->get_future().share()});
-        jobs->push_back([path, promise] {
+        QThreadPool::globalInstance()->start([path, promise] {
             // Text work only: the words looked up, measured and set in the source. The picture
             // is parsed and drawn on the thread that shows it (see HasText).
             QFile file(path);
@@ -363,11 +360,6 @@ void Picture::TranslateAhead(const QStringList& paths)
             promise->set_value(std::move(translated));
         });
     }
-    if (!jobs->empty())
-        QThreadPool::globalInstance()->start([jobs] {
-            for (const auto& job : *jobs)
-                job();
-        });
 }
 
 void Picture::Load(const QString& path)

@@ -347,8 +347,8 @@ private slots:
         QCOMPARE(Render(polish, k), polishBefore);
     }
 
-    // Several pictures translated ahead at once, one after another on a worker: each is drawn
-    // as translated here, none left waiting for its words.
+    // Several pictures translated ahead at once, as the menu asks for its own: each is drawn as
+    // translated here, none left waiting for its words.
     void severalTranslatedAheadAsHere_data()
     {
         QTest::addColumn<tk::Language>("language");
