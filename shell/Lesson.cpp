@@ -90,6 +90,7 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
 
     tk::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
+    tk::ConnectSessionBusAhead();
     Tmodul1::ReadPicturesAhead();
     app.setApplicationVersion(QStringLiteral(PED_VERSION));
     // Ties the windows to the desktop entry, for the task bar's icon and name.
@@ -115,6 +116,7 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
     if (menuShown)
         menuShown(modul1);
     const int status = app.exec();
+    tk::EndWithoutTeardown(status);
     delete PedDosForm1;
     delete PedForm1;
     delete TesterekForm1;

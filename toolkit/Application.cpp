@@ -4,11 +4,17 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <iostream>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -125,6 +131,27 @@ QFont PixelFont(const QString& face, int px, int style)
     f.setUnderline(style & Underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+void ConnectSessionBusAhead()
+{
+    // Only where the bridge connects anyway: other platforms have no bridge, and a session bus
+    // asked for where there is none may start one.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+}
+
+void EndWithoutTeardown(int status)
+{
+    if (QGuiApplication::instance())
+        if (const QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard && clipboard->ownsClipboard())
+            return;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void InitApplication(QApplication& app)

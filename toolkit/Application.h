@@ -34,6 +34,18 @@ QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
 // for waits for it. Call before the application object is made.
 void ReadFontConfigurationAhead();
 
+// Connects to the desktop's session bus on a worker thread, where Qt's screen-reader bridge will
+// (on X11 it always does, at the first control shown or retitled): the bridge then finds the bus
+// connected rather than waiting for it on this thread. Call once the application object is made.
+void ConnectSessionBusAhead();
+
+// Ends the process with `status` once its event loop is over, leaving the windows, the display's
+// connection, threads and memory to the system rather than tearing them down one by one: the
+// lesson writes its settings and records as they are made, so nothing else is left to do. It
+// returns, for the usual teardown, while the program holds the clipboard, which Qt hands to the
+// desktop's clipboard manager as it goes.
+void EndWithoutTeardown(int status);
+
 // Sets the program's font, installs the translations of the current language (the lesson's and
 // Qt's) and seeds the random generator.
 // Safe to call more than once.

@@ -347,6 +347,31 @@ private slots:
         QCOMPARE(Render(polish, k), polishBefore);
     }
 
+    // Several pictures translated ahead at once, as the menu asks for its own: each is drawn as
+    // translated here, none left waiting for its words.
+    void severalTranslatedAheadAsHere_data()
+    {
+        QTest::addColumn<tk::Language>("language");
+        for (const tk::Language language : {tk::Language::Ukrainian, tk::Language::English})
+            QTest::addRow("%s", qPrintable(Code(language))) << language;
+    }
+    void severalTranslatedAheadAsHere()
+    {
+        QFETCH(tk::Language, language);
+        const double k = 3;
+        QStringList withWords;
+        for (const QString& path : Svgs())
+            if (Read(path).contains("<text"))
+                withWords.append(path);
+        QVERIFY(withWords.size() > 1);
+        const InLanguage in(language);
+        tk::Picture::TranslateAhead(withWords);
+        for (const QString& path : withWords) {
+            QSvgRenderer here(tk::TranslatedSvg(Read(path), tk::TranslatePictureWords));
+            QVERIFY2(Argb(tk::Picture(path).At(k)) == Render(here, k), qPrintable(Short(path)));
+        }
+    }
+
     // In Polish every picture is drawn from its source, as it always was, translators or not.
     void polishAsItWas()
     {
