@@ -144,6 +144,10 @@ void ConnectSessionBusAhead()
 
 void EndWithoutTeardown(int status)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers check the teardown and look for leaks at exit: they get both.
+    return;
+#endif
     if (QGuiApplication::instance())
         if (const QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard && clipboard->ownsClipboard())

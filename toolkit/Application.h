@@ -43,7 +43,8 @@ void ConnectSessionBusAhead();
 // connection, threads and memory to the system rather than tearing them down one by one: the
 // lesson writes its settings and records as they are made, so nothing else is left to do. It
 // returns, for the usual teardown, while the program holds the clipboard, which Qt hands to the
-// desktop's clipboard manager as it goes.
+// desktop's clipboard manager as it goes, and in a build with the address or thread sanitizer,
+// which checks the teardown.
 void EndWithoutTeardown(int status);
 
 // Sets the program's font, installs the translations of the current language (the lesson's and

@@ -3,6 +3,13 @@
 #include <QProcess>
 #include <QtTest>
 
+// A sanitized build keeps the teardown, which the sanitizers check.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class TestEndWithoutTeardown : public QObject {
     Q_OBJECT
 private slots:
@@ -11,7 +18,7 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("tornDown");
-        QTest::newRow("nothing held") << "" << 3 << false;
+        QTest::newRow("nothing held") << "" << (kSanitized ? 5 : 3) << kSanitized;
         QTest::newRow("clipboard held") << "copy" << 5 << true;
     }
     void endsWithItsStatusAndOutput()
