@@ -25,6 +25,18 @@ Q_DECLARE_METATYPE(tk::Language)
 
 namespace {
 
+// The program's platform faked for a screen of `screen` device pixels at a desktop scale, in
+// place while this lives.
+struct FakeScreen {
+    FakeScreen(QSize screen, double scale)
+    {
+        fake.screen = screen;
+        fake.scale = scale;
+    }
+    tk::FakePlatform fake;
+    tk::ScopedPlatform seam{fake};
+};
+
 // Points of the main window's client area, by what lies there.
 QWidget* Target(Tmodul1& m, const QString& what, QPoint* at)
 {
@@ -144,10 +156,8 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(double, desktopScale);
         QFETCH(bool, refused);
-        tk::FakePlatform fake;
-        fake.screen = screen;
-        fake.scale = desktopScale;
-        tk::ScopedPlatform seam(fake);
+        FakeScreen on(screen, desktopScale);
+        tk::FakePlatform& fake = on.fake;
         Tmodul1 menu;
         QCOMPARE(menu.Terminated(), refused);
         QCOMPARE(fake.boxes.size(), std::size_t(refused ? 1 : 0));
@@ -190,10 +200,7 @@ private slots:
         QFETCH(double, desktopScale);
         QFETCH(QRect, outer);
         QFETCH(QRect, frame);
-        tk::FakePlatform fake;
-        fake.screen = screen;
-        fake.scale = desktopScale;
-        tk::ScopedPlatform seam(fake);
+        const FakeScreen on(screen, desktopScale);
         Tmodul1 menu;
         QCOMPARE(menu.frameGeometry(), outer);
         QCOMPARE(menu.ramka1->geometry(), frame);
@@ -297,10 +304,7 @@ private slots:
         QFETCH(QString, need);
         QFETCH(QSize, screen);
         QFETCH(double, desktopScale);
-        tk::FakePlatform fake;
-        fake.screen = screen;
-        fake.scale = desktopScale;
-        tk::ScopedPlatform seam(fake);
+        const FakeScreen on(screen, desktopScale);
         Tmodul1 at;
         QPlainTextEdit* atOnce = at.ramka1->Memo1();
         Tmodul1 menu;
@@ -658,10 +662,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(double, desktopScale);
-        tk::FakePlatform fake;
-        fake.screen = screen;
-        fake.scale = desktopScale;
-        tk::ScopedPlatform seam(fake);
+        const FakeScreen on(screen, desktopScale);
         Tmodul1 menu;
         menu.ramka1->SetWebAddress(kAddress, kCaption);
         QVERIFY(desktopScale == 1 || menu.WindowScale() < 1);
