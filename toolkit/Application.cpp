@@ -146,8 +146,8 @@ void EndWithoutTeardown(int status)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // The sanitizers check the teardown and look for leaks at exit: they get both.
-    return;
-#endif
+    Q_UNUSED(status);
+#else
     if (QGuiApplication::instance())
         if (const QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard && clipboard->ownsClipboard())
@@ -156,6 +156,7 @@ void EndWithoutTeardown(int status)
     std::cerr.flush();
     std::fflush(nullptr);
     std::_Exit(status);
+#endif
 }
 
 void InitApplication(QApplication& app)
