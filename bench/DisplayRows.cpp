@@ -266,6 +266,15 @@ int RunDisplayRows()
         return MeasureShare();
     };
     const Share floor = paced(false), floorX = paced(true);
+    // The same without Qt: what the machine itself charges for waking and one request.
+    const double floorBare = [&dir] {
+        QProcess p;
+        p.start(dir + QStringLiteral("/bench-wake-floor"),
+                {QString::number(std::lround(1.0 / PedDos::kMatchSpeed)),
+                 QString::number(kMeasureMs / 1000.0)});
+        p.waitForFinished(kMeasureMs + kServerWaitMs);
+        return p.readAllStandardOutput().trimmed().toDouble();
+    }();
     menu->Image5Click();
     {
         // Nothing moving.
@@ -275,6 +284,8 @@ int RunDisplayRows()
             idle.program * 100, "% prog", idle.program > 0 ? floor.program / idle.program : 0);
         Row(QStringLiteral("  the same, one X request each time"), floorX.program * 100, "%",
             idle.program * 100, "% prog", idle.program > 0 ? floorX.program / idle.program : 0);
+        Row(QStringLiteral("  the same without Qt, a process of its own"), floorBare * 100, "%",
+            idle.program * 100, "% prog", idle.program > 0 ? floorBare / idle.program : 0);
         // Two 400 g sleds.
         TPedDosForm1& w = *PedDosForm1;
         for (int cart : {0, 1}) {
