@@ -90,6 +90,7 @@ int RunLesson(int argc, char** argv, const std::function<void(QWidget*)>& menuSh
 
     tk::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
+    tk::RegisterFontsAhead();
     tk::ConnectSessionBusAhead();
     Tmodul1::ReadPicturesAhead();
     app.setApplicationVersion(QStringLiteral(PED_VERSION));

@@ -133,6 +133,17 @@ QFont PixelFont(const QString& face, int px, int style)
     return f;
 }
 
+void RegisterFontsAhead()
+{
+    QThreadPool::globalInstance()->start([] {
+        // The upright faces the first windows' texts are set in; reading the system's fonts
+        // is the font database's first match, done here rather than by whoever asks first.
+        RegisterFont(kSansFace, false, false);
+        RegisterFont(kSerifFace, false, false);
+        QFontDatabase::families();
+    });
+}
+
 void ConnectSessionBusAhead()
 {
     // Only where the bridge connects anyway: other platforms have no bridge, and a session bus

@@ -34,6 +34,11 @@ QString MissingRunTimeFiles(const QString& fontFolder = FontFolder(),
 // for waits for it. Call before the application object is made.
 void ReadFontConfigurationAhead();
 
+// Registers the program's upright faces and has the font database read the system's fonts on a
+// worker thread, so that the first window's texts find them ready instead of waiting while
+// whoever asks first reads them. Call once the application object is made.
+void RegisterFontsAhead();
+
 // Connects to the desktop's session bus on a worker thread, where Qt's screen-reader bridge will
 // (on X11 it always does, at the first control shown or retitled): the bridge then finds the bus
 // connected rather than waiting for it on this thread. Call once the application object is made.

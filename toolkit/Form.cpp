@@ -3,6 +3,7 @@
 #include "Picture.h"
 #include "Platform.h"
 #include "TouchMouse.h"
+#include "WindowHints.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <xcb/xcb.h>
 
 namespace tk {
 
@@ -400,18 +402,22 @@ void Form::RepaintLayerNow()
     layerCanvas_.Release();
 }
 
+void Form::RenderPicturesAhead()
+{
+    if (picturesAheadAt_ == size())
+        return;
+    picturesAheadAt_ = size();
+    std::vector<Picture::Wanted> wanted;
+    for (const QWidget* w : findChildren<QWidget*>())
+        if (const auto* shows = dynamic_cast<const ShowsPictures*>(w);
+            shows && w->isVisibleTo(this))
+            shows->PicturesShown(wanted);
+    Picture::RenderAhead(wanted);
+}
+
 void Form::paintEvent(QPaintEvent*)
 {
-    if (picturesAheadAt_ != size()) {
-        // The pictures the controls are about to paint, rendered side by side first.
-        picturesAheadAt_ = size();
-        std::vector<Picture::Wanted> wanted;
-        for (const QWidget* w : findChildren<QWidget*>())
-            if (const auto* shows = dynamic_cast<const ShowsPictures*>(w);
-                shows && w->isVisibleTo(this))
-                shows->PicturesShown(wanted);
-        Picture::RenderAhead(wanted);
-    }
+    RenderPicturesAhead(); // unless done since the form was shown or resized
     QPainter p(this);
     const QRectF design = ToWidget(QRectF(QPointF(0, 0), QSizeF(design_)));
     if (scaled_) {
@@ -442,6 +448,15 @@ void Form::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (hasLayer_)
         Invalidate();
+    // The pictures are rendered once the window's requests are on their way to the X server,
+    // which maps and exposes the window meanwhile, rather than at the first paint, after it has.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        if (xcb_connection_t* c = X11Connection())
+            xcb_flush(c);
+        RenderPicturesAhead();
+    });
 }
 
 namespace {

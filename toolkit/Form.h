@@ -131,6 +131,9 @@ private:
     std::vector<QPointer<BarCurtain>> curtains_;
     static void SetPixelSize(QWidget* w, int px);
     void EnsureLayer();
+    // The pictures the visible controls are about to paint, rendered side by side; once for
+    // each size of the form.
+    void RenderPicturesAhead();
     // An event in the black bars to the child that takes them (RouteBarsTo); true when it
     // went there.
     bool ToSurfaceFromBars(QMouseEvent* event);

@@ -57,6 +57,9 @@ public:
     // whose units `toDevice` maps to device pixels, unrotated.
     QSize PixelsFor(const QTransform& toDevice, const QRectF& target, const QRectF& source) const;
     QSize PixelsFor(const QTransform& toDevice, const QRectF& target) const;
+    // Whether the picture is held rasterised to exactly `pixels` (painted there without
+    // rendering).
+    bool Holds(QSize pixels) const;
 
     // Rasterises each picture at its scale (as At(scale) would) side by side on the worker
     // threads, so that a first frame does not render its pictures one after another; what is
@@ -83,7 +86,6 @@ public:
 private:
     void Load(const QString& path);
     QSize PixelsAt(double scale) const;
-    bool Holds(QSize pixels) const;
     void Keep(QSize pixels, QImage image) const;
     // Renders into `image` (its size and format as made), opaque ones turned RGB32.
     static QImage RenderSvg(QSvgRenderer& svg, QImage image);

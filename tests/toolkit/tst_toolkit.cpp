@@ -1,5 +1,6 @@
 // The Qt side of the toolkit: image lists, the surface, scaled forms, canvas state.
 #include "Application.h"
+#include "Controls.h"
 #include "DXDraw.h"
 #include "Form.h"
 #include "FrameSteps.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace tk;
@@ -706,6 +708,66 @@ private slots:
         };
         QTest::mousePress(&surface, Qt::LeftButton, {}, QPoint(761, 61));
         QCOMPARE(seen, QPoint(380, 30));
+    }
+
+    // A form's pictures are rendered as soon as it is shown, before its first paint and at the
+    // pixels that paint draws them at; a form hidden or gone by then renders nothing.
+    void formRendersPicturesWhenShown_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("left shown") << QString();
+        QTest::newRow("hidden at once") << QStringLiteral("hide");
+        QTest::newRow("deleted at once") << QStringLiteral("delete");
+    }
+    void formRendersPicturesWhenShown()
+    {
+        QFETCH(QString, then);
+        QTemporaryDir dir;
+        auto* form = new Form(QSize(200, 100));
+        auto* image = new TImage(form);
+        image->SetDesignSize(QSize(40, 20));
+        image->Stretch = true;
+        form->Place(image, QRect(10, 10, 80, 40));
+        image->SetPicture(Picture(EdgesSvg(dir)));
+        const auto held = [image] {
+            std::vector<Picture::Wanted> wanted;
+            image->PicturesShown(wanted);
+            return wanted.size() == 1 && wanted[0].picture->Holds(wanted[0].pixels);
+        };
+        struct FirstPaint : QObject {
+            std::function<bool()> held;
+            bool seen = false, heldThen = false;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && !seen) {
+                    seen = true;
+                    heldThen = held();
+                }
+                return false;
+            }
+        } first;
+        first.held = held;
+        form->installEventFilter(&first);
+        QVERIFY(!held());
+        form->show();
+        if (then == QLatin1String("hide")) {
+            form->hide();
+        } else if (then == QLatin1String("delete")) {
+            delete form;
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            return;
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        if (then.isEmpty()) {
+            QTRY_VERIFY(first.seen);
+            QVERIFY(first.heldThen);
+        } else {
+            QVERIFY(!held());
+            QVERIFY(!first.seen);
+        }
+        delete form;
     }
 
     // Work put off until a window is on the screen runs once, after its first paint, and not
