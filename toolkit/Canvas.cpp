@@ -31,7 +31,13 @@ public:
     Key& operator<<(int v) { return Raw(&v, sizeof v); }
     Key& operator<<(bool v) { return *this << int(v); }
     Key& operator<<(const void* p) { return Raw(&p, sizeof p); }
-    Key& operator<<(const QColor& c) { return *this << int(c.rgba()) << int(c.spec()); }
+    Key& operator<<(const QColor& c)
+    {
+        // Its channels at full precision, and whether it is a colour at all (an invalid one
+        // reads as black).
+        const QRgba64 v = c.rgba64();
+        return Raw(&v, sizeof v) << c.isValid();
+    }
     Key& operator<<(const QPoint& p) { return *this << p.x() << p.y(); }
     Key& operator<<(const QRect& r) { return *this << r.x() << r.y() << r.width() << r.height(); }
     Key& operator<<(const QString& t)
