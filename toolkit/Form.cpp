@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <xcb/xcb.h>
 
 namespace tk {
 
@@ -453,8 +452,7 @@ void Form::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())
             return;
-        if (xcb_connection_t* c = X11Connection())
-            xcb_flush(c);
+        FlushX11();
         RenderPicturesAhead();
     });
 }

@@ -81,6 +81,12 @@ xcb_connection_t* X11Connection()
     return qGuiApp ? connection : nullptr;
 }
 
+void FlushX11()
+{
+    if (xcb_connection_t* c = X11Connection())
+        xcb_flush(c);
+}
+
 namespace {
 
 // Replaces the window's hints by ones holding its device size (when they do not already) and

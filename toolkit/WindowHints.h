@@ -33,6 +33,8 @@ QSize PaintedSizeWithin(QSize device, double dpr);
 
 // Qt's own connection to the X server; null when the windows are not X11 windows.
 xcb_connection_t* X11Connection();
+// Sends what waits on that connection to the X server now (nothing off X11).
+void FlushX11();
 
 // Whether windows are X11 windows that the toolkit can size in device pixels.
 bool DeviceSizedWindows();
