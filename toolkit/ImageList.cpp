@@ -15,6 +15,7 @@ ImageItem::ImageItem(QString name, Picture picture, int patternWidth, int patter
         pw_ = picture_.Width();
         ph_ = picture_.Height();
     }
+    picture_.SetCells(QSize(pw_, ph_));
 }
 
 int ImageItem::PatternCount() const

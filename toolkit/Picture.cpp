@@ -22,6 +22,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace tk {
 
@@ -476,14 +477,44 @@ void Picture::Keep(QSize px, QImage image) const
     cache_.insert(cache_.begin(), {px, std::move(image)});
 }
 
-QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out)
+void Picture::SetCells(QSize cell)
+{
+    if (cell == cells_)
+        return;
+    cells_ = cell;
+    cache_.clear();
+}
+
+QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out, QSize size, QSize cells)
 {
     const QSize px = out.size();
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&p, QRectF(0, 0, px.width(), px.height()));
+    const int columns = cells.isEmpty() || size.isEmpty() ? 0 : size.width() / cells.width();
+    const int rows = columns ? size.height() / cells.height() : 0;
+    if (columns * rows <= 1) {
+        svg.render(&p, QRectF(0, 0, px.width(), px.height()));
+    } else {
+        // Each cell from the whole device pixel it is cut at (ImageItem::PatternIn), at the
+        // sheet's scale: a cell's drawing lies at the same fraction of a pixel in every cell.
+        const double kx = px.width() / double(size.width());
+        const double ky = px.height() / double(size.height());
+        const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const int x0 = c * cells.width(), y0 = r * cells.height();
+                const QRect cell(
+                    QPoint(cut(x0, kx), cut(y0, ky)),
+                    QPoint(cut(x0 + cells.width(), kx) - 1, cut(y0 + cells.height(), ky) - 1));
+                p.save();
+                p.setClipRect(cell);
+                p.translate(cell.left() - x0 * kx, cell.top() - y0 * ky);
+                svg.render(&p, QRectF(0, 0, px.width(), px.height()));
+                p.restore();
+            }
+    }
     p.end();
     // An opaque picture is blitted, not blended.
     for (int y = 0; y < px.height(); ++y) {
@@ -507,7 +538,7 @@ const QImage& Picture::AtSize(QSize px) const
         }
     QImage out;
     if (svg_) {
-        out = RenderSvg(*svg_, QImage(px, QImage::Format_ARGB32_Premultiplied));
+        out = RenderSvg(*svg_, QImage(px, QImage::Format_ARGB32_Premultiplied), size_, cells_);
     } else {
         // Shown larger than its own pixels: from the picture with twice as many, when there is one.
         const bool larger =
@@ -528,11 +559,16 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
     // renders its sizes into images of its own, and only this thread hands them to the pictures.
     struct Job {
         QSvgRenderer* svg;
+        QSize size, cells; // the sheet's, as each picture cuts it
         bool text;
         std::vector<QSize> sizes;
         std::vector<QImage> images;
     };
-    std::map<QSvgRenderer*, std::size_t> jobOf;
+    using JobKey = std::tuple<QSvgRenderer*, int, int>;
+    const auto keyOf = [](const Picture* p) {
+        return JobKey{p->svg_.get(), p->cells_.width(), p->cells_.height()};
+    };
+    std::map<JobKey, std::size_t> jobOf;
     std::vector<Job> jobs;
     std::vector<std::pair<const Picture*, QSize>> asked;
     for (const Wanted& w : wanted) {
@@ -545,9 +581,9 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
         const QSize px = w.pixels.isValid() ? w.pixels : pic->PixelsAt(w.scale);
         if (pic->Holds(px))
             continue;
-        const auto [it, added] = jobOf.try_emplace(pic->svg_.get(), jobs.size());
+        const auto [it, added] = jobOf.try_emplace(keyOf(pic), jobs.size());
         if (added)
-            jobs.push_back({pic->svg_.get(), HasText(pic->path_), {}, {}});
+            jobs.push_back({pic->svg_.get(), pic->size_, pic->cells_, HasText(pic->path_), {}, {}});
         Job& job = jobs[it->second];
         if (std::find(job.sizes.begin(), job.sizes.end(), px) == job.sizes.end())
             job.sizes.push_back(px);
@@ -563,13 +599,13 @@ void Picture::RenderAhead(const std::vector<Wanted>& wanted)
         jobs.size(),
         [&jobs](std::size_t i) {
             for (QImage& image : jobs[i].images)
-                image = RenderSvg(*jobs[i].svg, std::move(image));
+                image = RenderSvg(*jobs[i].svg, std::move(image), jobs[i].size, jobs[i].cells);
         },
         [&jobs](std::size_t i) { return jobs[i].text; });
     for (const auto& [pic, px] : asked) {
         if (pic->Holds(px))
             continue; // asked twice
-        const Job& job = jobs[jobOf.at(pic->svg_.get())];
+        const Job& job = jobs[jobOf.at(keyOf(pic))];
         const auto k =
             std::size_t(std::find(job.sizes.begin(), job.sizes.end(), px) - job.sizes.begin());
         pic->Keep(px, job.images[k]);

@@ -49,6 +49,10 @@ public:
     const QImage& At(double scale) const;
     // The whole picture rasterised to exactly `pixels`.
     const QImage& AtSize(QSize pixels) const;
+    // A sheet of equal patterns (`cell` design pixels each, left to right, then top to bottom):
+    // each is rasterised from the device pixel it is cut at, so that patterns that are the same
+    // drawing shifted by whole cells get the same pixels at any scale. Empty: one picture.
+    void SetCells(QSize cell);
     // Paints the source rectangle (design pixels of the picture) into target (painter units),
     // rasterised at the device pixels the target covers (the device's pixel ratio included).
     void Paint(QPainter& painter, const QRectF& target, const QRectF& source) const;
@@ -88,12 +92,13 @@ private:
     QSize PixelsAt(double scale) const;
     void Keep(QSize pixels, QImage image) const;
     // Renders into `image` (its size and format as made), opaque ones turned RGB32.
-    static QImage RenderSvg(QSvgRenderer& svg, QImage image);
+    static QImage RenderSvg(QSvgRenderer& svg, QImage image, QSize size = {}, QSize cells = {});
     // Made again in the current words when they have changed since it was made.
     void FollowWords() const;
     void Choose() const;
     QString path_;
     QSize size_;
+    QSize cells_;
     mutable std::shared_ptr<QSvgRenderer> svg_;
     bool svgFile_ = false;
     mutable int stamp_ = 0; // the words it was made in

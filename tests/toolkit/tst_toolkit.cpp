@@ -82,6 +82,29 @@ QString EdgesSvg(const QTemporaryDir& dir)
     return path;
 }
 
+// A 61 x 40 sheet of six 10 x 40 patterns and a spare column, as a match's: in each the same
+// slanted stick, and above it a flame of its own height.
+QString MatchSheetSvg(const QTemporaryDir& dir)
+{
+    QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='61' height='40'>");
+    for (int k = 0; k < 6; ++k)
+        svg += QStringLiteral("<path d='M%1 39.5 L%2 14 L%3 14.5 L%4 39.8 Z' fill='#c9a468' "
+                              "stroke='#8a6530' stroke-width='0.7'/>"
+                              "<ellipse cx='%5' cy='%6' rx='2.5' ry='%7' fill='#ff8c1a'/>")
+                   .arg(10 * k + 2.5)
+                   .arg(10 * k + 6.3)
+                   .arg(10 * k + 7.9)
+                   .arg(10 * k + 4.1)
+                   .arg(10 * k + 6.6)
+                   .arg(8 - 0.4 * k)
+                   .arg(3 + 0.5 * k);
+    const QString path = dir.filePath(QStringLiteral("match.svg"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write((svg + QStringLiteral("</svg>")).toUtf8());
+    return path;
+}
+
 // Device pixels that are neither black nor white: what resampling a picture leaves.
 int GreyPixels(const QImage& image)
 {
@@ -670,6 +693,53 @@ private slots:
                                                  .arg(composed.height())));
                 }
             }
+        }
+    }
+
+    // A vector sheet whose patterns are one drawing shifted by whole patterns is rasterised
+    // alike in each, at scales where the patterns fall at fractions of a device pixel: an
+    // animation of its flame composes the flame, not the still stick under it.
+    void sheetPatternsRasterisedAlike_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1024 x 768") << 1024 / 800.0;
+        QTest::newRow("1366 x 768") << 1366 / 800.0;
+        QTest::newRow("1920 x 1080") << 1.8;
+        QTest::newRow("2.4x") << 2.4;
+        QTest::newRow("3840 x 2160") << 3.6;
+    }
+    void sheetPatternsRasterisedAlike()
+    {
+        QFETCH(double, scale);
+        QTemporaryDir dir;
+        SurfaceFixture f(scale);
+        ImageItem& match = f.list.Add(QStringLiteral("match"), MatchSheetSvg(dir), 10, 40, true);
+        f.sprite->SetImage(&match);
+        f.sprite->X = 30;
+        f.sprite->Y = 20;
+        f.sprite->AnimPos = 0;
+        f.Frame();
+        // The flame reaches down to design row 12 of the pattern; the stick, from row 14, is the
+        // same picture in every pattern.
+        const int stickTop = int(std::ceil((f.sprite->Y + 13) * scale));
+        const QImage& raster = match.Picture_().At(scale);
+        for (int k = 1; k < 12; ++k) {
+            f.sprite->AnimPos = k % 6;
+            f.Frame();
+            const QString at = QStringLiteral("pattern %1").arg(k % 6);
+            QVERIFY2(f.surface.FrontBuffer() == f.surface.FullRedraw(), qPrintable(at));
+            // Patterns cut a device pixel wider or narrower than the one before (at 1.28, 13 and
+            // 12 pixels) are not the same pixels.
+            if (match.PatternIn(raster, k % 6).size() !=
+                match.PatternIn(raster, (k - 1) % 6).size())
+                continue;
+            const QRect composed = f.surface.LastComposed().boundingRect();
+            QVERIFY2(!composed.isEmpty(), qPrintable(at));
+            QVERIFY2(composed.bottom() < stickTop,
+                     qPrintable(at + QStringLiteral(": composed down to device row %1, the "
+                                                    "stick starts at %2")
+                                         .arg(composed.bottom())
+                                         .arg(stickTop)));
         }
     }
 
