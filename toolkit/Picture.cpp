@@ -494,14 +494,20 @@ QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out, QSize size, QSize cells
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const int columns = cells.isEmpty() || size.isEmpty() ? 0 : size.width() / cells.width();
     const int rows = columns ? size.height() / cells.height() : 0;
-    if (columns * rows <= 1) {
+    const double kx = size.isEmpty() ? 1 : px.width() / double(size.width());
+    const double ky = size.isEmpty() ? 1 : px.height() / double(size.height());
+    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+    // Whether some cell is cut at a fraction of a device pixel from where the sheet puts it.
+    bool offGrid = false;
+    for (int c = 1; c < columns; ++c)
+        offGrid = offGrid || std::abs(cut(c * cells.width(), kx) - c * cells.width() * kx) > 1e-6;
+    for (int r = 1; r < rows; ++r)
+        offGrid = offGrid || std::abs(cut(r * cells.height(), ky) - r * cells.height() * ky) > 1e-6;
+    if (!offGrid) {
         svg.render(&p, QRectF(0, 0, px.width(), px.height()));
     } else {
         // Each cell from the whole device pixel it is cut at (ImageItem::PatternIn), at the
         // sheet's scale: a cell's drawing lies at the same fraction of a pixel in every cell.
-        const double kx = px.width() / double(size.width());
-        const double ky = px.height() / double(size.height());
-        const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 const int x0 = c * cells.width(), y0 = r * cells.height();
