@@ -139,7 +139,9 @@ journey_band() {
   key Next
   hear "^(notification )?[0-9]+ cm, pierwsza z lewej, krople czerwone\."
   key Next
-  hear "^(notification )?[0-9]+ cm, odstęp 40 cm, krople czerwone\."
+  # 40 cm apart on the model's clock (band_model_test); on the real one a drop can fall a frame's
+  # travel early or late, and the ruler reads where it lies.
+  hear "^(notification )?[0-9]+ cm, odstęp (39|40|41) cm, krople czerwone\."
 }
 
 # The collision window after a run as Orca's cache holds it: every readout and graph there,
