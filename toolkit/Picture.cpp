@@ -508,17 +508,24 @@ QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out, QSize size, QSize cells
     } else {
         // Each cell from the whole device pixel it is cut at (ImageItem::PatternIn), at the
         // sheet's scale: a cell's drawing lies at the same fraction of a pixel in every cell.
+        // Drawn on an image of the cell's own size, where the rest of the sheet costs nothing.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 const int x0 = c * cells.width(), y0 = r * cells.height();
                 const QRect cell(
                     QPoint(cut(x0, kx), cut(y0, ky)),
                     QPoint(cut(x0 + cells.width(), kx) - 1, cut(y0 + cells.height(), ky) - 1));
-                p.save();
-                p.setClipRect(cell);
-                p.translate(cell.left() - x0 * kx, cell.top() - y0 * ky);
-                svg.render(&p, QRectF(0, 0, px.width(), px.height()));
-                p.restore();
+                if (cell.isEmpty())
+                    continue;
+                QImage piece(cell.size(), QImage::Format_ARGB32_Premultiplied);
+                piece.fill(Qt::transparent);
+                QPainter q(&piece);
+                q.setRenderHints(p.renderHints());
+                q.translate(-x0 * kx, -y0 * ky);
+                svg.render(&q, QRectF(0, 0, px.width(), px.height()));
+                q.end();
+                p.drawImage(cell.topLeft(), piece);
             }
     }
     p.end();
