@@ -56,12 +56,34 @@ double ProcessCpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The X server's processor time, when the benchmark started it.
+// The X server's processor time, when the benchmark started it: from the scheduler's count in
+// nanoseconds, over all its threads, where the kernel keeps one (its clock ticks, 10 ms each,
+// would read a still window's share as 0 or 0.2 %).
 double ServerCpuSeconds()
 {
     const QByteArray pid = qgetenv(kServerPidVar);
-    QFile f(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-    if (pid.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (pid.isEmpty())
+        return 0;
+    const QString proc = QStringLiteral("/proc/%1").arg(QString::fromLatin1(pid));
+    const QStringList threads =
+        QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    double ns = 0;
+    bool counted = false;
+    for (const QString& t : threads) {
+        QFile f(proc + QStringLiteral("/task/") + t + QStringLiteral("/schedstat"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        bool ok = false;
+        const double onCpu = f.readAll().split(' ').value(0).toDouble(&ok);
+        if (ok) {
+            ns += onCpu;
+            counted = true;
+        }
+    }
+    if (counted)
+        return ns / 1e9;
+    QFile f(proc + QStringLiteral("/stat"));
+    if (!f.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray stat = f.readAll();
     // Fields after the command's closing parenthesis: state is the 3rd, utime the 14th.
