@@ -38,12 +38,7 @@ QRect ImageItem::PatternIn(const QImage& raster, int k) const
     const QRect src = PatternRect(k);
     if (src.isEmpty() || raster.isNull())
         return {};
-    const double kx = raster.width() / double(Width());
-    const double ky = raster.height() / double(Height());
-    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
-    return QRect(
-        QPoint(cut(src.left(), kx), cut(src.top(), ky)),
-        QPoint(cut(src.left() + src.width(), kx) - 1, cut(src.top() + src.height(), ky) - 1));
+    return CutOf(src, raster.width() / double(Width()), raster.height() / double(Height()));
 }
 
 void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
@@ -60,11 +55,8 @@ void ImageItem::Draw(QPainter& painter, int k, int x, int y) const
     // top edges to that of its right and bottom ones: patterns laid side by side meet without
     // a seam or an overlap whatever the scale, and no edge is blended with what lies beneath.
     const QImage& raster = picture_.At(std::max(t.m11(), t.m22()));
-    const double kx = raster.width() / double(picture_.Width());
-    const double ky = raster.height() / double(picture_.Height());
+    const QRect from = PatternIn(raster, k);
     const auto round = [](double v) { return int(std::lround(v)); };
-    const QRect from(QPoint(round(src.left() * kx), round(src.top() * ky)),
-                     QPoint(round((src.left() + pw_) * kx) - 1, round((src.top() + ph_) * ky) - 1));
     const QRect to(
         QPoint(round(t.dx() + x * t.m11()), round(t.dy() + y * t.m22())),
         QPoint(round(t.dx() + (x + pw_) * t.m11()) - 1, round(t.dy() + (y + ph_) * t.m22()) - 1));

@@ -496,13 +496,15 @@ QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out, QSize size, QSize cells
     const int rows = columns ? size.height() / cells.height() : 0;
     const double kx = size.isEmpty() ? 1 : px.width() / double(size.width());
     const double ky = size.isEmpty() ? 1 : px.height() / double(size.height());
-    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+    const auto cellAt = [&](int c, int r) {
+        return CutOf(QRect(QPoint(c * cells.width(), r * cells.height()), cells), kx, ky);
+    };
     // Whether some cell is cut at a fraction of a device pixel from where the sheet puts it.
     bool offGrid = false;
     for (int c = 1; c < columns; ++c)
-        offGrid = offGrid || std::abs(cut(c * cells.width(), kx) - c * cells.width() * kx) > 1e-6;
+        offGrid = offGrid || std::abs(cellAt(c, 0).left() - c * cells.width() * kx) > 1e-6;
     for (int r = 1; r < rows; ++r)
-        offGrid = offGrid || std::abs(cut(r * cells.height(), ky) - r * cells.height() * ky) > 1e-6;
+        offGrid = offGrid || std::abs(cellAt(0, r).top() - r * cells.height() * ky) > 1e-6;
     if (!offGrid) {
         svg.render(&p, QRectF(0, 0, px.width(), px.height()));
     } else {
@@ -512,17 +514,14 @@ QImage Picture::RenderSvg(QSvgRenderer& svg, QImage out, QSize size, QSize cells
         p.setCompositionMode(QPainter::CompositionMode_Source);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
-                const int x0 = c * cells.width(), y0 = r * cells.height();
-                const QRect cell(
-                    QPoint(cut(x0, kx), cut(y0, ky)),
-                    QPoint(cut(x0 + cells.width(), kx) - 1, cut(y0 + cells.height(), ky) - 1));
+                const QRect cell = cellAt(c, r);
                 if (cell.isEmpty())
                     continue;
                 QImage piece(cell.size(), QImage::Format_ARGB32_Premultiplied);
                 piece.fill(Qt::transparent);
                 QPainter q(&piece);
                 q.setRenderHints(p.renderHints());
-                q.translate(-x0 * kx, -y0 * ky);
+                q.translate(-c * cells.width() * kx, -r * cells.height() * ky);
                 svg.render(&q, QRectF(0, 0, px.width(), px.height()));
                 q.end();
                 p.drawImage(cell.topLeft(), piece);
@@ -634,6 +633,14 @@ QRect Snapped(const QRectF& r)
     return {l, t, int(std::lround(r.right())) - l, int(std::lround(r.bottom())) - t};
 }
 } // namespace
+
+QRect CutOf(const QRect& source, double kx, double ky)
+{
+    const auto cut = [](int v, double k) { return int(std::lround(v * k)); };
+    return QRect(QPoint(cut(source.left(), kx), cut(source.top(), ky)),
+                 QPoint(cut(source.left() + source.width(), kx) - 1,
+                        cut(source.top() + source.height(), ky) - 1));
+}
 
 QSize Picture::PixelsFor(const QTransform& toDevice, const QRectF& target,
                          const QRectF& source) const

@@ -92,7 +92,7 @@ private:
     QSize PixelsAt(double scale) const;
     void Keep(QSize pixels, QImage image) const;
     // Renders into `image` (its size and format as made), opaque ones turned RGB32.
-    static QImage RenderSvg(QSvgRenderer& svg, QImage image, QSize size = {}, QSize cells = {});
+    static QImage RenderSvg(QSvgRenderer& svg, QImage image, QSize size, QSize cells);
     // Made again in the current words when they have changed since it was made.
     void FollowWords() const;
     void Choose() const;
@@ -115,6 +115,11 @@ private:
     };
     mutable std::vector<Rendered> cache_;
 };
+
+// The device pixels that `source` (design pixels of a picture) is cut at in the picture rasterised
+// at `kx` x `ky` device pixels per design pixel: each edge rounded, so that rectangles side by side
+// are cut side by side.
+QRect CutOf(const QRect& source, double kx, double ky);
 
 // A control that shows pictures names them, with the pixels it shows them at, so that its
 // form renders them side by side before its first paint (Form).
