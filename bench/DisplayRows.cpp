@@ -33,6 +33,10 @@ namespace {
 
 constexpr int kSettleMs = 1000;
 constexpr int kMeasureMs = 5000;
+// A still window's share is the median of this many equal spans of kMeasureMs: a burst of the
+// machine's own (another guest on the host, a page reclaimed) lands in one span and does not move
+// the figure. A run is measured whole: what its first pictures cost is part of what it costs.
+constexpr int kShareSpans = 5;
 constexpr int kStartRuns = 15;
 constexpr int kOpenRuns = 7;
 constexpr int kOpenTimeoutMs = 10000;
@@ -104,16 +108,24 @@ struct Share {
     double program, server;
 };
 
-// Share of one core over kMeasureMs while the window plays, after it has settled.
-Share MeasureShare()
+// Share of one core while the window plays, after it has settled: over kMeasureMs whole, or the
+// medians over kShareSpans spans of it.
+enum class Over { Whole, Spans };
+Share MeasureShare(Over over)
 {
     Wait(kSettleMs);
-    const double p0 = ProcessCpuSeconds(), s0 = ServerCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(kMeasureMs);
-    const double seconds = wall.nsecsElapsed() / 1e9;
-    return {(ProcessCpuSeconds() - p0) / seconds, (ServerCpuSeconds() - s0) / seconds};
+    const int spans = over == Over::Spans ? kShareSpans : 1;
+    std::vector<double> program, server;
+    for (int i = 0; i < spans; ++i) {
+        const double p0 = ProcessCpuSeconds(), s0 = ServerCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        Wait(kMeasureMs / spans);
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        program.push_back((ProcessCpuSeconds() - p0) / seconds);
+        server.push_back((ServerCpuSeconds() - s0) / seconds);
+    }
+    return {Median(program), Median(server)};
 }
 
 // Milliseconds from a topic's click to its first full frame on the window; `serverMs`: the X
@@ -285,7 +297,7 @@ int RunDisplayRows()
             }
         });
         pace.start();
-        return MeasureShare();
+        return MeasureShare(Over::Spans);
     };
     const Share floor = paced(false), floorX = paced(true);
     // The same without Qt: what the machine itself charges for waking and one request.
@@ -293,14 +305,14 @@ int RunDisplayRows()
         QProcess p;
         p.start(dir + QStringLiteral("/bench-wake-floor"),
                 {QString::number(std::lround(1.0 / PedDos::kMatchSpeed)),
-                 QString::number(kMeasureMs / 1000.0)});
+                 QString::number(kMeasureMs / 1000.0), QString::number(kShareSpans)});
         p.waitForFinished(kMeasureMs + kServerWaitMs);
         return p.readAllStandardOutput().trimmed().toDouble();
     }();
     menu->Image5Click();
     {
         // Nothing moving.
-        const Share idle = MeasureShare();
+        const Share idle = MeasureShare(Over::Spans);
         ShareRows(QStringLiteral("recoil open, still,") + at, idle, kRecoilStillAim);
         Row(QStringLiteral("  a bare Qt timer at the flame's pace"), floor.program * 100, "%",
             idle.program * 100, "% prog", idle.program > 0 ? floor.program / idle.program : 0);
@@ -318,14 +330,14 @@ int RunDisplayRows()
         w.ResetExperiment();
         w.Match->X = w.Band->X + 10;
         w.Match->Y = w.Band->Y - 30;
-        const Share run = MeasureShare();
+        const Share run = MeasureShare(Over::Whole);
         ShareRows(QStringLiteral("recoil run, two 400 g,") + at, run, runAim);
         w.close();
         Drain();
     }
     menu->Image6Click();
     {
-        const Share idle = MeasureShare();
+        const Share idle = MeasureShare(Over::Spans);
         ShareRows(QStringLiteral("collision open, still,") + at, idle, kCollisionStillWas, "% was");
         // The left cart at 0.40 m/s towards the right one waiting in the middle.
         TPedForm1& w = *PedForm1;
@@ -339,7 +351,7 @@ int RunDisplayRows()
         w.DXDraw1MouseMove(Qt::NoButton, 300, 200);  // the pointer off the controls
         w.StartRequested = 1;
         w.DXTimer1->Wake(); // as the click on Start would
-        const Share run = MeasureShare();
+        const Share run = MeasureShare(Over::Whole);
         ShareRows(QStringLiteral("collision run, slow,") + at, run, kCollisionRunWas, "% was");
         w.close();
         Drain();
