@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,12 +45,19 @@ bool ThirtyTwoBit(QImage::Format f)
 std::vector<QRect> CoveredOver(const QWidget* widget, double dpr, const QRect& reach)
 {
     const QWidget* window = widget->window();
+    // The reach in the window's own pixels, wide enough to meet every widget whose device pixels
+    // meet it: most widgets are told apart from it by their geometry alone, in whole numbers.
+    const int margin = int(std::ceil(1 / std::min(dpr, 1.0))) + 1;
+    const QRect near = QRectF(QPointF(reach.topLeft()) / dpr, QSizeF(reach.size()) / dpr)
+                           .toAlignedRect()
+                           .adjusted(-margin, -margin, margin, margin);
     std::vector<QRect> covered;
-    const auto add = [&](const QObject* o) {
+    // `offset`: where the parent of `o` lies in the window.
+    const auto add = [&](const QObject* o, QPoint offset) {
         if (!o->isWidgetType())
             return;
         const auto* w = static_cast<const QWidget*>(o);
-        if (w->isWindow() || !w->isVisible())
+        if (w->isWindow() || !w->isVisible() || !w->geometry().translated(offset).intersects(near))
             return;
         const auto inWindow = [&](const QRect& own) {
             const QRectF r(w->mapTo(window, own.topLeft()), own.size());
@@ -62,12 +70,15 @@ std::vector<QRect> CoveredOver(const QWidget* widget, double dpr, const QRect& r
         if (device.intersects(reach))
             covered.push_back(device);
     };
+    const QPoint own = widget->mapTo(window, QPoint());
     for (const QObject* child : widget->children())
-        add(child);
+        add(child, own);
     for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
-        const QObjectList& siblings = w->parentWidget()->children();
+        const QWidget* parent = w->parentWidget();
+        const QPoint at = parent->mapTo(window, QPoint());
+        const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i)
-            add(siblings[i]);
+            add(siblings[i], at);
     }
     return covered;
 }

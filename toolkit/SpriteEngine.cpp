@@ -226,6 +226,7 @@ int Sprite::Collision()
 void Sprite::Dead()
 {
     dead_ = true;
+    engine_.marked_ = true;
 }
 
 ImageSprite::ImageSprite(SpriteEngine& engine) : Sprite(engine) {}
@@ -389,6 +390,9 @@ void SpriteEngine::Forget(const Sprite& sprite)
 
 void SpriteEngine::Dead()
 {
+    if (!marked_)
+        return;
+    marked_ = false;
     for (const auto& s : sprites_)
         if (s->dead_)
             Forget(*s);

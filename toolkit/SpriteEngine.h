@@ -237,6 +237,8 @@ private:
     void Forget(const Sprite& sprite);
     std::vector<std::unique_ptr<Sprite>> sprites_; // creation order
     std::vector<Sprite*> drawOrder_;
+    // A sprite was marked dead since the last Dead(): most steps have none to free.
+    bool marked_ = false;
     // Where freed sprites were last drawn, named at the next Draw.
     std::vector<Box> freed_;
 };
