@@ -60,7 +60,7 @@ std::vector<QRect> CoveredOver(const QWidget* widget, double dpr, const QRect& r
         if (w->isWindow() || !w->isVisible() || !w->geometry().translated(offset).intersects(near))
             return;
         const auto inWindow = [&](const QRect& own) {
-            const QRectF r(w->mapTo(window, own.topLeft()), own.size());
+            const QRectF r(offset + w->pos() + own.topLeft(), own.size());
             return QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect();
         };
         if (!inWindow(w->rect()).intersects(reach))
